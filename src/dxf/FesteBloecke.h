@@ -1,0 +1,18 @@
+#pragma once
+
+#include "dxf/DxfAusgabe.h"
+
+namespace valdrome::dxf {
+
+// Block A: HEADER and CLASSES sections, the VPORT and LTYPE tables and the head
+// of the LAYER table with layer "0". Ends inside the LAYER table.
+void DXFAnfang(DxfAusgabe& aus);
+
+// Block B: end of the LAYER table, the other tables, the BLOCKS section and the
+// opening of the ENTITIES section. Ends inside the ENTITIES section.
+void DXFMitte(DxfAusgabe& aus);
+
+// Block C: end of the ENTITIES section, the OBJECTS section and EOF.
+void DXFSchluss(DxfAusgabe& aus);
+
+}  // namespace valdrome::dxf
