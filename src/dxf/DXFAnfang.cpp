@@ -1,10 +1,199 @@
+#include <initializer_list>
+#include <string_view>
+
 #include "dxf/FesteBloecke.h"
 #include "dxf/Kopfbereich.h"
 
 namespace valdrome::dxf {
 
+namespace {
+
+// One CLASS record: the four object classes used by the OBJECTS section.
+void klasse(DxfAusgabe& aus, std::string_view satzname, std::string_view klassenname) {
+    aus.fest({
+        {0, "CLASS"},
+        {1, satzname},
+        {2, klassenname},
+        {3, "AutoCAD 2000"},
+        {90, 0},
+        {280, 0},
+        {281, 0},
+    });
+}
+
+void schreibeKlassen(DxfAusgabe& aus) {
+    aus.fest({{0, "SECTION"}, {2, "CLASSES"}});
+    klasse(aus, "ACDBDICTIONARYWDFLT", "AcDbDictionaryWithDefault");
+    klasse(aus, "ACDBPLACEHOLDER", "AcDbPlaceHolder");
+    klasse(aus, "LAYOUT", "AcDbLayout");
+    klasse(aus, "DICTIONARYVAR", "AcDbDictionaryVar");
+    aus.fest({0, "ENDSEC"});
+}
+
+// Head of a symbol table. The entry count is fixed text, not the number of
+// records that follow (LTYPE says 15 for 17, LAYER stays 1).
+void tabellenkopf(DxfAusgabe& aus, std::string_view name, std::string_view handle,
+                  int anzahl) {
+    aus.fest({
+        {0, "TABLE"},
+        {2, name},
+        {5, handle},
+        {330, "0"},
+        {100, "AcDbSymbolTable"},
+        {70, anzahl},
+    });
+}
+
+// The five pairs every table record begins with; name and flags follow.
+void satzanfang(DxfAusgabe& aus, std::string_view typ, std::string_view handle,
+                std::string_view tabelle, std::string_view unterklasse) {
+    aus.fest({
+        {0, typ},
+        {5, handle},
+        {330, tabelle},
+        {100, "AcDbSymbolTableRecord"},
+        {100, unterklasse},
+    });
+}
+
+void schreibeVportTabelle(DxfAusgabe& aus) {
+    tabellenkopf(aus, "VPORT", "8", 2);
+    satzanfang(aus, "VPORT", "7C", "8", "AcDbViewportTableRecord");
+    aus.fest({
+        {2, "*Active"},
+        {70, 0},
+        {10, "0.0"},
+        {20, "0.0"},
+        {11, "1.0"},
+        {21, "1.0"},
+        {12, "547.5558157768714"},
+        {22, "304.4769388713357"},
+        {13, "0.0"},
+        {23, "0.0"},
+        {14, "10.0"},
+        {24, "10.0"},
+        {15, "10.0"},
+        {25, "10.0"},
+        {16, "0.0"},
+        {26, "0.0"},
+        {36, "1.0"},
+        {17, "0.0"},
+        {27, "0.0"},
+        {37, "0.0"},
+        {40, "608.9538777426715"},
+        {41, "1.798349056603773"},
+        {42, "50.0"},
+        {43, "0.0"},
+        {44, "0.0"},
+        {50, "0.0"},
+        {51, "0.0"},
+        {71, 0},
+        {72, 100},
+        {73, 1},
+        {74, 3},
+        {75, 0},
+        {76, 0},
+        {77, 0},
+        {78, 0},
+        {281, 0},
+        {65, 1},
+        {110, "0.0"},
+        {120, "0.0"},
+        {130, "0.0"},
+        {111, "1.0"},
+        {121, "0.0"},
+        {131, "0.0"},
+        {112, "0.0"},
+        {122, "1.0"},
+        {132, "0.0"},
+        {79, 0},
+        {146, "0.0"},
+    });
+    aus.fest({0, "ENDTAB"});
+}
+
+// One linetype record. The element count (code 73) is the number of element
+// lengths given; each element is its length followed by a code 74 flag.
+void linientyp(DxfAusgabe& aus, std::string_view handle, std::string_view name,
+               std::string_view beschreibung, std::string_view musterlaenge,
+               std::initializer_list<std::string_view> elemente) {
+    satzanfang(aus, "LTYPE", handle, "5", "AcDbLinetypeTableRecord");
+    aus.fest({
+        {2, name},
+        {70, 0},
+        {3, beschreibung},
+        {72, 65},
+        {73, static_cast<int>(elemente.size())},
+        {40, musterlaenge},
+    });
+    for (std::string_view laenge : elemente) {
+        aus.fest({{49, laenge}, {74, 0}});
+    }
+}
+
+// The descriptions of ACAD_ISO08W100 and ACAD_ISO14W100 end in a blank that
+// belongs to the value.
+void schreibeLtypeTabelle(DxfAusgabe& aus) {
+    tabellenkopf(aus, "LTYPE", "5", 15);
+    linientyp(aus, "14", "ByBlock", "", "0.0", {});
+    linientyp(aus, "15", "ByLayer", "", "0.0", {});
+    linientyp(aus, "16", "Continuous", "Solid line", "0.0", {});
+    linientyp(aus, "6E", "ACAD_ISO02W100", "ISO Strichlinie __ __ __ __ __ __ __ __ __ __ _",
+              "15.0", {"12.0", "-3.0"});
+    linientyp(aus, "6F", "ACAD_ISO03W100", "ISO Gestrichelt mit Abstand __    __    __    _",
+              "30.0", {"12.0", "-18.0"});
+    linientyp(aus, "70", "ACAD_ISO04W100", "ISO Lang gestrichelt punktiert ____ . ____ . __",
+              "30.0", {"24.0", "-3.0", "0.0", "-3.0"});
+    linientyp(aus, "71", "ACAD_ISO05W100", "ISO Lang gestrichelt doppelpunktiert ____ .. __",
+              "33.0", {"24.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"});
+    linientyp(aus, "72", "ACAD_ISO06W100", "ISO Lang gestrichelt dreifachpunktiert ____ ...",
+              "36.0", {"24.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"});
+    linientyp(aus, "73", "ACAD_ISO07W100", "ISO Punktiert . . . . . . . . . . . . . . . . .",
+              "3.0", {"0.0", "-3.0"});
+    linientyp(aus, "74", "ACAD_ISO08W100", "ISO Lang kurz gestrichelt ____ __ ____ __ ____ ",
+              "36.0", {"24.0", "-3.0", "6.0", "-3.0"});
+    linientyp(aus, "75", "ACAD_ISO09W100", "ISO Lang kurz-kurz gestrichelt ____ __ __ ____",
+              "45.0", {"24.0", "-3.0", "6.0", "-3.0", "6.0", "-3.0"});
+    linientyp(aus, "76", "ACAD_ISO10W100", "ISO Strichpunktlinie __ . __ . __ . __ . __ . _",
+              "18.0", {"12.0", "-3.0", "0.0", "-3.0"});
+    linientyp(aus, "77", "ACAD_ISO11W100", "ISO Zwei Striche, Punkt __ __ . __ __ . __ __ .",
+              "33.0", {"12.0", "-3.0", "12.0", "-3.0", "0.0", "-3.0"});
+    linientyp(aus, "78", "ACAD_ISO12W100", "ISO Strich, zwei Punkte __ . . __ . . __ . . __",
+              "21.0", {"12.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"});
+    linientyp(aus, "79", "ACAD_ISO13W100", "ISO Zwei Striche, zwei Punkte __ __ . . __ __ .",
+              "36.0", {"12.0", "-3.0", "12.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"});
+    linientyp(aus, "7A", "ACAD_ISO14W100", "ISO Strich, drei Punkte __ . . . __ . . . __ . ",
+              "24.0", {"12.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"});
+    linientyp(aus, "7B", "ACAD_ISO15W100", "ISO Zwei Striche, drei Punkte __ __ . . . __ __",
+              "39.0",
+              {"12.0", "-3.0", "12.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"});
+    aus.fest({0, "ENDTAB"});
+}
+
+// The LAYER table stays open: the generated layer records follow layer "0",
+// and block B writes the ENDTAB.
+void schreibeLayerTabellenanfang(DxfAusgabe& aus) {
+    tabellenkopf(aus, "LAYER", "2", 1);
+    satzanfang(aus, "LAYER", "10", "2", "AcDbLayerTableRecord");
+    aus.fest({
+        {2, "0"},
+        {70, 0},
+        {62, 7},
+        {6, "Continuous"},
+        {370, -3},
+        {390, "F"},
+    });
+}
+
+}  // namespace
+
 void DXFAnfang(DxfAusgabe& aus) {
     schreibeKopfbereich(aus);
+    schreibeKlassen(aus);
+    aus.fest({{0, "SECTION"}, {2, "TABLES"}});  // closed by block B
+    schreibeVportTabelle(aus);
+    schreibeLtypeTabelle(aus);
+    schreibeLayerTabellenanfang(aus);
 }
 
 }  // namespace valdrome::dxf
