@@ -1,0 +1,72 @@
+#include "app/Durchlauf.h"
+
+#include <cerrno>
+#include <fstream>
+
+#include "layers/Zeilenleser.h"
+#include "plattform/Dateisystem.h"
+#include "plattform/Fehler.h"
+
+namespace valdrome {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void wirf(const fs::path& layerdatei, const std::string& was) {
+    throw Umwandlungsfehler("Die Layerdatei \"" + alsText(layerdatei) + "\" " + was);
+}
+
+std::ifstream oeffne(const fs::path& layerdatei) {
+    std::error_code fehler;
+    if (fs::is_directory(layerdatei, fehler)) wirf(layerdatei, "ist ein Ordner.");
+    std::ifstream datei(layerdatei, std::ios::binary);
+    if (!datei.is_open()) wirf(layerdatei, "kann nicht geöffnet werden: " + systemgrund(errno));
+    return datei;
+}
+
+}  // namespace
+
+int Namensmodus(const Umwandlungsoptionen& optionen) {
+    return (optionen.Ebene1 ? 1 : 0) + (optionen.Ebene2 ? 2 : 0);
+}
+
+std::string Layername(const Umwandlungsoptionen& optionen, const std::string& nameEbene1,
+                      const std::string& nameEbene2, const Layersatz& satz) {
+    const std::string& name = optionen.LangeLayernamen ? satz.Langname : satz.Kurzname;
+    switch (Namensmodus(optionen)) {
+        case 1: return nameEbene1 + "-" + name;
+        case 2: return nameEbene2 + "-" + name;
+        case 3: return nameEbene1 + "-" + nameEbene2 + "-" + name;
+        default: return name;
+    }
+}
+
+void durchlaufe(const fs::path& layerdatei, const Umwandlungsoptionen& optionen,
+                const Layerbehandlung& proLayer) {
+    std::ifstream datei = oeffne(layerdatei);
+    Zeilenleser leser(datei, spalten::letzteGelesene);
+    std::string nameEbene1;
+    std::string nameEbene2;
+    try {
+        while (!leser.amEnde()) {
+            const std::string zeile = leser.naechsteZeile().anfang;
+            if (istEndemarke(zeile)) return;
+            const std::string_view art = satzart(zeile);
+            if (art == optionen.KennungE1) {
+                nameEbene1 = gruppenname(zeile);
+            } else if (art == optionen.KennungE2) {
+                nameEbene2 = gruppenname(zeile);
+            } else if (art == optionen.KennungE3) {
+                const Layersatz satz = schneideLayersatz(zeile);
+                proLayer(Layername(optionen, nameEbene1, nameEbene2, satz), satz);
+            } else {
+                return;
+            }
+        }
+    } catch (const std::ios_base::failure&) {
+        wirf(layerdatei, "kann nicht gelesen werden: " + systemgrund(errno));
+    }
+}
+
+}  // namespace valdrome

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/Umwandlungsoptionen.h"
+
+namespace valdrome {
+
+// Converts the layer list into the DXF file: block A, one LAYER record per layer,
+// block B, on request one TEXT label per layer, block C. Attributes come from the
+// mapping file when it exists at the given path, else from the built-in tables.
+//
+// The DXF file appears whole or not at all; an existing file there is replaced
+// only when the new one is complete. The layer list is only read. Any failure
+// throws Umwandlungsfehler with a readable cause.
+void umwandeln(const Umwandlungsoptionen& optionen, const std::filesystem::path& layerdatei,
+               const std::filesystem::path& dxfdatei, const std::filesystem::path& konfigdatei);
+
+}  // namespace valdrome

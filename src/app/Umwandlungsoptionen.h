@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace valdrome {
+
+// The settings of one conversion run, as the window shows them at its start.
+struct Umwandlungsoptionen {
+    bool LangeLayernamen = true;  // long names (else the short ones)
+    bool Ebene1 = false;          // prefix the level-1 group name
+    bool Ebene2 = false;          // prefix the level-2 group name
+    bool Beschriftung = false;    // one TEXT label per layer
+    bool StiftUebernehmen = false;
+    bool StrichUebernehmen = false;
+    bool FarbeUebernehmen = false;
+    std::string KennungE1 = "g";  // record kind of level-1 groups
+    std::string KennungE2 = "b";  // record kind of level-2 groups
+    std::string KennungE3 = "u";  // record kind of layers
+};
+
+}  // namespace valdrome

@@ -1,0 +1,83 @@
+#include "layers/Attributtabellen.h"
+
+#include <array>
+
+#include "layers/Blanks.h"
+
+namespace valdrome {
+
+namespace {
+
+struct Zeile {
+    std::string_view code;
+    std::string_view wert;
+};
+
+template <std::size_t N>
+std::string nachschlagen(const std::array<Zeile, N>& tabelle, std::string_view standard,
+                         std::string_view code) {
+    const std::string_view gesucht = ohneBlanks(code);
+    for (const Zeile& zeile : tabelle) {
+        if (zeile.code == gesucht) return std::string(zeile.wert);
+    }
+    return std::string(standard);
+}
+
+constexpr std::array<Zeile, 8> stifte{{
+    {"1", "13"},
+    {"2", "18"},
+    {"3", "25"},
+    {"4", "35"},
+    {"5", "50"},
+    {"6", "70"},
+    {"7", "100"},
+    {"8", "140"},
+}};
+
+constexpr std::array<Zeile, 15> striche{{
+    {"1", "Continuous"},
+    {"2", "ACAD_ISO02W100"},
+    {"3", "ACAD_ISO03W100"},
+    {"4", "ACAD_ISO04W100"},
+    {"5", "ACAD_ISO05W100"},
+    {"6", "ACAD_ISO06W100"},
+    {"7", "ACAD_ISO07W100"},
+    {"8", "ACAD_ISO08W100"},
+    {"9", "ACAD_ISO09W100"},
+    {"10", "ACAD_ISO10W100"},
+    {"11", "ACAD_ISO11W100"},
+    {"12", "ACAD_ISO12W100"},
+    {"13", "ACAD_ISO13W100"},
+    {"14", "ACAD_ISO14W100"},
+    {"15", "ACAD_ISO15W100"},
+}};
+
+constexpr std::array<Zeile, 30> farben{{
+    {"1", "7"},     {"-1", "250"},
+    {"2", "2"},     {"-2", "54"},
+    {"3", "4"},     {"-3", "134"},
+    {"4", "100"},   {"-4", "84"},
+    {"5", "220"},   {"-5", "212"},
+    {"6", "240"},   {"-6", "242"},
+    {"7", "180"},   {"-7", "148"},
+    {"8", "40"},    {"-8", "24"},
+    {"9", "41"},    {"-9", "9"},
+    {"10", "51"},   {"-10", "62"},
+    {"11", "52"},   {"-11", "55"},
+    {"12", "32"},   {"-12", "35"},
+    {"13", "22"},   {"-13", "25"},
+    {"14", "34"},   {"-14", "15"},
+    {"15", "202"},  {"-15", "176"},
+}};
+
+}  // namespace
+
+std::string Stift(std::string_view strStift) { return nachschlagen(stifte, "25", strStift); }
+
+std::string Strich(std::string_view strStrich) {
+    return nachschlagen(striche, "Continuous", strStrich);
+}
+
+std::string Farbe(std::string_view strFarbe) { return nachschlagen(farben, "7", strFarbe); }
+
+}  // namespace valdrome

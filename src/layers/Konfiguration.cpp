@@ -1,0 +1,117 @@
+#include "layers/Konfiguration.h"
+
+#include <cerrno>
+#include <fstream>
+#include <optional>
+
+#include "layers/Blanks.h"
+#include "layers/Zeilenleser.h"
+#include "plattform/Dateisystem.h"
+#include "plattform/Fehler.h"
+
+namespace valdrome {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What a line needs to be recognised: the leading word and columns 13 to 16
+// at its start, the value in its last characters.
+constexpr std::size_t anfangsspalten = 16;
+constexpr std::size_t zahlbreite = 3;
+constexpr std::size_t linientypbreite = 14;
+
+bool beginntMit(std::string_view text, std::string_view wort) {
+    return text.substr(0, wort.size()) == wort;
+}
+
+std::string_view letzte(std::string_view text, std::size_t anzahl) {
+    return text.size() <= anzahl ? text : text.substr(text.size() - anzahl);
+}
+
+// Blanks aside, an optional sign followed by one or more decimal digits.
+bool istZahl(std::string_view text) {
+    std::string_view rest = ohneBlanks(text);
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) rest.remove_prefix(1);
+    if (rest.empty()) return false;
+    for (char c : rest) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+bool istLinientypspalte(std::string_view anfang) {
+    const std::string_view spalten = anfang.size() >= 16 ? anfang.substr(12, 4) : std::string_view{};
+    return spalten == "Cont" || spalten == "ACAD";
+}
+
+struct Liste {
+    std::array<std::string, Zuordnungslisten::eintraege>& eintraege;
+    std::size_t gefuellt = 0;
+
+    // False when the list is full: the reading ends there.
+    bool fuege(std::string_view wert) {
+        if (gefuellt == eintraege.size()) return false;
+        eintraege[gefuellt++] = std::string(ohneBlanks(wert));
+        return true;
+    }
+};
+
+// Which entry, from 1, a code selects. The colour list holds the negative
+// colours behind the positive ones; the other lists use the first entry then.
+std::size_t eintragFuer(std::string_view code, bool mitNegativen) {
+    const std::string_view gesucht = ohneBlanks(code);
+    for (std::size_t n = 1; n <= 15; ++n) {
+        const std::string zahl = std::to_string(n);
+        if (gesucht == zahl) return n;
+        if (mitNegativen && gesucht == "-" + zahl) return 15 + n;
+    }
+    return 1;
+}
+
+}  // namespace
+
+fs::path ValdromeConfPfad() { return programmverzeichnis() / "valdrome.cfg"; }
+
+Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
+    Zuordnungslisten listen;
+    std::ifstream datei(konfigdatei, std::ios::binary);
+    if (!datei.is_open()) {
+        throw Umwandlungsfehler("Die Konfigurationsdatei \"" + alsText(konfigdatei) +
+                                "\" kann nicht gelesen werden: " + systemgrund(errno));
+    }
+    Liste stifte{listen.stifte}, striche{listen.striche}, farben{listen.farben};
+    Zeilenleser leser(datei, anfangsspalten, linientypbreite);
+    try {
+        while (!leser.amEnde()) {
+            const Zeilenstueck zeile = leser.naechsteZeile();
+            bool weiter = true;
+            if (beginntMit(zeile.anfang, "Stift") && istZahl(letzte(zeile.ende, zahlbreite))) {
+                weiter = stifte.fuege(letzte(zeile.ende, zahlbreite));
+            } else if (beginntMit(zeile.anfang, "Strich") && istLinientypspalte(zeile.anfang)) {
+                weiter = striche.fuege(zeile.ende);
+            } else if (beginntMit(zeile.anfang, "Farbe") &&
+                       istZahl(letzte(zeile.ende, zahlbreite))) {
+                weiter = farben.fuege(letzte(zeile.ende, zahlbreite));
+            }
+            if (!weiter) break;
+        }
+    } catch (const std::ios_base::failure&) {
+        // A read error ends the reading with what it has, like the end of the file.
+    }
+    return listen;
+}
+
+std::string initStift(std::string_view strStift, const fs::path& konfigdatei) {
+    return KonfigLesen(konfigdatei).stifte[eintragFuer(strStift, false) - 1];
+}
+
+std::string initStrich(std::string_view strStrich, const fs::path& konfigdatei) {
+    return KonfigLesen(konfigdatei).striche[eintragFuer(strStrich, false) - 1];
+}
+
+std::string initFarbe(std::string_view strFarbe, const fs::path& konfigdatei) {
+    return KonfigLesen(konfigdatei).farben[eintragFuer(strFarbe, true) - 1];
+}
+
+}  // namespace valdrome

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace valdrome {
+
+// The values of the mapping file "valdrome.cfg", by position: entry n of a list
+// is the n-th line of its kind; entries the file does not fill stay empty.
+struct Zuordnungslisten {
+    static constexpr std::size_t eintraege = 30;
+    std::array<std::string, eintraege> stifte;
+    std::array<std::string, eintraege> striche;
+    std::array<std::string, eintraege> farben;
+};
+
+// Where the mapping file lies: beside the program.
+std::filesystem::path ValdromeConfPfad();
+
+// Reads the mapping file. A file that cannot be opened throws Umwandlungsfehler;
+// any failure after that ends the reading quietly with the entries filled so far.
+Zuordnungslisten KonfigLesen(const std::filesystem::path& konfigdatei);
+
+// The configured lookups. Each reads the file anew and returns the entry that
+// the code selects, or the empty text where the file did not fill it.
+std::string initStift(std::string_view strStift, const std::filesystem::path& konfigdatei);
+std::string initStrich(std::string_view strStrich, const std::filesystem::path& konfigdatei);
+std::string initFarbe(std::string_view strFarbe, const std::filesystem::path& konfigdatei);
+
+}  // namespace valdrome

@@ -1,0 +1,38 @@
+#include "layers/Layersatz.h"
+
+#include "layers/Blanks.h"
+#include "layers/Sonderz.h"
+
+namespace valdrome {
+
+namespace {
+
+std::string name(std::string_view zeile, spalten::Feld f) {
+    return sonderz(ohneBlanks(feld(zeile, f)));
+}
+
+}  // namespace
+
+std::string_view feld(std::string_view zeile, spalten::Feld f) {
+    if (zeile.size() < f.erste) return {};
+    return zeile.substr(f.erste - 1, f.letzte - f.erste + 1);
+}
+
+bool istEndemarke(std::string_view zeile) { return feld(zeile, spalten::endemarke) == "eF"; }
+
+std::string_view satzart(std::string_view zeile) { return feld(zeile, spalten::kennung); }
+
+std::string gruppenname(std::string_view zeile) { return name(zeile, spalten::langname); }
+
+Layersatz schneideLayersatz(std::string_view zeile) {
+    return Layersatz{
+        .Kennung = std::string(satzart(zeile)),
+        .Langname = name(zeile, spalten::langname),
+        .Kurzname = name(zeile, spalten::kurzname),
+        .Stiftcode = std::string(feld(zeile, spalten::stift)),
+        .Strichcode = std::string(feld(zeile, spalten::strich)),
+        .Farbcode = std::string(feld(zeile, spalten::farbe)),
+    };
+}
+
+}  // namespace valdrome

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace valdrome {
+
+// Columns of the layer list, counted from 1 as in the export's description.
+namespace spalten {
+struct Feld {
+    std::size_t erste;
+    std::size_t letzte;
+};
+inline constexpr Feld kennung{1, 1};
+inline constexpr Feld endemarke{1, 2};
+inline constexpr Feld langname{3, 29};
+inline constexpr Feld kurzname{32, 39};
+inline constexpr Feld stift{47, 48};
+inline constexpr Feld strich{50, 51};
+inline constexpr Feld farbe{53, 55};
+// No column after this one is read.
+inline constexpr std::size_t letzteGelesene = farbe.letzte;
+}  // namespace spalten
+
+// One layer record of the list, cut by columns. Names are trimmed of blanks and
+// cleaned; the codes are the column text as it stands.
+struct Layersatz {
+    std::string Kennung;
+    std::string Langname;
+    std::string Kurzname;
+    std::string Stiftcode;
+    std::string Strichcode;
+    std::string Farbcode;
+};
+
+// The text of a field; a field cut by the end of the line holds what is there.
+std::string_view feld(std::string_view zeile, spalten::Feld f);
+
+bool istEndemarke(std::string_view zeile);
+
+// The record kind: the first character, empty for an empty line.
+std::string_view satzart(std::string_view zeile);
+
+// The cleaned long name, all that a group record gives.
+std::string gruppenname(std::string_view zeile);
+
+Layersatz schneideLayersatz(std::string_view zeile);
+
+}  // namespace valdrome

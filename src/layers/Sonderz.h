@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace valdrome {
+
+// Cleans a name of the layer list for the DXF file: DOS umlauts become their
+// code page 1252 letters, and characters that layer names cannot hold are
+// replaced, in nineteen fixed steps.
+std::string sonderz(std::string_view strsonderz);
+
+}  // namespace valdrome

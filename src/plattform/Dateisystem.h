@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace valdrome {
+
+// True when an ordinary file of this name exists. Symbolic links are followed;
+// directories, devices, pipes and sockets do not count, nor, on Windows, hidden
+// or system files. Any failure of the test counts as "no file".
+bool FileExist(const std::filesystem::path& dateiname);
+
+// The folder that holds the running program.
+std::filesystem::path programmverzeichnis();
+
+// True when both names lead to the same file, through links as well.
+bool gleicheDatei(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// A path as UTF-8 text, for messages.
+std::string alsText(const std::filesystem::path& pfad);
+
+// The system's description of an error number.
+std::string systemgrund(int fehlernummer);
+
+}  // namespace valdrome
