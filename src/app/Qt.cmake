@@ -1,0 +1,1 @@
+# The desktop program (Qt 6 Widgets) around the conversion core.

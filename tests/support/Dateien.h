@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace valdrome::test {
+
+// A fresh folder for one test, removed with everything in it afterwards.
+class TempOrdner {
+public:
+    TempOrdner() {
+        std::random_device zufall;
+        pfad_ = std::filesystem::temp_directory_path() /
+                ("valdrome-test-" + std::to_string(zufall()) + std::to_string(zufall()));
+        std::filesystem::create_directories(pfad_);
+    }
+    ~TempOrdner() {
+        std::error_code fehler;
+        std::filesystem::permissions(pfad_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, fehler);
+        std::filesystem::remove_all(pfad_, fehler);
+    }
+    TempOrdner(const TempOrdner&) = delete;
+    TempOrdner& operator=(const TempOrdner&) = delete;
+
+    const std::filesystem::path& pfad() const { return pfad_; }
+    std::filesystem::path operator/(std::string_view name) const { return pfad_ / name; }
+
+private:
+    std::filesystem::path pfad_;
+};
+
+inline void schreibeDatei(const std::filesystem::path& pfad, std::string_view bytes) {
+    std::ofstream datei(pfad, std::ios::binary);
+    datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string leseDatei(const std::filesystem::path& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+// Lines joined, each ended by CR LF.
+inline std::string crlf(std::initializer_list<std::string_view> zeilen) {
+    std::string text;
+    for (std::string_view zeile : zeilen) {
+        text.append(zeile);
+        text.append("\r\n");
+    }
+    return text;
+}
+
+}  // namespace valdrome::test
