@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Umwandlung.h"
+#include "plattform/Fehler.h"
+#include "support/Dateien.h"
+#include "support/DxfLesen.h"
+#include "support/Layerliste.h"
+
+namespace valdrome {
+namespace {
+
+namespace fs = std::filesystem;
+using test::crlf;
+using test::gruppenzeile;
+using test::layerzeile;
+using test::leseDatei;
+using test::schreibeDatei;
+using test::werte;
+
+using Zeilen = std::vector<std::string>;
+
+std::string alsListe(const Zeilen& zeilen) {
+    std::string text;
+    for (const std::string& zeile : zeilen) text += zeile + "\r\n";
+    return text;
+}
+
+class UmwandlungsTest : public ::testing::Test {
+protected:
+    test::TempOrdner ordner;
+    fs::path liste = ordner / "liste.txt";
+    fs::path dxf = ordner / "Layer.dxf";
+    fs::path konfig = ordner / "valdrome.cfg";  // absent unless a test writes it
+    Umwandlungsoptionen optionen;
+
+    void umwandelnMit(const std::string& listeninhalt) {
+        schreibeDatei(liste, listeninhalt);
+        umwandeln(optionen, liste, dxf, konfig);
+    }
+
+    test::GenerierteTeile teileVon(const std::string& listeninhalt) {
+        umwandelnMit(listeninhalt);
+        test::GenerierteTeile teile = test::generierteTeile(leseDatei(dxf));
+        EXPECT_TRUE(teile.rahmenIntakt) << "fixed blocks missing or changed";
+        return teile;
+    }
+
+    Zeilen layernamen(const Zeilen& zeilen) { return werte(teileVon(alsListe(zeilen)).layer, "2"); }
+
+    Zeilen dateienImOrdner() const {
+        Zeilen namen;
+        for (const auto& eintrag : fs::directory_iterator(ordner.pfad())) {
+            namen.push_back(eintrag.path().filename().string());
+        }
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    }
+};
+
+TEST_F(UmwandlungsTest, OhneLayerStehenNurDieFestenBloecke) {
+    const std::string rahmen = test::festerBlock(dxf::DXFAnfang) +
+                               test::festerBlock(dxf::DXFMitte) +
+                               test::festerBlock(dxf::DXFSchluss);
+    optionen.Beschriftung = true;
+    for (const std::string& inhalt : {std::string(), crlf({"eF", layerzeile("u", "A", "A")})}) {
+        umwandelnMit(inhalt);
+        EXPECT_EQ(leseDatei(dxf), rahmen);
+    }
+}
+
+// ---- Which lines become layers, and under which names -------------------------
+
+struct Durchlauffall {
+    const char* name;
+    Zeilen zeilen;
+    std::function<void(Umwandlungsoptionen&)> einstellen;
+    Zeilen erwartet;
+};
+
+class Durchlaufregeln : public UmwandlungsTest,
+                        public ::testing::WithParamInterface<Durchlauffall> {};
+
+TEST_P(Durchlaufregeln, GebenDieErwartetenLayernamen) {
+    const Durchlauffall& fall = GetParam();
+    if (fall.einstellen) fall.einstellen(optionen);
+    EXPECT_EQ(layernamen(fall.zeilen), fall.erwartet);
+}
+
+const Zeilen gruppenliste = {
+    layerzeile("u", "Vorab", "VOR"), gruppenzeile("g", "Rohbau"), gruppenzeile("b", "Waende"),
+    layerzeile("u", "Innen", "IN"),  gruppenzeile("g", "Ausbau"), layerzeile("u", "Putz", "PU"),
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Umwandlung, Durchlaufregeln,
+    ::testing::Values(
+        Durchlauffall{"Endmarke", {layerzeile("u", "A", ""), "eF", layerzeile("u", "B", "")},
+                      nullptr, {"A"}},
+        Durchlauffall{"LeerzeileBeendet", {layerzeile("u", "A", ""), "", layerzeile("u", "B", "")},
+                      nullptr, {"A"}},
+        Durchlauffall{"UnbekannteSatzartBeendet",
+                      {layerzeile("u", "A", ""), "x irgendwas", layerzeile("u", "B", "")},
+                      nullptr, {"A"}},
+        Durchlauffall{"GrossschreibungZaehlt",
+                      {layerzeile("u", "A", ""), gruppenzeile("G", "Gruppe"),
+                       layerzeile("u", "B", "")},
+                      nullptr, {"A"}},
+        Durchlauffall{"EFistKeineEndmarke",
+                      {layerzeile("u", "A", ""), gruppenzeile("E", "F-Gruppe"), "ef",
+                       layerzeile("u", "B", "")},
+                      [](Umwandlungsoptionen& o) {
+                          o.KennungE1 = "E";
+                          o.KennungE2 = "e";
+                      },
+                      {"A", "B"}},
+        Durchlauffall{"EndmarkeVorKennung",
+                      {layerzeile("u", "A", ""), gruppenzeile("e", "Gruppe"), "eF",
+                       layerzeile("u", "B", "")},
+                      [](Umwandlungsoptionen& o) { o.KennungE1 = "e"; }, {"A"}},
+        Durchlauffall{"LayernameMitEF",
+                      {layerzeile("u", "eFoo", ""), layerzeile("u", "B", "")}, nullptr,
+                      {"eFoo", "B"}},
+        Durchlauffall{"FruehereKennungGewinnt",
+                      {layerzeile("u", "A", ""), gruppenzeile("b", "Zwei")},
+                      [](Umwandlungsoptionen& o) {
+                          o.KennungE1 = "u";
+                          o.KennungE3 = "u";
+                          o.Ebene1 = true;
+                      },
+                      {}},
+        Durchlauffall{"LeereKennungMachtLeerzeileZumLayer",
+                      {gruppenzeile("g", "G1"), "", "", gruppenzeile("x", "Ende")},
+                      [](Umwandlungsoptionen& o) {
+                          o.KennungE3 = "";
+                          o.Ebene1 = true;
+                      },
+                      {"G1-", "G1-"}},
+        Durchlauffall{"DoppelteNamenBleiben",
+                      {layerzeile("u", "A", ""), layerzeile("u", "A", "")}, nullptr, {"A", "A"}},
+        Durchlauffall{"LetzteZeileOhneZeilenende", {"u A\r\nu B"}, nullptr, {"A", "B"}},
+        Durchlauffall{"Namensmodus0", gruppenliste, nullptr, {"Vorab", "Innen", "Putz"}},
+        Durchlauffall{"Kurznamen", gruppenliste,
+                      [](Umwandlungsoptionen& o) { o.LangeLayernamen = false; },
+                      {"VOR", "IN", "PU"}},
+        Durchlauffall{"Namensmodus1", gruppenliste,
+                      [](Umwandlungsoptionen& o) { o.Ebene1 = true; },
+                      {"-Vorab", "Rohbau-Innen", "Ausbau-Putz"}},
+        Durchlauffall{"Namensmodus2", gruppenliste,
+                      [](Umwandlungsoptionen& o) { o.Ebene2 = true; },
+                      {"-Vorab", "Waende-Innen", "Waende-Putz"}},
+        Durchlauffall{"Namensmodus3", gruppenliste,
+                      [](Umwandlungsoptionen& o) { o.Ebene1 = o.Ebene2 = true; },
+                      {"--Vorab", "Rohbau-Waende-Innen", "Ausbau-Waende-Putz"}},
+        Durchlauffall{"GruppennamenWerdenBereinigt",
+                      {gruppenzeile("g", "  T\x81r (Holz)  "), layerzeile("u", "Fl\x8E" "che", "")},
+                      [](Umwandlungsoptionen& o) { o.Ebene1 = true; },
+                      {"T\xFCr -Holz--Fl\xC4" "che"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Handles and labels -------------------------------------------------------
+
+TEST_F(UmwandlungsTest, HandlesLaufenVonDenLayernZuDenBeschriftungen) {
+    optionen.Beschriftung = true;
+    const auto teile = teileVon(alsListe(
+        {layerzeile("u", "Eins", ""), layerzeile("u", "Zwei", ""), layerzeile("u", "Drei", "")}));
+    EXPECT_EQ(werte(teile.layer, "5"), (Zeilen{"1001", "1002", "1003"}));
+    EXPECT_EQ(werte(teile.beschriftungen, "5"), (Zeilen{"1004", "1005", "1006"}));
+    EXPECT_EQ(werte(teile.beschriftungen, "20"), (Zeilen{"0", "-4", "-8"}));
+    EXPECT_EQ(werte(teile.beschriftungen, "8"), (Zeilen{"Eins", "Zwei", "Drei"}));
+    EXPECT_EQ(werte(teile.beschriftungen, "1"), (Zeilen{"Eins", "Zwei", "Drei"}));
+}
+
+TEST_F(UmwandlungsTest, OhneBeschriftungBleibtDerEntitaetenteilLeer) {
+    const auto teile = teileVon(alsListe({layerzeile("u", "Eins", "")}));
+    EXPECT_EQ(werte(teile.layer, "5"), Zeilen{"1001"});
+    EXPECT_EQ(teile.beschriftungen, "");
+}
+
+TEST_F(UmwandlungsTest, JederLaufBeginntMitFrischemZaehler) {
+    optionen.Ebene1 = true;
+    const std::string inhalt = alsListe({layerzeile("u", "A", ""), gruppenzeile("g", "G")});
+    teileVon(inhalt);
+    const auto zweiter = teileVon(inhalt);
+    EXPECT_EQ(werte(zweiter.layer, "5"), Zeilen{"1001"});
+    EXPECT_EQ(werte(zweiter.layer, "2"), Zeilen{"-A"});
+}
+
+// ---- Attributes -----------------------------------------------------------------
+
+struct Attributwerte {
+    std::string farbe, linientyp, linienstaerke;
+    bool operator==(const Attributwerte&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& aus, const Attributwerte& w) {
+    return aus << '{' << w.farbe << ", " << w.linientyp << ", " << w.linienstaerke << '}';
+}
+
+std::vector<Attributwerte> attributeIn(const std::string& layerteil) {
+    const Zeilen farben = werte(layerteil, "62"), typen = werte(layerteil, "6"),
+                 staerken = werte(layerteil, "370");
+    std::vector<Attributwerte> ergebnis;
+    for (std::size_t i = 0; i < farben.size() && i < typen.size() && i < staerken.size(); ++i) {
+        ergebnis.push_back({farben[i], typen[i], staerken[i]});
+    }
+    return ergebnis;
+}
+
+const std::string attributliste = alsListe({
+    layerzeile("u", "A", "", " 8", "15", "-15"),
+    layerzeile("u", "B", "", " 3", " 2", " 10"),
+    layerzeile("u", "C", "", "12", "02", " -0"),
+});
+
+// Pens 1 to 3, line styles 1 and 2, colours 1 to 10 and -1; everything else unfilled.
+const std::string konfiguration = crlf({
+    "Zuordnung der Stifte",
+    "Stift 1  13",
+    "Stift 2  18",
+    "Stift 3  30",
+    "Strich 1    Continuous",
+    "Strich 2    ACAD_ISO03W100",
+    "Farbe 1    1", "Farbe 2    2", "Farbe 3    3", "Farbe 4    4", "Farbe 5    5",
+    "Farbe 6    6", "Farbe 7    7", "Farbe 8    8", "Farbe 9    9", "Farbe 10  10",
+    "Farbe 11  11", "Farbe 12  12", "Farbe 13  13", "Farbe 14  14", "Farbe 15  15",
+    "Farbe -1 250",
+});
+
+TEST_F(UmwandlungsTest, NichtUebernommeneAttributeHabenDieVorgabe) {
+    EXPECT_EQ(attributeIn(teileVon(attributliste).layer),
+              (std::vector<Attributwerte>(3, {"7", "Continuous", "-3"})));
+}
+
+TEST_F(UmwandlungsTest, OhneKonfigurationGeltenDieEingebautenTabellen) {
+    optionen.FarbeUebernehmen = optionen.StrichUebernehmen = optionen.StiftUebernehmen = true;
+    EXPECT_EQ(attributeIn(teileVon(attributliste).layer),
+              (std::vector<Attributwerte>{{"176", "ACAD_ISO15W100", "140"},
+                                          {"51", "ACAD_ISO02W100", "25"},
+                                          {"7", "Continuous", "25"}}));
+}
+
+TEST_F(UmwandlungsTest, DieKonfigurationErsetztDieTabellenUndLuekenBekommenDieVorgabe) {
+    optionen.FarbeUebernehmen = optionen.StrichUebernehmen = optionen.StiftUebernehmen = true;
+    schreibeDatei(konfig, konfiguration);
+    // A: pen 8 and line style 15 are unfilled, colour -15 is entry 30, unfilled.
+    // B: pen 3, line style 2 and colour 10 are configured.
+    // C: pen 12 is unfilled; "02" and "-0" select entry 1.
+    EXPECT_EQ(attributeIn(teileVon(attributliste).layer),
+              (std::vector<Attributwerte>{{"7", "Continuous", "-3"},
+                                          {"10", "ACAD_ISO03W100", "30"},
+                                          {"1", "Continuous", "-3"}}));
+}
+
+TEST_F(UmwandlungsTest, NurAngekreuzteAttributeKommenAusDerKonfiguration) {
+    optionen.StiftUebernehmen = true;
+    schreibeDatei(konfig, konfiguration);
+    EXPECT_EQ(attributeIn(teileVon(attributliste).layer)[1],
+              (Attributwerte{"7", "Continuous", "30"}));
+}
+
+TEST_F(UmwandlungsTest, EntfernteKonfigurationSchaltetZurueckAufDieTabellen) {
+    optionen.StiftUebernehmen = true;
+    schreibeDatei(konfig, konfiguration);
+    EXPECT_EQ(werte(teileVon(attributliste).layer, "370")[1], "30");
+    fs::remove(konfig);
+    EXPECT_EQ(werte(teileVon(attributliste).layer, "370")[1], "25");
+}
+
+// ---- Failures: nothing half-written, nothing lost ---------------------------------
+
+class Fehlschlag : public UmwandlungsTest {
+protected:
+    static constexpr const char* alterInhalt = "alte Zeichnung\r\n";
+
+    // Runs a conversion that must fail; returns the cause it gave.
+    std::string fehlerBeim(const std::string& listeninhalt) {
+        schreibeDatei(liste, listeninhalt);
+        try {
+            umwandeln(optionen, liste, dxf, konfig);
+        } catch (const Umwandlungsfehler& fehler) {
+            return fehler.what();
+        }
+        ADD_FAILURE() << "the conversion did not fail";
+        return {};
+    }
+};
+
+std::string layerliste(int anzahl) {
+    std::string text;
+    for (int i = 0; i < anzahl; ++i) text += "u L" + std::to_string(i) + "\r\n";
+    return text;
+}
+
+TEST_F(Fehlschlag, HoechstensSovieleLayerWieHandlesPassen) {
+    umwandelnMit(layerliste(28671));
+    EXPECT_EQ(werte(test::generierteTeile(leseDatei(dxf)).layer, "5").back(), "7FFF");
+
+    schreibeDatei(dxf, alterInhalt);
+    const std::string grund = fehlerBeim(layerliste(28672));
+    EXPECT_NE(grund.find("liste.txt"), std::string::npos) << grund;
+    EXPECT_NE(grund.find("28671"), std::string::npos) << grund;
+    EXPECT_EQ(leseDatei(dxf), alterInhalt);
+    EXPECT_EQ(dateienImOrdner(), (Zeilen{"Layer.dxf", "liste.txt"}));
+}
+
+TEST_F(Fehlschlag, HoechstensSovieleBeschriftungenWiePositionenPassen) {
+    optionen.Beschriftung = true;
+    umwandelnMit(layerliste(8192));
+    EXPECT_EQ(werte(test::generierteTeile(leseDatei(dxf)).beschriftungen, "20").back(), "-32764");
+
+    fs::remove(dxf);
+    const std::string grund = fehlerBeim(layerliste(8193));
+    EXPECT_NE(grund.find("8192"), std::string::npos) << grund;
+    EXPECT_EQ(dateienImOrdner(), Zeilen{"liste.txt"});
+}
+
+TEST_F(Fehlschlag, DieLayerdateiWirdNieUeberschrieben) {
+    const std::string inhalt = alsListe({layerzeile("u", "A", "")});
+    schreibeDatei(liste, inhalt);
+    fs::create_symlink(liste, ordner / "verweis.dxf");
+    fs::create_hard_link(liste, ordner / "hart.dxf");
+    for (const fs::path& ziel : {liste, ordner / "verweis.dxf", ordner / "hart.dxf"}) {
+        dxf = ziel;
+        const std::string grund = fehlerBeim(inhalt);
+        EXPECT_NE(grund.find("Layerdatei"), std::string::npos) << grund;
+        EXPECT_EQ(leseDatei(liste), inhalt);
+        EXPECT_TRUE(fs::is_symlink(ordner / "verweis.dxf"));
+    }
+    EXPECT_EQ(dateienImOrdner(), (Zeilen{"hart.dxf", "liste.txt", "verweis.dxf"}));
+}
+
+TEST_F(Fehlschlag, FehlendeLayerdateiLaesstDasZielUnberuehrt) {
+    schreibeDatei(dxf, alterInhalt);
+    try {
+        umwandeln(optionen, ordner / "fehlt.txt", dxf, konfig);
+        ADD_FAILURE() << "the conversion did not fail";
+    } catch (const Umwandlungsfehler& fehler) {
+        EXPECT_NE(std::string(fehler.what()).find("fehlt.txt"), std::string::npos);
+    }
+    EXPECT_EQ(leseDatei(dxf), alterInhalt);
+    EXPECT_EQ(dateienImOrdner(), Zeilen{"Layer.dxf"});
+}
+
+TEST_F(Fehlschlag, FehlenderZielordnerWirdGemeldet) {
+    dxf = ordner / "gibt-es-nicht" / "Layer.dxf";
+    const std::string grund = fehlerBeim(alsListe({layerzeile("u", "A", "")}));
+    EXPECT_NE(grund.find("gibt-es-nicht"), std::string::npos) << grund;
+    EXPECT_EQ(dateienImOrdner(), Zeilen{"liste.txt"});
+}
+
+TEST_F(UmwandlungsTest, ErsetzteDateiIstVollstaendigNeu) {
+    schreibeDatei(dxf, std::string(500000, 'x'));
+    const auto teile = teileVon(alsListe({layerzeile("u", "A", "")}));
+    EXPECT_EQ(werte(teile.layer, "2"), Zeilen{"A"});
+    EXPECT_EQ(dateienImOrdner(), (Zeilen{"Layer.dxf", "liste.txt"}));
+}
+
+TEST_F(UmwandlungsTest, SchreibtDurchEinenVerweisInDessenZiel) {
+    const fs::path wirklich = ordner / "wirklich.dxf";
+    schreibeDatei(wirklich, "alt");
+    fs::create_symlink(wirklich, dxf);
+    umwandelnMit(alsListe({layerzeile("u", "A", "")}));
+    EXPECT_TRUE(fs::is_symlink(dxf));
+    EXPECT_TRUE(test::generierteTeile(leseDatei(wirklich)).rahmenIntakt);
+}
+
+}  // namespace
+}  // namespace valdrome
