@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Umwandlung.h"
+#include "layers/Attributtabellen.h"
+#include "support/Dateien.h"
+#include "support/DxfLesen.h"
+#include "support/Layerliste.h"
+
+namespace valdrome {
+namespace {
+
+namespace fs = std::filesystem;
+using test::leseDatei;
+using test::werte;
+
+// Each folder holds a layer list, its settings (one word per line), perhaps a
+// mapping file, and the records expected between the fixed blocks.
+std::vector<std::string> faelle() {
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(VALDROME_TESTDATEN)) {
+        if (eintrag.is_directory()) namen.push_back(eintrag.path().filename().string());
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+Umwandlungsoptionen optionenAus(const fs::path& datei) {
+    Umwandlungsoptionen optionen;
+    std::istringstream text(leseDatei(datei));
+    for (std::string wort; std::getline(text, wort);) {
+        if (!wort.empty() && wort.back() == '\r') wort.pop_back();
+        if (wort == "Kurznamen") optionen.LangeLayernamen = false;
+        else if (wort == "Ebene1") optionen.Ebene1 = true;
+        else if (wort == "Ebene2") optionen.Ebene2 = true;
+        else if (wort == "Beschriftung") optionen.Beschriftung = true;
+        else if (wort == "Stift") optionen.StiftUebernehmen = true;
+        else if (wort == "Strich") optionen.StrichUebernehmen = true;
+        else if (wort == "Farbe") optionen.FarbeUebernehmen = true;
+        else if (wort.starts_with("KennungE1=")) optionen.KennungE1 = wort.substr(10);
+        else if (wort.starts_with("KennungE2=")) optionen.KennungE2 = wort.substr(10);
+        else if (wort.starts_with("KennungE3=")) optionen.KennungE3 = wort.substr(10);
+        else ADD_FAILURE() << "unknown setting " << wort << " in " << datei;
+    }
+    return optionen;
+}
+
+class Beispielumwandlung : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Beispielumwandlung, SchreibtGenauDieErwarteteDatei) {
+    const fs::path fall = fs::path(VALDROME_TESTDATEN) / GetParam();
+    const fs::path beschriftung = fall / "erwartet-beschriftung.dxf";
+    const std::string erwartet =
+        test::festerBlock(dxf::DXFAnfang) + leseDatei(fall / "erwartet-layer.dxf") +
+        test::festerBlock(dxf::DXFMitte) + (fs::exists(beschriftung) ? leseDatei(beschriftung) : "") +
+        test::festerBlock(dxf::DXFSchluss);
+
+    test::TempOrdner ordner;
+    umwandeln(optionenAus(fall / "optionen.txt"), fall / "liste.txt", ordner / "Layer.dxf",
+              fall / "valdrome.cfg");
+    EXPECT_EQ(leseDatei(ordner / "Layer.dxf"), erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Beispielumwandlung, ::testing::ValuesIn(faelle()),
+                         [](const auto& info) { return info.param; });
+
+// A list as a real project exports it: two group levels, umlauts, every code.
+TEST(GrosseListe, MitAllenEinstellungenStimmtJederSatz) {
+    struct Bereich {
+        const char* inListe;
+        const char* bereinigt;
+    };
+    const std::vector<Bereich> bereiche = {
+        {"Rohbau", "Rohbau"}, {"Ausbau", "Ausbau"}, {"Technik", "Technik"},
+        {"M\x94" "blierung", "M\xF6" "blierung"}};
+    const std::vector<std::string> stifte = {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", "12", "  "};
+    const std::vector<std::string> farben = {"  1", " -1", " 15", "-15", "  7", " -8", "   "};
+
+    std::string liste;
+    std::vector<std::string> namen;
+    struct Codes {
+        std::string stift, strich, farbe;
+    };
+    std::vector<Codes> saetze;
+    for (const Bereich& bereich : bereiche) {
+        liste += test::gruppenzeile("g", bereich.inListe) + "\r\n";
+        for (int gruppe = 1; gruppe <= 5; ++gruppe) {
+            const std::string ebene2 = "Gruppe " + std::to_string(gruppe);
+            liste += test::gruppenzeile("b", ebene2) + "\r\n";
+            for (int i = 0; i < 15; ++i) {
+                const std::string nummer = std::to_string(namen.size());
+                const Codes satz{stifte[namen.size() % stifte.size()],
+                                 std::to_string(namen.size() % 17),
+                                 farben[namen.size() % farben.size()]};
+                liste += test::layerzeile("u", "Layer " + nummer + " (\x84u\xE1" "ere)", "L" + nummer,
+                                          satz.stift, satz.strich, satz.farbe) +
+                         "\r\n";
+                namen.push_back(std::string(bereich.bereinigt) + "-" + ebene2 + "-Layer " + nummer +
+                                " -\xE4ussere-");
+                saetze.push_back(satz);
+            }
+        }
+    }
+    liste += "eF\r\n";
+
+    test::TempOrdner ordner;
+    test::schreibeDatei(ordner / "liste.txt", liste);
+    Umwandlungsoptionen optionen;
+    optionen.Ebene1 = optionen.Ebene2 = optionen.Beschriftung = true;
+    optionen.StiftUebernehmen = optionen.StrichUebernehmen = optionen.FarbeUebernehmen = true;
+    umwandeln(optionen, ordner / "liste.txt", ordner / "Layer.dxf", ordner / "keine.cfg");
+
+    const auto teile = test::generierteTeile(leseDatei(ordner / "Layer.dxf"));
+    ASSERT_TRUE(teile.rahmenIntakt);
+    ASSERT_EQ(namen.size(), 300u);
+    EXPECT_EQ(werte(teile.layer, "2"), namen);
+    EXPECT_EQ(werte(teile.beschriftungen, "8"), namen);
+    EXPECT_EQ(werte(teile.beschriftungen, "1"), namen);
+
+    const auto handles = werte(teile.layer, "5"), labelHandles = werte(teile.beschriftungen, "5"),
+               ys = werte(teile.beschriftungen, "20"), farbwerte = werte(teile.layer, "62"),
+               typen = werte(teile.layer, "6"), staerken = werte(teile.layer, "370");
+    ASSERT_EQ(labelHandles.size(), namen.size());
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%zX", 0x1001 + i);
+        EXPECT_EQ(handles[i], hex);
+        std::snprintf(hex, sizeof hex, "%zX", 0x1001 + namen.size() + i);
+        EXPECT_EQ(labelHandles[i], hex);
+        EXPECT_EQ(ys[i], std::to_string(-4 * static_cast<int>(i)));
+        EXPECT_EQ(farbwerte[i], Farbe(saetze[i].farbe));
+        EXPECT_EQ(typen[i], Strich(saetze[i].strich));
+        EXPECT_EQ(staerken[i], Stift(saetze[i].stift));
+    }
+}
+
+}  // namespace
+}  // namespace valdrome
