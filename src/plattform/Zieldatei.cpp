@@ -35,6 +35,11 @@ long schreibe(int fd, const char* daten, std::size_t anzahl) {
 }
 bool aufPlatte(int fd) { return ::_commit(fd) == 0; }
 int schliesse(int fd) { return ::_close(fd); }
+// A read-only file is left alone, as the system would refuse to overwrite it.
+bool schreibgeschuetzt(const fs::path& pfad) {
+    const DWORD attribute = GetFileAttributesW(pfad.c_str());
+    return attribute != INVALID_FILE_ATTRIBUTES && (attribute & FILE_ATTRIBUTE_READONLY) != 0;
+}
 bool ersetze(const fs::path& von, const fs::path& nach) {
     return MoveFileExW(von.c_str(), nach.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
@@ -49,6 +54,13 @@ long schreibe(int fd, const char* daten, std::size_t anzahl) {
 }
 bool aufPlatte(int fd) { return ::fsync(fd) == 0; }
 int schliesse(int fd) { return ::close(fd); }
+// A read-only file is left alone, as writing into it would be refused; replacing
+// it by renaming would not be, so this is tested first, for root as well.
+bool schreibgeschuetzt(const fs::path& pfad) {
+    struct stat info {};
+    if (::stat(pfad.c_str(), &info) != 0) return false;
+    return (info.st_mode & 0222) == 0 || ::access(pfad.c_str(), W_OK) != 0;
+}
 bool ersetze(const fs::path& von, const fs::path& nach) {
     return std::rename(von.c_str(), nach.c_str()) == 0;
 }
@@ -133,6 +145,9 @@ private:
 };
 
 Zieldatei::Zieldatei(const fs::path& ziel) : ziel_(wirklichesZiel(ziel)) {
+    std::error_code fehler;
+    if (fs::is_directory(ziel_, fehler)) wirf(ziel_, "ist ein Ordner", EISDIR);
+    if (schreibgeschuetzt(ziel_)) wirf(ziel_, "ist schreibgeschützt", EACCES);
 #ifndef _WIN32
     mode_t rechte = 0666;
     struct stat info {};

@@ -353,6 +353,15 @@ TEST_F(Fehlschlag, FehlenderZielordnerWirdGemeldet) {
     EXPECT_EQ(dateienImOrdner(), Zeilen{"liste.txt"});
 }
 
+TEST_F(Fehlschlag, SchreibgeschuetztesZielBleibtWieEsWar) {
+    schreibeDatei(dxf, alterInhalt);
+    fs::permissions(dxf, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string grund = fehlerBeim(alsListe({layerzeile("u", "A", "")}));
+    EXPECT_NE(grund.find("schreibgesch"), std::string::npos) << grund;
+    EXPECT_EQ(leseDatei(dxf), alterInhalt);
+    EXPECT_EQ(dateienImOrdner(), (Zeilen{"Layer.dxf", "liste.txt"}));
+}
+
 TEST_F(UmwandlungsTest, ErsetzteDateiIstVollstaendigNeu) {
     schreibeDatei(dxf, std::string(500000, 'x'));
     const auto teile = teileVon(alsListe({layerzeile("u", "A", "")}));
