@@ -1,0 +1,1 @@
+# Output checked with independent DXF readers.

@@ -1,0 +1,1 @@
+# Hostile input, memory and system faults on the output side.
