@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "layers/Attributtabellen.h"
+#include "layers/Konfiguration.h"
+
+namespace valdrome {
+namespace {
+
+// The sample mapping file shipped with the program repeats the built-in tables,
+// so that users can start from it and change only what they need.
+const std::filesystem::path beispiel = VALDROME_BEISPIELKONFIGURATION;
+
+TEST(Beispielkonfiguration, WiederholtDieEingebautenTabellen) {
+    for (int n = 1; n <= 15; ++n) {
+        const std::string code = std::to_string(n);
+        SCOPED_TRACE("code " + code);
+        EXPECT_EQ(initStift(code, beispiel), Stift(code));
+        EXPECT_EQ(initStrich(code, beispiel), Strich(code));
+        EXPECT_EQ(initFarbe(code, beispiel), Farbe(code));
+        EXPECT_EQ(initFarbe("-" + code, beispiel), Farbe("-" + code));
+    }
+}
+
+TEST(Beispielkonfiguration, FuelltJedeListeGanzOderBisZumLetztenCode) {
+    const Zuordnungslisten listen = KonfigLesen(beispiel);
+    EXPECT_FALSE(listen.stifte[14].empty());
+    EXPECT_TRUE(listen.stifte[15].empty());
+    EXPECT_FALSE(listen.striche[14].empty());
+    EXPECT_TRUE(listen.striche[15].empty());
+    EXPECT_FALSE(listen.farben[29].empty());
+}
+
+}  // namespace
+}  // namespace valdrome
