@@ -1,0 +1,70 @@
+#include "app/Kennungsfeld.h"
+
+#include <algorithm>
+
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
+
+#include "app/Cp1252.h"
+
+namespace valdrome {
+
+namespace {
+
+class Cp1252Pruefer : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int&) const override {
+        for (const QChar zeichen : text) {
+            if (!alsCp1252(zeichen)) return Invalid;
+        }
+        return Acceptable;
+    }
+};
+
+// The widest printable character of the code page in the box's font.
+int breitestesZeichen(const QFontMetrics& metrik) {
+    int breite = 0;
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+        const QChar zeichen = ausCp1252(static_cast<char>(byte));
+        if (zeichen.isPrint()) breite = std::max(breite, metrik.horizontalAdvance(zeichen));
+    }
+    return breite;
+}
+
+}  // namespace
+
+Kennungsfeld::Kennungsfeld(QWidget* eltern) : QLineEdit(eltern) {
+    setMaxLength(1);
+    setAlignment(Qt::AlignCenter);
+    setValidator(new Cp1252Pruefer(this));
+}
+
+std::string Kennungsfeld::kennung() const {
+    std::string bytes;
+    for (const QChar zeichen : text()) {
+        // The validator lets nothing else in; a character set from code that
+        // bypasses it would be dropped rather than matched by accident.
+        if (const auto byte = alsCp1252(zeichen)) bytes.push_back(*byte);
+    }
+    return bytes;
+}
+
+QSize Kennungsfeld::sizeHint() const {
+    // QLineEdit's own height, but its width is made for 17 characters; this box
+    // needs room for one, plus the 2 pixels that QLineEdit keeps on each side.
+    constexpr int innenrand = 2;
+    const QMargins rand = textMargins();
+    QSize inhalt = QLineEdit::sizeHint();
+    inhalt.setWidth(breitestesZeichen(fontMetrics()) + rand.left() + rand.right() + 2 * innenrand);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return {style()->sizeFromContents(QStyle::CT_LineEdit, &option, inhalt, this).width(),
+            inhalt.height()};
+}
+
+QSize Kennungsfeld::minimumSizeHint() const { return sizeHint(); }
+
+}  // namespace valdrome

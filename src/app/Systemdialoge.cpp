@@ -1,0 +1,111 @@
+#include "app/Systemdialoge.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace valdrome {
+
+namespace {
+
+// Windows reads "*.*" as every file; elsewhere it would hide names without a dot.
+QString musterDesSystems(const QString& muster) {
+#ifdef _WIN32
+    return muster;
+#else
+    return muster == QStringLiteral("*.*") ? QStringLiteral("*") : muster;
+#endif
+}
+
+// Qt takes the pattern from the parentheses at the end of the shown text.
+QString qtFilter(const Dateifilter& filter) {
+    QString anzeige = filter.anzeige;
+    const QString angezeigtesMuster = QStringLiteral(" (%1)").arg(filter.muster);
+    if (anzeige.endsWith(angezeigtesMuster)) anzeige.chop(angezeigtesMuster.size());
+    return QStringLiteral("%1 (%2)").arg(anzeige, musterDesSystems(filter.muster));
+}
+
+QStringList qtFilterliste(const Filterliste& filter) {
+    QStringList liste;
+    for (const Dateifilter& eintrag : filter) liste.append(qtFilter(eintrag));
+    return liste;
+}
+
+// The save dialog takes only a path whose folder exists; Qt's own widget-based
+// dialog would take any, which would end the program with an error later.
+class Speicherdialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList gewaehlt = selectedFiles();
+        if (!gewaehlt.isEmpty()) {
+            const QFileInfo datei(gewaehlt.first());
+            if (!datei.isDir() && !datei.absoluteDir().exists()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QFileDialog::tr("%1\nDirectory not found.\nPlease verify the "
+                                                     "correct directory name was given.")
+                                         .arg(datei.absolutePath()));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+void setzeFilter(QFileDialog& dialog, const Filterliste& filter) {
+    const QStringList liste = qtFilterliste(filter);
+    dialog.setNameFilters(liste);
+    if (!liste.isEmpty()) dialog.selectNameFilter(liste.first());
+}
+
+QString gewaehlterPfad(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList gewaehlt = dialog.selectedFiles();
+    return gewaehlt.isEmpty() ? QString() : gewaehlt.first();
+}
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> oeffnenDialogFuer(const Filterliste& filter, QWidget* besitzer) {
+    auto dialog = std::make_unique<QFileDialog>(besitzer);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // Any name, existing or not: the program answers a missing file itself.
+    dialog->setFileMode(QFileDialog::AnyFile);
+    setzeFilter(*dialog, filter);
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> speichernDialogFuer(const Filterliste& filter, QWidget* besitzer,
+                                                 const QString& dateiname) {
+    auto dialog = std::make_unique<Speicherdialog>(besitzer);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    // The program asks about replacing a file itself, after adding the extension.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    setzeFilter(*dialog, filter);
+    dialog->selectFile(dateiname);
+    return dialog;
+}
+
+std::unique_ptr<QMessageBox> meldungFuer(const Meldungstext& meldung, QWidget* besitzer) {
+    auto box = std::make_unique<QMessageBox>(meldung.symbol, meldung.titel, meldung.text,
+                                             meldung.knoepfe, besitzer);
+    if (!meldung.details.isEmpty()) box->setDetailedText(meldung.details);
+    return box;
+}
+
+Systemdialoge::Systemdialoge(QWidget* besitzer) : besitzer_(besitzer) {}
+
+QString Systemdialoge::OeffnenDialog(const Filterliste& filter) {
+    return gewaehlterPfad(*oeffnenDialogFuer(filter, besitzer_));
+}
+
+QString Systemdialoge::SpeichernDialog(const Filterliste& filter, const QString& dateiname) {
+    return gewaehlterPfad(*speichernDialogFuer(filter, besitzer_, dateiname));
+}
+
+QMessageBox::StandardButton Systemdialoge::Meldung(const Meldungstext& meldung) {
+    return static_cast<QMessageBox::StandardButton>(meldungFuer(meldung, besitzer_)->exec());
+}
+
+}  // namespace valdrome

@@ -1,0 +1,14 @@
+#include <QApplication>
+
+#include "app/Hauptfenster.h"
+#include "app/Uebersetzung.h"
+
+// The program takes no arguments of its own; QApplication takes Qt's.
+int main(int argc, char* argv[]) {
+    QApplication anwendung(argc, argv);
+    valdrome::deutscheQtTexte(anwendung);
+
+    valdrome::Hauptfenster fenster;
+    fenster.zeigeZentriert();
+    return QApplication::exec();
+}
