@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "layers/Konfiguration.h"
+#include "plattform/Fehler.h"
+#include "support/Dateien.h"
+
+namespace valdrome {
+namespace {
+
+namespace fs = std::filesystem;
+using test::crlf;
+using Liste = std::array<std::string, Zuordnungslisten::eintraege>;
+
+// A list whose first entries are these, the others empty.
+Liste liste(std::initializer_list<std::string_view> anfang) {
+    Liste ergebnis;
+    std::copy(anfang.begin(), anfang.end(), ergebnis.begin());
+    return ergebnis;
+}
+
+Zuordnungslisten lies(std::string_view inhalt) {
+    test::TempOrdner ordner;
+    const fs::path datei = ordner / "valdrome.cfg";
+    test::schreibeDatei(datei, inhalt);
+    return KonfigLesen(datei);
+}
+
+std::string stiftzeile(int n, int wert) {
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "Stift %2d = %3d\r\n", n, wert);
+    return puffer;
+}
+
+std::string farbzeile(int n, int wert) {
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "Farbe %2d = %3d\r\n", n, wert);
+    return puffer;
+}
+
+std::string linientyp(int n) {
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "ACAD_ISO%02dW100", n);
+    return puffer;
+}
+
+// The name from column 13 on.
+std::string strichzeile(int n) {
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "Strich %2d   ", n);
+    return puffer + linientyp(n) + "\r\n";
+}
+
+TEST(KonfigLesen, LiestDieDreiFormenInBeliebigerReihenfolge) {
+    const std::string inhalt = crlf({
+                                   "Valdrome Zuordnungen",
+                                   "",
+                                   "[Farben]",
+                                   "Farbe 1  =   7",
+                                   "Stift 1  =  13",
+                                   "Strich 1    Continuous",
+                                   "Farbe -1 = 250",
+                                   "; Stift 2 ist duenn",
+                                   "Stift 5  =  50",
+                                   "Stift 5  =  70",
+                               }) +
+                               "Strich 2    ACAD_ISO02W100";
+    const Zuordnungslisten listen = lies(inhalt);
+    // Only the position among the lines of a kind counts, not the number in them.
+    EXPECT_EQ(listen.stifte, liste({"13", "50", "70"}));
+    EXPECT_EQ(listen.striche, liste({"Continuous", "ACAD_ISO02W100"}));
+    EXPECT_EQ(listen.farben, liste({"7", "250"}));
+}
+
+TEST(KonfigLesen, ErkenntJedeZeileAnIhrerForm) {
+    enum class Art { keine, stift, strich, farbe };
+    struct Fall {
+        std::string_view zeile;
+        Art art;
+        std::string_view wert;
+    };
+    const Fall faelle[] = {
+        {"Stift 1 =  13", Art::stift, "13"},
+        {"Stift  7", Art::stift, "7"},
+        {"Stift 10", Art::stift, "10"},
+        {"Stift 7", Art::keine, ""},  // last three: "t", a blank, "7"
+        {"Stift 3 = 1 3", Art::keine, ""},
+        {"Stift   ", Art::keine, ""},
+        {"Stift", Art::keine, ""},
+        {"Stift 9 =  -3", Art::stift, "-3"},
+        {"Stift 1 = 13  ", Art::stift, "3"},  // trailing blanks shift the window
+        {"Stiftbreite 100", Art::stift, "100"},
+        {"stift 1 =  13", Art::keine, ""},
+        {"STIFT 1 =  13", Art::keine, ""},
+        {" Stift 1 =  13", Art::keine, ""},
+        {"Farbe 1 = 250", Art::farbe, "250"},
+        {"Farbe 2 =  -9", Art::farbe, "-9"},
+        {"Farbe 2 =  +5", Art::farbe, "+5"},
+        {"Farbe 2 =   -", Art::keine, ""},
+        {"Farbe 2 =   x", Art::keine, ""},
+        {"farbe 1 = 250", Art::keine, ""},
+        {"Strich 1    Continuous", Art::strich, "Continuous"},
+        {"Strich 2    ACAD_ISO02W100", Art::strich, "ACAD_ISO02W100"},
+        {"Strich 2    ACAD_ISO02W100 ", Art::strich, "CAD_ISO02W100"},
+        {"Strich 3    ACAD_ISO03W100XY", Art::strich, "AD_ISO03W100XY"},
+        {"Strich 1    Continuity", Art::strich, "Continuity"},
+        {"Strich 1    continuous", Art::keine, ""},
+        {"Strich 1    CONTINUOUS", Art::keine, ""},
+        {"Strich 2    acad_ISO02W100", Art::keine, ""},
+        {"strich 1    Continuous", Art::keine, ""},
+        {"Strich Continuous", Art::keine, ""},
+        {"Strich 1    Con", Art::keine, ""},
+        {"[Stifte]", Art::keine, ""},
+        {"   ", Art::keine, ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeile);
+        const Zuordnungslisten listen = lies(crlf({fall.zeile}));
+        EXPECT_EQ(listen.stifte, fall.art == Art::stift ? liste({fall.wert}) : Liste{});
+        EXPECT_EQ(listen.striche, fall.art == Art::strich ? liste({fall.wert}) : Liste{});
+        EXPECT_EQ(listen.farben, fall.art == Art::farbe ? liste({fall.wert}) : Liste{});
+    }
+}
+
+TEST(KonfigLesen, EinundreissigsteZeileEinerArtBeendetDasLesen) {
+    std::string inhalt;
+    Liste stifte, striche, farben;
+    for (int n = 1; n <= 30; ++n) {
+        inhalt += farbzeile(n, 100 + n);
+        farben[n - 1] = std::to_string(100 + n);
+    }
+    for (int n = 1; n <= 30; ++n) {
+        inhalt += stiftzeile(n, 10 * n);
+        stifte[n - 1] = std::to_string(10 * n);
+    }
+    for (int n = 1; n <= 29; ++n) {
+        inhalt += strichzeile(n);
+        striche[n - 1] = linientyp(n);
+    }
+    inhalt += farbzeile(31, 131);
+    inhalt += strichzeile(30);  // lost behind the 31st colour line
+
+    const Zuordnungslisten listen = lies(inhalt);
+    EXPECT_EQ(listen.farben, farben);
+    EXPECT_EQ(listen.stifte, stifte);
+    EXPECT_EQ(listen.striche, striche);
+}
+
+TEST(KonfigLesen, DateiOhneGueltigeZeileLaesstAlleEintraegeLeer) {
+    for (std::string_view inhalt : {"", "\r\n", "Stifte\r\nStriche\r\nFarben"}) {
+        SCOPED_TRACE(testing::PrintToString(inhalt));
+        const Zuordnungslisten listen = lies(inhalt);
+        EXPECT_EQ(listen.stifte, Liste{});
+        EXPECT_EQ(listen.striche, Liste{});
+        EXPECT_EQ(listen.farben, Liste{});
+    }
+}
+
+TEST(KonfigLesen, NichtLesbareDateiIstEinFehlerMitDemDateinamen) {
+    test::TempOrdner ordner;
+    const fs::path fehlt = ordner / "fehlt.cfg";
+    try {
+        KonfigLesen(fehlt);
+        FAIL() << "no error for a missing file";
+    } catch (const Umwandlungsfehler& fehler) {
+        EXPECT_NE(std::string(fehler.what()).find("fehlt.cfg"), std::string::npos)
+            << fehler.what();
+    }
+    EXPECT_THROW(initStift("1", fehlt), Umwandlungsfehler);
+    EXPECT_THROW(initStrich("1", fehlt), Umwandlungsfehler);
+    EXPECT_THROW(initFarbe("1", fehlt), Umwandlungsfehler);
+}
+
+// A file that fills all 30 entries of every list with different values.
+class Zuordnung : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string inhalt;
+        for (int n = 1; n <= 30; ++n) {
+            inhalt += stiftzeile(n, 10 * n);
+            inhalt += strichzeile(n);
+            inhalt += farbzeile(n, 100 + n);
+        }
+        test::schreibeDatei(datei, inhalt);
+    }
+
+    static std::string stift(int eintrag) { return std::to_string(10 * eintrag); }
+    static std::string strich(int eintrag) { return linientyp(eintrag); }
+    static std::string farbe(int eintrag) { return std::to_string(100 + eintrag); }
+
+    test::TempOrdner ordner;
+    const fs::path datei = ordner / "valdrome.cfg";
+};
+
+TEST_F(Zuordnung, CodeWaehltDenEintrag) {
+    struct Fall {
+        const char* lookup;
+        std::string (*nachschlagen)(std::string_view, const fs::path&);
+        std::string (*eintrag)(int);
+        std::string_view code;
+        int nummer;
+    };
+    const Fall faelle[] = {
+        {"initStift", initStift, stift, "1", 1},      {"initStift", initStift, stift, "9", 9},
+        {"initStift", initStift, stift, "15", 15},    {"initStift", initStift, stift, " 3 ", 3},
+        {"initStift", initStift, stift, "-1", 1},     {"initStift", initStift, stift, "-15", 1},
+        {"initStift", initStift, stift, "16", 1},     {"initStift", initStift, stift, "0", 1},
+        {"initStift", initStift, stift, "01", 1},     {"initStift", initStift, stift, "", 1},
+        {"initStift", initStift, stift, "  ", 1},     {"initStift", initStift, stift, "2\t", 1},
+        {"initStrich", initStrich, strich, "2", 2},   {"initStrich", initStrich, strich, "15", 15},
+        {"initStrich", initStrich, strich, " 7", 7},  {"initStrich", initStrich, strich, "-2", 1},
+        {"initStrich", initStrich, strich, "02", 1},  {"initStrich", initStrich, strich, "16", 1},
+        {"initStrich", initStrich, strich, "", 1},
+        {"initFarbe", initFarbe, farbe, "1", 1},      {"initFarbe", initFarbe, farbe, "15", 15},
+        {"initFarbe", initFarbe, farbe, "-1", 16},    {"initFarbe", initFarbe, farbe, "-15", 30},
+        {"initFarbe", initFarbe, farbe, " -7 ", 22},  {"initFarbe", initFarbe, farbe, "-0", 1},
+        {"initFarbe", initFarbe, farbe, "0", 1},      {"initFarbe", initFarbe, farbe, "16", 1},
+        {"initFarbe", initFarbe, farbe, "-16", 1},    {"initFarbe", initFarbe, farbe, "01", 1},
+        {"initFarbe", initFarbe, farbe, "+1", 1},     {"initFarbe", initFarbe, farbe, "- 1", 1},
+        {"initFarbe", initFarbe, farbe, "", 1},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(fall.nachschlagen(fall.code, datei), fall.eintrag(fall.nummer))
+            << fall.lookup << "(\"" << fall.code << "\")";
+    }
+}
+
+TEST_F(Zuordnung, UngefuellterEintragGibtDenLeerenText) {
+    test::schreibeDatei(datei, crlf({"Stift 1 =  13", "Stift 2 =  18"}));
+    EXPECT_EQ(initStift("2", datei), "18");
+    EXPECT_EQ(initStift("3", datei), "");
+    EXPECT_EQ(initStrich("1", datei), "");
+    EXPECT_EQ(initFarbe("-1", datei), "");
+}
+
+TEST_F(Zuordnung, JedeAbfrageLiestDieDateiNeu) {
+    EXPECT_EQ(initFarbe("1", datei), farbe(1));
+    test::schreibeDatei(datei, crlf({"Farbe 1 =   2"}));
+    EXPECT_EQ(initFarbe("1", datei), "2");
+}
+
+TEST(ValdromeConfPfad, LiegtNebenDemProgramm) {
+    const fs::path pfad = ValdromeConfPfad();
+    EXPECT_EQ(pfad.filename(), "valdrome.cfg");
+    EXPECT_TRUE(pfad.is_absolute()) << pfad;
+#ifdef __linux__
+    EXPECT_TRUE(fs::equivalent(pfad.parent_path(), fs::canonical("/proc/self/exe").parent_path()))
+        << pfad;
+#endif
+    // Not the folder the program was started from.
+    test::TempOrdner anderswo;
+    const fs::path vorher = fs::current_path();
+    fs::current_path(anderswo.pfad());
+    const fs::path dort = ValdromeConfPfad();
+    fs::current_path(vorher);
+    EXPECT_EQ(dort, pfad);
+}
+
+}  // namespace
+}  // namespace valdrome

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "layers/Sonderz.h"
+
+namespace valdrome {
+namespace {
+
+using namespace std::string_view_literals;
+
+struct Fall {
+    const char* was;
+    std::string_view eingabe;
+    std::string_view erwartet;
+};
+
+// Bytes as they stand in the DOS-coded list and as they must reach the
+// code page 1252 output. String pieces are split where a hex escape would
+// otherwise swallow the next letter.
+constexpr Fall faelle[] = {
+    // One case per replacement, in the order in which they are applied.
+    {"DOS Ae", "\x8E" "rger", "\xC4" "rger"},
+    {"DOS Oe", "\x99" "l", "\xD6" "l"},
+    {"DOS Ue", "\x9A" "ber", "\xDC" "ber"},
+    {"DOS ae", "B\x84" "r", "B\xE4" "r"},
+    {"DOS oe", "L\x94" "we", "L\xF6" "we"},
+    {"double quote as oe", "L\"we", "L\xF6" "we"},
+    {"DOS ue", "T\x81" "r", "T\xFC" "r"},
+    {"DOS sharp s", "Stra\xE1" "e", "Strasse"},
+    {"comma", "a,b", "a.b"},
+    {"parentheses", "Wand (tragend)", "Wand -tragend-"},
+    {"angle brackets", "<alt>", "-alt-"},
+    {"equals sign", "a=b", "a b"},
+    {"slash", "a/b", "a b"},
+    {"colon", "a:b", "a b"},
+    {"two underscores", "a__b", "a_b"},
+    {"two blanks", "a  b", "a b"},
+    {"byte 01", "a\x01" "b", "a  b"},
+
+    // Every occurrence, left to right, in one pass without re-reading.
+    {"all occurrences", "\x8E\x8E,\x8E", "\xC4\xC4.\xC4"},
+    {"three underscores", "a___b", "a__b"},
+    {"four underscores", "____", "__"},
+    {"three blanks", "a   b", "a  b"},
+
+    // Later steps see what earlier ones put in; earlier ones do not.
+    {"equals between blanks", "a = b", "a  b"},
+    {"equals then slash", "a=/b", "a b"},
+    {"colon before blank", "Ende: Wand", "Ende Wand"},
+    {"byte 01 after merging", "a \x01" "b", "a   b"},
+    {"two bytes 01", "\x01\x01", "    "},
+
+    // Blanks that the clean-up puts at the ends stay there.
+    {"trailing colon", "Ende:", "Ende "},
+    {"leading equals sign", "=x", " x"},
+    {"leading blanks kept", " a", " a"},
+
+    // Bytes that no step names pass unchanged.
+    {"DOS e acute", "Caf\x82", "Caf\x82"},
+    {"code page 1252 letters", "\xC4\xD6\xDC\xDF", "\xC4\xD6\xDC\xDF"},
+    {"ordinary text", "Aa Zz-09.+#*'_\t", "Aa Zz-09.+#*'_\t"},
+    {"zero byte", "a\0b"sv, "a\0b"sv},
+    {"empty", "", ""},
+};
+
+TEST(Sonderz, ErsetztInDenNeunzehnSchrittenDerReiheNach) {
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        EXPECT_EQ(sonderz(fall.eingabe), fall.erwartet);
+    }
+}
+
+}  // namespace
+}  // namespace valdrome
