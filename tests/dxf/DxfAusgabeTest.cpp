@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "dxf/DxfAusgabe.h"
+#include "dxf/ErzeugteSaetze.h"
+#include "dxf/Handlezaehler.h"
+#include "plattform/Fehler.h"
+#include "support/Dateien.h"
+
+namespace valdrome::dxf {
+namespace {
+
+using test::crlf;
+
+template <typename Schreiben>
+std::string geschrieben(Schreiben schreiben) {
+    std::ostringstream puffer;
+    DxfAusgabe aus(puffer);
+    schreiben(aus);
+    return puffer.str();
+}
+
+TEST(DxfAusgabe, FesterTextFolgtDerFormatierregel) {
+    struct Fall {
+        Gruppe gruppe;
+        std::string_view erwartet;
+    };
+    const Fall faelle[] = {
+        // Codes right-aligned in three columns, the long ones in four.
+        {{0, "SECTION"}, "  0\r\nSECTION\r\n"},
+        {{9, "$ACADVER"}, "  9\r\n$ACADVER\r\n"},
+        {{100, "AcDbSymbolTableRecord"}, "100\r\nAcDbSymbolTableRecord\r\n"},
+        {{1000, "ACAD"}, "1000\r\nACAD\r\n"},
+        {{1002, "{"}, "1002\r\n{\r\n"},
+        // Integers aligned in six columns.
+        {{60, 0}, " 60\r\n     0\r\n"},
+        {{70, 0}, " 70\r\n     0\r\n"},
+        {{79, 1}, " 79\r\n     1\r\n"},
+        {{170, 0}, "170\r\n     0\r\n"},
+        {{179, 2}, "179\r\n     2\r\n"},
+        {{270, 2}, "270\r\n     2\r\n"},
+        {{289, 1}, "289\r\n     1\r\n"},
+        {{290, 0}, "290\r\n     0\r\n"},
+        {{299, 1}, "299\r\n     1\r\n"},
+        {{370, -3}, "370\r\n    -3\r\n"},
+        {{389, 256}, "389\r\n   256\r\n"},
+        {{1070, 0}, "1070\r\n     0\r\n"},
+        // Integers aligned in nine columns.
+        {{90, 0}, " 90\r\n        0\r\n"},
+        {{99, 12345}, " 99\r\n    12345\r\n"},
+        // A wider integer is not cut.
+        {{70, 1234567}, " 70\r\n1234567\r\n"},
+        // Everything else exactly as it stands.
+        {{5, "9E"}, "  5\r\n9E\r\n"},
+        {{330, "1F"}, "330\r\n1F\r\n"},
+        {{40, "2.5"}, " 40\r\n2.5\r\n"},
+        {{3, ""}, "  3\r\n\r\n"},
+        {{3, "Dash dot __ . "}, "  3\r\nDash dot __ . \r\n"},
+        {{1, "  a"}, "  1\r\n  a\r\n"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.gruppe.code);
+        EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.fest(fall.gruppe); }), fall.erwartet);
+    }
+    EXPECT_EQ(geschrieben([](DxfAusgabe& aus) { aus.fest({{0, "SECTION"}, {70, 1}}); }),
+              "  0\r\nSECTION\r\n 70\r\n     1\r\n");
+}
+
+TEST(DxfAusgabe, GanzzahlbreiteAnDenGrenzenDerBereiche) {
+    const std::pair<int, int> faelle[] = {
+        {0, 0},    {10, 0},   {59, 0},   {60, 6},   {79, 6},   {80, 0},   {89, 0},
+        {90, 9},   {99, 9},   {100, 0},  {169, 0},  {170, 6},  {179, 6},  {180, 0},
+        {269, 0},  {270, 6},  {299, 6},  {300, 0},  {369, 0},  {370, 6},  {389, 6},
+        {390, 0},  {1000, 0}, {1069, 0}, {1070, 6}, {1071, 0},
+    };
+    for (const auto& [code, breite] : faelle) {
+        EXPECT_EQ(ganzzahlBreite(code), breite) << "code " << code;
+    }
+}
+
+TEST(DxfAusgabe, SchlichtePaareOhneAusrichtung) {
+    struct Fall {
+        int code;
+        std::string_view wert;
+        std::string_view erwartet;
+    };
+    const Fall faelle[] = {
+        {0, "LAYER", "0\r\nLAYER\r\n"},
+        {62, "7", "62\r\n7\r\n"},
+        {370, "-3", "370\r\n-3\r\n"},
+        {1000, "x", "1000\r\nx\r\n"},
+        {2, "", "2\r\n\r\n"},
+        {2, " a ", "2\r\n a \r\n"},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.schlicht(fall.code, fall.wert); }),
+                  fall.erwartet);
+    }
+}
+
+TEST(DxfAusgabe, ObereBytesGehenUnveraendertDurch) {
+    std::string bytes;
+    for (int b = 0x80; b <= 0xFF; ++b) bytes.push_back(static_cast<char>(b));
+    EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.zeile(bytes); }), bytes + "\r\n");
+    EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.schlicht(2, bytes); }),
+              "2\r\n" + bytes + "\r\n");
+}
+
+TEST(ErzeugteSaetze, LayerSatz) {
+    const std::string text = geschrieben([](DxfAusgabe& aus) {
+        schreibeLayer(aus, "100A", "\xC4u\xDF" "ere Wand", "176", "ACAD_ISO02W100", "25");
+    });
+    EXPECT_EQ(text, crlf({"0", "LAYER", "5", "100A", "330", "2", "100", "AcDbSymbolTableRecord",
+                          "100", "AcDbLayerTableRecord", "2", "\xC4u\xDF" "ere Wand", "70", "0",
+                          "62", "176", "6", "ACAD_ISO02W100", "370", "25", "390", "F"}));
+}
+
+TEST(ErzeugteSaetze, Beschriftung) {
+    const std::string text =
+        geschrieben([](DxfAusgabe& aus) { schreibeBeschriftung(aus, "1004", "EG Wand", -8); });
+    EXPECT_EQ(text, crlf({"0", "TEXT", "5", "1004", "330", "1F", "100", "AcDbEntity", "8",
+                          "EG Wand", "100", "AcDbText", "10", "0", "20", "-8", "30", "0", "40",
+                          "2.5", "1", "EG Wand", "100", "AcDbText"}));
+}
+
+TEST(ErzeugteSaetze, YKoordinateOhneBlanks) {
+    const std::pair<std::int16_t, std::string_view> faelle[] = {
+        {0, "0"}, {-4, "-4"}, {-32768, "-32768"}, {32767, "32767"}};
+    for (const auto& fall : faelle) {
+        const std::string text = geschrieben(
+            [&](DxfAusgabe& aus) { schreibeBeschriftung(aus, "1001", "L", fall.first); });
+        EXPECT_NE(text.find("\r\n20\r\n" + std::string(fall.second) + "\r\n30\r\n"),
+                  std::string::npos)
+            << text;
+    }
+}
+
+TEST(Handlezaehler, ZaehltInGrossenHexziffernBis7FFF) {
+    Handlezaehler zaehler;
+    std::vector<std::string> handles(28672);  // handles[n] is the n-th, counted from 1
+    for (int n = 1; n <= 28671; ++n) handles[n] = zaehler.naechster();
+    EXPECT_EQ(handles[1], "1001");
+    EXPECT_EQ(handles[2], "1002");
+    EXPECT_EQ(handles[10], "100A");
+    EXPECT_EQ(handles[11], "100B");
+    EXPECT_EQ(handles[16], "1010");
+    EXPECT_EQ(handles[160], "10A0");
+    EXPECT_EQ(handles[28671], "7FFF");
+    EXPECT_THROW(zaehler.naechster(), Ueberlauf);
+
+    // Every run counts anew.
+    EXPECT_EQ(Handlezaehler().naechster(), "1001");
+}
+
+}  // namespace
+}  // namespace valdrome::dxf
