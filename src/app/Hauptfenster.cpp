@@ -14,6 +14,7 @@
 
 #include "app/Fensteraufbau.h"
 #include "app/Kennungsfeld.h"
+#include "app/Optionsknopf.h"
 #include "app/Systemdialoge.h"
 #include "app/Umwandlungslauf.h"
 
@@ -68,8 +69,8 @@ Hauptfenster::~Hauptfenster() = default;
 
 void Hauptfenster::erzeugeSteuerelemente() {
     frameLayername_ = neu<QGroupBox>(this, "frameLayername", QStringLiteral("Layerbezeichnung"));
-    optkurz_ = neu<QRadioButton>(frameLayername_, "optkurz", QStringLiteral("Kurze Layernamen"));
-    optlang_ = neu<QRadioButton>(frameLayername_, "optlang", QStringLiteral("Lange Layernamen"));
+    optkurz_ = neu<Optionsknopf>(frameLayername_, "optkurz", QStringLiteral("Kurze Layernamen"));
+    optlang_ = neu<Optionsknopf>(frameLayername_, "optlang", QStringLiteral("Lange Layernamen"));
     chkLevel1_ = neu<QCheckBox>(frameLayername_, "chkLevel1", QStringLiteral("Ebene 1"));
     chkLevel2_ = neu<QCheckBox>(frameLayername_, "chkLevel2", QStringLiteral("Ebene 2"));
     chkLayerbeschriftung_ = neu<QCheckBox>(frameLayername_, "chkLayerbeschriftung",

@@ -6,6 +6,7 @@ find_package(Qt6 6.2 REQUIRED COMPONENTS Widgets)
 add_library(valdrome_fenster STATIC
     app/Cp1252.cpp
     app/Kennungsfeld.cpp
+    app/Optionsknopf.cpp
     app/Fensteraufbau.cpp
     app/Dateiwahl.cpp
     app/Systemdialoge.cpp

@@ -1,1 +1,27 @@
-# Tests of the desktop program (Qt Test).
+# Tests of the desktop program (Qt Test): one program per tst_*.cpp, run
+# without a display.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+set(fenstertest_umgebung QT_QPA_PLATFORM=offscreen)
+if(VALDROME_SANITIZE)
+    # Qt's own caches outlive the test programs and count as leaks.
+    list(APPEND fenstertest_umgebung ASAN_OPTIONS=detect_leaks=0)
+endif()
+
+file(GLOB fenstertests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_*.cpp)
+foreach(quelle ${fenstertests})
+    get_filename_component(name ${quelle} NAME_WE)
+    add_executable(${name} ${quelle})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/app)
+    target_link_libraries(${name} PRIVATE valdrome_fenster Qt6::Test)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${fenstertest_umgebung}" TIMEOUT 120)
+endforeach()
+
+# The layout at 150 % and 200 % display scaling as well.
+foreach(skalierung 1.5 2)
+    add_test(NAME tst_Lesbarkeit_Skalierung_${skalierung} COMMAND tst_Lesbarkeit)
+    set_tests_properties(tst_Lesbarkeit_Skalierung_${skalierung} PROPERTIES
+        ENVIRONMENT "${fenstertest_umgebung};QT_SCALE_FACTOR=${skalierung}" TIMEOUT 120)
+endforeach()
