@@ -1,0 +1,130 @@
+// The layer list through a whole conversion, with settings from the input.
+//
+// Input: five bytes of settings, then (when bit 7 of the first byte is set) the
+// mapping file, then the layer list.
+//   byte 0: bit 0 short names, bit 1 level-1 prefix, bit 2 level-2 prefix,
+//           bit 3 labels, bit 4 pen, bit 5 line style, bit 6 colour,
+//           bit 7 a mapping file is there
+//   bytes 1 to 3: the record kinds of level-1 groups, level-2 groups and
+//           layers, one byte each; 0 leaves the identifier empty
+//   byte 4: the length of the mapping file
+//
+// A conversion may fail with Umwandlungsfehler; nothing else may escape. After
+// a success the DXF file must be whole lines ended by CR LF, start with the
+// fixed head, end with EOF and hold one label per layer when labels were asked
+// for. Success or not, no temporary file may be left behind.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "Fuzzhilfe.h"
+#include "app/Umwandlung.h"
+#include "plattform/Fehler.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace valdrome;
+using fuzz::pruefe;
+
+constexpr std::size_t kopfbytes = 5;
+
+std::string kennung(std::uint8_t byte) {
+    return byte == 0 ? std::string() : std::string(1, static_cast<char>(byte));
+}
+
+Umwandlungsoptionen optionenAus(std::string_view kopf) {
+    const auto bit = [&](int n) { return (static_cast<unsigned char>(kopf[0]) >> n & 1) != 0; };
+    Umwandlungsoptionen optionen;
+    optionen.LangeLayernamen = !bit(0);
+    optionen.Ebene1 = bit(1);
+    optionen.Ebene2 = bit(2);
+    optionen.Beschriftung = bit(3);
+    optionen.StiftUebernehmen = bit(4);
+    optionen.StrichUebernehmen = bit(5);
+    optionen.FarbeUebernehmen = bit(6);
+    optionen.KennungE1 = kennung(static_cast<std::uint8_t>(kopf[1]));
+    optionen.KennungE2 = kennung(static_cast<std::uint8_t>(kopf[2]));
+    optionen.KennungE3 = kennung(static_cast<std::uint8_t>(kopf[3]));
+    return optionen;
+}
+
+std::size_t anzahl(std::string_view text, std::string_view muster) {
+    std::size_t n = 0;
+    for (auto pos = text.find(muster); pos != std::string_view::npos;
+         pos = text.find(muster, pos + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+void pruefeDxf(std::string_view dxf, const Umwandlungsoptionen& optionen) {
+    pruefe(dxf.starts_with("  0\r\nSECTION\r\n  2\r\nHEADER\r\n"), "DXF file starts with the HEADER section",
+           dxf.substr(0, 40));
+    pruefe(dxf.ends_with("\r\nEOF\r\n"), "DXF file ends with EOF and CR LF",
+           dxf.substr(dxf.size() < 40 ? 0 : dxf.size() - 40));
+    for (std::size_t i = 0; i < dxf.size(); ++i) {
+        if (dxf[i] == '\r') {
+            pruefe(i + 1 < dxf.size() && dxf[i + 1] == '\n', "a CR only ever ends a line",
+                   dxf.substr(i < 40 ? 0 : i - 40, 80));
+        } else if (dxf[i] == '\n') {
+            pruefe(i > 0 && dxf[i - 1] == '\r', "a LF only ever ends a line",
+                   dxf.substr(i < 40 ? 0 : i - 40, 80));
+        }
+    }
+    // Generated records start with an unpadded code 0, the fixed text pads it;
+    // no value line is "0" followed by a line holding a record name.
+    const std::size_t layer = anzahl(dxf, "\r\n0\r\nLAYER\r\n");
+    const std::size_t beschriftungen = anzahl(dxf, "\r\n0\r\nTEXT\r\n");
+    pruefe(beschriftungen == (optionen.Beschriftung ? layer : 0), "one label per layer when asked for");
+}
+
+// Only the files the run was given, and the DXF file after a success.
+void pruefeOrdner(const fs::path& ordner, std::size_t erwartet) {
+    std::size_t gefunden = 0;
+    std::string namen;
+    for (const auto& eintrag : fs::directory_iterator(ordner)) {
+        ++gefunden;
+        namen += eintrag.path().filename().string() + " ";
+    }
+    pruefe(gefunden == erwartet, "no temporary file is left behind", namen);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    std::string_view eingabe = fuzz::alsText(daten, groesse);
+    if (eingabe.size() < kopfbytes) return 0;
+    const Umwandlungsoptionen optionen = optionenAus(eingabe);
+    const bool mitKonfiguration = (static_cast<unsigned char>(eingabe[0]) & 0x80) != 0;
+    const std::size_t konfiglaenge = static_cast<unsigned char>(eingabe[4]);
+    eingabe.remove_prefix(kopfbytes);
+
+    const fs::path& ordner = fuzz::Arbeitsordner::pfad();
+    const fs::path liste = ordner / "liste.txt";
+    const fs::path konfig = ordner / "valdrome.cfg";
+    const fs::path dxf = ordner / "Layer.dxf";
+    std::error_code fehler;
+    fs::remove(konfig, fehler);
+    fs::remove(dxf, fehler);
+    if (mitKonfiguration) {
+        const std::string_view inhalt = eingabe.substr(0, konfiglaenge);
+        fuzz::schreibeDatei(konfig, inhalt);
+        eingabe.remove_prefix(inhalt.size());
+    }
+    fuzz::schreibeDatei(liste, eingabe);
+    const std::size_t gegeben = mitKonfiguration ? 2 : 1;
+
+    try {
+        umwandeln(optionen, liste, dxf, konfig);
+    } catch (const Umwandlungsfehler&) {
+        pruefe(!fs::exists(dxf), "a failed run leaves no DXF file");
+        pruefeOrdner(ordner, gegeben);
+        return 0;
+    }
+    pruefeDxf(fuzz::leseDatei(dxf), optionen);
+    pruefeOrdner(ordner, gegeben + 1);
+    return 0;
+}
