@@ -36,9 +36,14 @@ long schreibe(int fd, const char* daten, std::size_t anzahl) {
 bool aufPlatte(int fd) { return ::_commit(fd) == 0; }
 int schliesse(int fd) { return ::_close(fd); }
 // A read-only file is left alone, as the system would refuse to overwrite it.
+// When it is, errno tells why.
 bool schreibgeschuetzt(const fs::path& pfad) {
     const DWORD attribute = GetFileAttributesW(pfad.c_str());
-    return attribute != INVALID_FILE_ATTRIBUTES && (attribute & FILE_ATTRIBUTE_READONLY) != 0;
+    if (attribute == INVALID_FILE_ATTRIBUTES || (attribute & FILE_ATTRIBUTE_READONLY) == 0) {
+        return false;
+    }
+    errno = EACCES;
+    return true;
 }
 bool ersetze(const fs::path& von, const fs::path& nach) {
     return MoveFileExW(von.c_str(), nach.c_str(),
@@ -55,11 +60,16 @@ long schreibe(int fd, const char* daten, std::size_t anzahl) {
 bool aufPlatte(int fd) { return ::fsync(fd) == 0; }
 int schliesse(int fd) { return ::close(fd); }
 // A read-only file is left alone, as writing into it would be refused; replacing
-// it by renaming would not be, so this is tested first, for root as well.
+// it by renaming would not be, so this is tested first, for root as well. When
+// it is, errno tells why: no write permission, or a read-only file system.
 bool schreibgeschuetzt(const fs::path& pfad) {
     struct stat info {};
     if (::stat(pfad.c_str(), &info) != 0) return false;
-    return (info.st_mode & 0222) == 0 || ::access(pfad.c_str(), W_OK) != 0;
+    if ((info.st_mode & 0222) == 0) {
+        errno = EACCES;
+        return true;
+    }
+    return ::access(pfad.c_str(), W_OK) != 0;
 }
 bool ersetze(const fs::path& von, const fs::path& nach) {
     return std::rename(von.c_str(), nach.c_str()) == 0;
@@ -147,7 +157,7 @@ private:
 Zieldatei::Zieldatei(const fs::path& ziel) : ziel_(wirklichesZiel(ziel)) {
     std::error_code fehler;
     if (fs::is_directory(ziel_, fehler)) wirf(ziel_, "ist ein Ordner", EISDIR);
-    if (schreibgeschuetzt(ziel_)) wirf(ziel_, "ist schreibgeschützt", EACCES);
+    if (schreibgeschuetzt(ziel_)) wirf(ziel_, "ist schreibgeschützt", errno);
 #ifndef _WIN32
     mode_t rechte = 0666;
     struct stat info {};
