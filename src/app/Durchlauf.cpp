@@ -19,7 +19,13 @@ namespace {
 
 std::ifstream oeffne(const fs::path& layerdatei) {
     std::error_code fehler;
-    if (fs::is_directory(layerdatei, fehler)) wirf(layerdatei, "ist ein Ordner.");
+    const fs::file_status art = fs::status(layerdatei, fehler);
+    if (fs::is_directory(art)) wirf(layerdatei, "ist ein Ordner.");
+    // A device may have no end, and a pipe blocks until someone writes into it
+    // and can be read only once: neither is opened.
+    if (fs::exists(art) && !fs::is_regular_file(art)) {
+        wirf(layerdatei, "ist keine gewöhnliche Datei.");
+    }
     std::ifstream datei(layerdatei, std::ios::binary);
     if (!datei.is_open()) wirf(layerdatei, "kann nicht geöffnet werden: " + systemgrund(errno));
     return datei;
