@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "Fuzzhilfe.h"
 #include "layers/Konfiguration.h"
@@ -45,28 +44,12 @@ bool zahl(std::string_view text) {
     return true;
 }
 
-// Lines end at CR LF, LF or a lone CR; a last line without an end counts too.
-std::vector<std::string_view> zeilen(std::string_view text) {
-    std::vector<std::string_view> ergebnis;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t ende = text.find_first_of("\r\n", pos);
-        if (ende == std::string_view::npos) {
-            ergebnis.push_back(text.substr(pos));
-            break;
-        }
-        ergebnis.push_back(text.substr(pos, ende - pos));
-        pos = ende + (text.substr(ende, 2) == "\r\n" ? 2 : 1);
-    }
-    return ergebnis;
-}
-
 // The file read whole: the n-th line of a kind fills entry n, and a line of a
 // kind whose list is full ends the reading of all three.
 Zuordnungslisten erwartet(std::string_view inhalt) {
     Zuordnungslisten listen;
     std::size_t stifte = 0, striche = 0, farben = 0;
-    for (std::string_view zeile : zeilen(inhalt)) {
+    for (std::string_view zeile : fuzz::zeilen(inhalt)) {
         std::array<std::string, eintraege>* liste = nullptr;
         std::size_t* gefuellt = nullptr;
         std::string_view wert;

@@ -11,8 +11,9 @@
 //
 // A conversion may fail with Umwandlungsfehler; nothing else may escape. After
 // a success the DXF file must be whole lines ended by CR LF, start with the
-// fixed head, end with EOF and hold one label per layer when labels were asked
-// for. Success or not, no temporary file may be left behind.
+// fixed head, end with EOF, and hold one LAYER record per layer record of the
+// list and as many labels when labels were asked for. Success or not, no
+// temporary file may be left behind.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -60,8 +61,24 @@ std::size_t anzahl(std::string_view text, std::string_view muster) {
     return n;
 }
 
-void pruefeDxf(std::string_view dxf, const Umwandlungsoptionen& optionen) {
-    pruefe(dxf.starts_with("  0\r\nSECTION\r\n  2\r\nHEADER\r\n"), "DXF file starts with the HEADER section",
+// How many layer records a pass takes from the list: group records are passed
+// over, and the pass stops at a line beginning "eF" or at a record kind that
+// matches no identifier.
+std::size_t layersaetze(std::string_view liste, const Umwandlungsoptionen& optionen) {
+    std::size_t n = 0;
+    for (std::string_view zeile : fuzz::zeilen(liste)) {
+        if (zeile.starts_with("eF")) break;
+        const std::string_view art = zeile.substr(0, 1);
+        if (art == optionen.KennungE1 || art == optionen.KennungE2) continue;
+        if (art != optionen.KennungE3) break;
+        ++n;
+    }
+    return n;
+}
+
+void pruefeDxf(std::string_view dxf, const Umwandlungsoptionen& optionen, std::size_t layer) {
+    pruefe(dxf.starts_with("  0\r\nSECTION\r\n  2\r\nHEADER\r\n"),
+           "DXF file starts with the HEADER section",
            dxf.substr(0, 40));
     pruefe(dxf.ends_with("\r\nEOF\r\n"), "DXF file ends with EOF and CR LF",
            dxf.substr(dxf.size() < 40 ? 0 : dxf.size() - 40));
@@ -76,9 +93,10 @@ void pruefeDxf(std::string_view dxf, const Umwandlungsoptionen& optionen) {
     }
     // Generated records start with an unpadded code 0, the fixed text pads it;
     // no value line is "0" followed by a line holding a record name.
-    const std::size_t layer = anzahl(dxf, "\r\n0\r\nLAYER\r\n");
-    const std::size_t beschriftungen = anzahl(dxf, "\r\n0\r\nTEXT\r\n");
-    pruefe(beschriftungen == (optionen.Beschriftung ? layer : 0), "one label per layer when asked for");
+    pruefe(anzahl(dxf, "\r\n0\r\nLAYER\r\n") == layer,
+           "one LAYER record per layer record of the list");
+    pruefe(anzahl(dxf, "\r\n0\r\nTEXT\r\n") == (optionen.Beschriftung ? layer : 0),
+           "one label per layer when asked for");
 }
 
 // Only the files the run was given, and the DXF file after a success.
@@ -124,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         pruefeOrdner(ordner, gegeben);
         return 0;
     }
-    pruefeDxf(fuzz::leseDatei(dxf), optionen);
+    pruefeDxf(fuzz::leseDatei(dxf), optionen, layersaetze(eingabe, optionen));
     pruefeOrdner(ordner, gegeben + 1);
     return 0;
 }
