@@ -1,13 +1,11 @@
 #include "plattform/Dateisystem.h"
 
-#include <cstring>
 #include <system_error>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace valdrome {
@@ -16,12 +14,36 @@ namespace fs = std::filesystem;
 
 #ifdef _WIN32
 
+namespace {
+
+constexpr DWORD keineDatei = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN |
+                             FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DEVICE;
+
+}  // namespace
+
 bool FileExist(const fs::path& dateiname) {
-    const DWORD attribute = GetFileAttributesW(dateiname.c_str());
-    if (attribute == INVALID_FILE_ATTRIBUTES) return false;
-    constexpr DWORD keineDatei = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN |
-                                 FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DEVICE;
-    return (attribute & keineDatei) == 0;
+    if (dateiname.empty()) return false;
+    // The entry itself, as a look into its folder shows it.
+    const DWORD eintrag = GetFileAttributesW(dateiname.c_str());
+    if (eintrag == INVALID_FILE_ATTRIBUTES || (eintrag & keineDatei) != 0) return false;
+
+    // What the name leads to, through links: a file on a disk, not a device or a
+    // pipe. Asking for attributes only is not refused by another program's share
+    // mode; should it be refused all the same, the entry alone decides.
+    const HANDLE datei = CreateFileW(dateiname.c_str(), FILE_READ_ATTRIBUTES,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (datei == INVALID_HANDLE_VALUE) {
+        const DWORD grund = GetLastError();
+        return (grund == ERROR_SHARING_VIOLATION || grund == ERROR_ACCESS_DENIED) &&
+               (eintrag & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool gewoehnlich = GetFileType(datei) == FILE_TYPE_DISK &&
+                             GetFileInformationByHandle(datei, &info) != 0 &&
+                             (info.dwFileAttributes & keineDatei) == 0;
+    CloseHandle(datei);
+    return gewoehnlich;
 }
 
 fs::path programmverzeichnis() {
@@ -64,7 +86,7 @@ std::string alsText(const fs::path& pfad) {
 }
 
 std::string systemgrund(int fehlernummer) {
-    return std::system_category().message(fehlernummer);
+    return std::generic_category().message(fehlernummer);
 }
 
 }  // namespace valdrome

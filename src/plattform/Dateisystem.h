@@ -19,7 +19,9 @@ bool gleicheDatei(const std::filesystem::path& a, const std::filesystem::path& b
 // A path as UTF-8 text, for messages.
 std::string alsText(const std::filesystem::path& pfad);
 
-// The system's description of an error number.
+// The description of an errno value, as set by the C and C++ libraries on
+// every system (not a Windows error code: those are described by
+// std::system_category() there).
 std::string systemgrund(int fehlernummer);
 
 }  // namespace valdrome

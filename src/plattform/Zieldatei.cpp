@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <random>
 #include <streambuf>
 #include <string>
+#include <system_error>
 
 #include "plattform/Dateisystem.h"
 #include "plattform/Fehler.h"
@@ -26,16 +28,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A failure reported through errno, by the C library on either system.
+std::error_code cFehler(int fehlernummer) { return {fehlernummer, std::generic_category()}; }
+
 #ifdef _WIN32
-int oeffneNeu(const fs::path& pfad) {
-    return ::_wopen(pfad.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+// The new file is an ordinary one that its owner may write, whatever the
+// attributes of a file it replaces.
+using Rechte = int;
+Rechte rechteFuer(const fs::path&) { return _S_IREAD | _S_IWRITE; }
+int oeffneNeu(const fs::path& pfad, Rechte rechte) {
+    return ::_wopen(pfad.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, rechte);
 }
 long schreibe(int fd, const char* daten, std::size_t anzahl) {
     return ::_write(fd, daten, static_cast<unsigned>(anzahl));
 }
 bool aufPlatte(int fd) { return ::_commit(fd) == 0; }
 int schliesse(int fd) { return ::_close(fd); }
-// A read-only file is left alone, as the system would refuse to overwrite it.
+// A read-only file is left alone, as the system would refuse to replace it.
 // When it is, errno tells why.
 bool schreibgeschuetzt(const fs::path& pfad) {
     const DWORD attribute = GetFileAttributesW(pfad.c_str());
@@ -45,13 +54,47 @@ bool schreibgeschuetzt(const fs::path& pfad) {
     errno = EACCES;
     return true;
 }
-bool ersetze(const fs::path& von, const fs::path& nach) {
-    return MoveFileExW(von.c_str(), nach.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+std::error_code ersetze(const fs::path& von, const fs::path& nach) {
+    if (MoveFileExW(von.c_str(), nach.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return {};
+    }
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
+// Writing through a symbolic link replaces the file it points to, not the link.
+fs::path wirklichesZiel(const fs::path& ziel) {
+    const DWORD attribute = GetFileAttributesW(ziel.c_str());
+    if (attribute == INVALID_FILE_ATTRIBUTES || (attribute & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        return ziel;
+    }
+    const HANDLE datei = CreateFileW(ziel.c_str(), FILE_READ_ATTRIBUTES,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (datei == INVALID_HANDLE_VALUE) return ziel;
+    std::wstring pfad(MAX_PATH, L'\0');
+    DWORD laenge = GetFinalPathNameByHandleW(datei, pfad.data(), static_cast<DWORD>(pfad.size()),
+                                             FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (laenge >= pfad.size()) {
+        pfad.resize(laenge);
+        laenge = GetFinalPathNameByHandleW(datei, pfad.data(), static_cast<DWORD>(pfad.size()),
+                                           FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    }
+    CloseHandle(datei);
+    if (laenge == 0 || laenge >= pfad.size()) return ziel;
+    pfad.resize(laenge);
+    // "\\?\C:\..." as the plain "C:\..." where that is short enough to do.
+    if (laenge < MAX_PATH && pfad.starts_with(L"\\\\?\\") && pfad.size() > 6 && pfad[5] == L':') {
+        pfad.erase(0, 4);
+    }
+    return fs::path(pfad);
 }
 #else
 // A new file gets the permissions the user's umask allows, a replaced one keeps its own.
-int oeffneNeu(const fs::path& pfad, mode_t rechte) {
+using Rechte = mode_t;
+Rechte rechteFuer(const fs::path& ziel) {
+    struct stat info {};
+    return ::stat(ziel.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0666;
+}
+int oeffneNeu(const fs::path& pfad, Rechte rechte) {
     return ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rechte);
 }
 long schreibe(int fd, const char* daten, std::size_t anzahl) {
@@ -71,14 +114,24 @@ bool schreibgeschuetzt(const fs::path& pfad) {
     }
     return ::access(pfad.c_str(), W_OK) != 0;
 }
-bool ersetze(const fs::path& von, const fs::path& nach) {
-    return std::rename(von.c_str(), nach.c_str()) == 0;
+std::error_code ersetze(const fs::path& von, const fs::path& nach) {
+    if (std::rename(von.c_str(), nach.c_str()) == 0) return {};
+    return cFehler(errno);
+}
+// Writing through a symbolic link replaces the file it points to, not the link.
+fs::path wirklichesZiel(const fs::path& ziel) {
+    std::error_code fehler;
+    if (fs::is_symlink(ziel, fehler)) {
+        const fs::path aufgeloest = fs::canonical(ziel, fehler);
+        if (!fehler) return aufgeloest;
+    }
+    return ziel;
 }
 #endif
 
-[[noreturn]] void wirf(const fs::path& ziel, const char* was, int fehlernummer) {
+[[noreturn]] void wirf(const fs::path& ziel, const char* was, const std::error_code& grund) {
     throw Umwandlungsfehler("Die DXF-Datei \"" + alsText(ziel) + "\" " + was + ": " +
-                            systemgrund(fehlernummer));
+                            grund.message());
 }
 
 std::string zufallsendung() {
@@ -89,14 +142,16 @@ std::string zufallsendung() {
     return endung;
 }
 
-// Writing through a symbolic link replaces the file it points to, not the link.
-fs::path wirklichesZiel(const fs::path& ziel) {
-    std::error_code fehler;
-    if (fs::is_symlink(ziel, fehler)) {
-        const fs::path aufgeloest = fs::canonical(ziel, fehler);
-        if (!fehler) return aufgeloest;
-    }
-    return ziel;
+// A hidden name beside the target, kept as a path throughout: on Windows a
+// detour through narrow text would lose the characters of the target's name
+// that the code page lacks.
+fs::path temporaerName(const fs::path& ziel) {
+    fs::path name = ".";
+    name += ziel.filename();
+    name += ".";
+    name += zufallsendung();
+    name += ".tmp";
+    return name;
 }
 
 }  // namespace
@@ -115,7 +170,7 @@ public:
         while (anfang < pptr()) {
             const long geschrieben = schreibe(fd_, anfang, static_cast<std::size_t>(pptr() - anfang));
             if (geschrieben < 0 && errno == EINTR) continue;
-            if (geschrieben <= 0) wirf(ziel_, "kann nicht geschrieben werden", geschrieben < 0 ? errno : ENOSPC);
+            if (geschrieben <= 0) wirf(ziel_, "kann nicht geschrieben werden", cFehler(geschrieben < 0 ? errno : ENOSPC));
             anfang += geschrieben;
         }
         setp(speicher_.data(), speicher_.data() + speicher_.size());
@@ -123,7 +178,7 @@ public:
 
     void aufPlatteSchreiben() {
         leeren();
-        if (!aufPlatte(fd_)) wirf(ziel_, "kann nicht gespeichert werden", errno);
+        if (!aufPlatte(fd_)) wirf(ziel_, "kann nicht gespeichert werden", cFehler(errno));
     }
 
     bool schliessen() {
@@ -156,28 +211,20 @@ private:
 
 Zieldatei::Zieldatei(const fs::path& ziel) : ziel_(wirklichesZiel(ziel)) {
     std::error_code fehler;
-    if (fs::is_directory(ziel_, fehler)) wirf(ziel_, "ist ein Ordner", EISDIR);
-    if (schreibgeschuetzt(ziel_)) wirf(ziel_, "ist schreibgeschützt", errno);
-#ifndef _WIN32
-    mode_t rechte = 0666;
-    struct stat info {};
-    if (::stat(ziel_.c_str(), &info) == 0) rechte = info.st_mode & 07777;
-#endif
+    if (fs::is_directory(ziel_, fehler)) wirf(ziel_, "ist ein Ordner", cFehler(EISDIR));
+    if (schreibgeschuetzt(ziel_)) wirf(ziel_, "ist schreibgeschützt", cFehler(errno));
+    const Rechte rechte = rechteFuer(ziel_);
     const fs::path ordner = ziel_.has_parent_path() ? ziel_.parent_path() : fs::path(".");
     int fd = -1;
     for (int versuch = 0; fd < 0 && versuch < 100; ++versuch) {
-        temporaer_ = ordner / ("." + alsText(ziel_.filename()) + "." + zufallsendung() + ".tmp");
-#ifdef _WIN32
-        fd = oeffneNeu(temporaer_);
-#else
+        temporaer_ = ordner / temporaerName(ziel_);
         fd = oeffneNeu(temporaer_, rechte);
-#endif
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
         const int grund = errno;
         temporaer_.clear();
-        wirf(ziel_, "kann nicht angelegt werden", grund);
+        wirf(ziel_, "kann nicht angelegt werden", cFehler(grund));
     }
     puffer_ = std::make_unique<Puffer>(fd, ziel_);
     strom_ = std::make_unique<std::ostream>(puffer_.get());
@@ -197,8 +244,10 @@ std::ostream& Zieldatei::strom() { return *strom_; }
 
 void Zieldatei::abschliessen() {
     puffer_->aufPlatteSchreiben();
-    if (!puffer_->schliessen()) wirf(ziel_, "kann nicht gespeichert werden", errno);
-    if (!ersetze(temporaer_, ziel_)) wirf(ziel_, "kann nicht ersetzt werden", errno);
+    if (!puffer_->schliessen()) wirf(ziel_, "kann nicht gespeichert werden", cFehler(errno));
+    if (const std::error_code grund = ersetze(temporaer_, ziel_)) {
+        wirf(ziel_, "kann nicht ersetzt werden", grund);
+    }
     abgeschlossen_ = true;
 }
 
