@@ -319,6 +319,9 @@ TEST_F(Fehlschlag, HoechstensSovieleBeschriftungenWiePositionenPassen) {
     EXPECT_EQ(dateienImOrdner(), Zeilen{"liste.txt"});
 }
 
+// Symbolic links need a privilege on Windows that users do not have by default;
+// tests/plattform/WindowsTest.cpp holds the Windows forms of the next tests.
+#ifndef _WIN32
 TEST_F(Fehlschlag, DieLayerdateiWirdNieUeberschrieben) {
     const std::string inhalt = alsListe({layerzeile("u", "A", "")});
     schreibeDatei(liste, inhalt);
@@ -333,6 +336,7 @@ TEST_F(Fehlschlag, DieLayerdateiWirdNieUeberschrieben) {
     }
     EXPECT_EQ(dateienImOrdner(), (Zeilen{"hart.dxf", "liste.txt", "verweis.dxf"}));
 }
+#endif
 
 TEST_F(Fehlschlag, FehlendeLayerdateiLaesstDasZielUnberuehrt) {
     schreibeDatei(dxf, alterInhalt);
@@ -369,6 +373,7 @@ TEST_F(UmwandlungsTest, ErsetzteDateiIstVollstaendigNeu) {
     EXPECT_EQ(dateienImOrdner(), (Zeilen{"Layer.dxf", "liste.txt"}));
 }
 
+#ifndef _WIN32  // symbolic links: see above
 TEST_F(UmwandlungsTest, SchreibtDurchEinenVerweisInDessenZiel) {
     const fs::path wirklich = ordner / "wirklich.dxf";
     schreibeDatei(wirklich, "alt");
@@ -377,6 +382,7 @@ TEST_F(UmwandlungsTest, SchreibtDurchEinenVerweisInDessenZiel) {
     EXPECT_TRUE(fs::is_symlink(dxf));
     EXPECT_TRUE(test::generierteTeile(leseDatei(wirklich)).rahmenIntakt);
 }
+#endif
 
 }  // namespace
 }  // namespace valdrome
