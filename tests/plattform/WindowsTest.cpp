@@ -5,14 +5,19 @@
 #ifdef _WIN32
 
 #include <gtest/gtest.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/Umwandlung.h"
@@ -59,6 +64,9 @@ std::string fehlerBeim(const Umwandlungsoptionen& optionen, const fs::path& list
     ADD_FAILURE() << "the conversion into " << alsText(dxf) << " did not fail";
     return {};
 }
+
+// How the C library describes an errno value (strerror, which MSVC warns of).
+std::string errnoText(int nummer) { return std::generic_category().message(nummer); }
 
 // Umlauts, sharp s, and letters no Western code page holds: a path that went
 // through narrow text anywhere would lose some of them.
@@ -226,7 +234,7 @@ TEST_F(WindowsZieldatei, SchreibgeschuetzteDateiWirdVerweigertUndBleibtWieSieWar
     const std::string grund = fehlerBeim(optionen, liste, dxf, konfig);
     EXPECT_NE(grund.find("Layer.dxf"), std::string::npos) << grund;
     EXPECT_NE(grund.find("schreibgeschützt"), std::string::npos) << grund;
-    EXPECT_NE(grund.find(std::strerror(EACCES)), std::string::npos) << grund;
+    EXPECT_NE(grund.find(errnoText(EACCES)), std::string::npos) << grund;
     EXPECT_EQ(leseDatei(dxf), alterInhalt);
     EXPECT_NE(GetFileAttributesW(dxf.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
     EXPECT_EQ(eintraege(ordner.pfad()), (Zeilen{"Layer.dxf", "liste.txt"}));
@@ -329,7 +337,7 @@ TEST(WindowsPfade, UmlauteInListeKonfigurationUndAusgabe) {
     setzeAttribute(dxf, FILE_ATTRIBUTE_NORMAL);
     const std::string fehlt = fehlerBeim(optionen, ordner / fs::path(u8"Größe fehlt.txt"), dxf, konfig);
     EXPECT_NE(fehlt.find("Größe fehlt.txt"), std::string::npos) << fehlt;
-    EXPECT_NE(fehlt.find(std::strerror(ENOENT)), std::string::npos) << fehlt;
+    EXPECT_NE(fehlt.find(errnoText(ENOENT)), std::string::npos) << fehlt;
 }
 
 TEST(WindowsPfade, KonfigurationMitUmlautenWirdGelesen) {
@@ -347,7 +355,7 @@ TEST(WindowsPfade, KonfigurationMitUmlautenWirdGelesen) {
 // "invalid data" as a Windows code.
 TEST(WindowsMeldungen, ErrnoWerteWerdenAlsErrnoBeschrieben) {
     for (int nummer : {ENOENT, EACCES, ENOSPC, EISDIR}) {
-        EXPECT_EQ(systemgrund(nummer), std::strerror(nummer)) << nummer;
+        EXPECT_EQ(systemgrund(nummer), errnoText(nummer)) << nummer;
     }
 }
 
