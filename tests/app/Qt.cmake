@@ -25,3 +25,14 @@ foreach(skalierung 1.5 2)
     set_tests_properties(tst_Lesbarkeit_Skalierung_${skalierung} PROPERTIES
         ENVIRONMENT "${fenstertest_umgebung};QT_SCALE_FACTOR=${skalierung}" TIMEOUT 120)
 endforeach()
+
+# The real program under Xvfb, driven from outside with xdotool.
+if(UNIX AND NOT APPLE)
+    set(e2e_umgebung "")
+    if(VALDROME_SANITIZE)
+        set(e2e_umgebung ASAN_OPTIONS=detect_leaks=0)
+    endif()
+    add_test(NAME e2e COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/e2e.sh $<TARGET_FILE:valdrome>)
+    set_tests_properties(e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+        ENVIRONMENT "${e2e_umgebung}")
+endif()
