@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Builds the .deb package, installs it, and starts the installed program on a
+# display of its own: the window must appear, quickly.
+#
+#   paket-test.sh BUILD_DIR
+#
+# In CI (CI=true) or with VALDROME_PAKET_SYSTEMWEIT=1 the package is installed
+# with apt-get, dependencies and all, and removed again afterwards. Elsewhere it
+# is unpacked into a temporary folder, so that a developer's system stays as it
+# was.
+set -eu
+
+bau=${1:?usage: paket-test.sh BUILD_DIR}
+titel="Valdrome V1.0.3"
+hoechste_startzeit_ms=500
+
+ordner=$(mktemp -d)
+xvfb_pid=
+programm_pid=
+systemweit=
+aufraeumen() {
+    set +e
+    for pid in $programm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    [ -n "$systemweit" ] && apt-get remove -y -qq valdrome >/dev/null
+    rm -rf "$ordner"
+}
+trap aufraeumen EXIT
+trap 'exit 1' INT TERM
+
+fehler() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+jetzt_ms() { date +%s%3N; }
+
+# --- the package and what it declares ------------------------------------------
+cpack --config "$bau/CPackConfig.cmake" -B "$ordner/paket" >"$ordner/cpack.log" 2>&1 ||
+    fehler "cpack failed: $(cat "$ordner/cpack.log")"
+paket=$(ls "$ordner"/paket/valdrome_*.deb)
+abhaengig=$(dpkg-deb -f "$paket" Depends)
+for bibliothek in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
+    case "$abhaengig" in *"$bibliothek"*) ;; *) fehler "Depends lacks $bibliothek: $abhaengig" ;; esac
+done
+
+# --- installed, or unpacked --------------------------------------------------------
+if [ "${CI:-}" = true ] || [ "${VALDROME_PAKET_SYSTEMWEIT:-}" = 1 ]; then
+    systemweit=1
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "$paket" >"$ordner/apt.log" 2>&1 ||
+        fehler "apt-get could not install the package: $(cat "$ordner/apt.log")"
+    wurzel=
+else
+    dpkg-deb -x "$paket" "$ordner/wurzel"
+    wurzel=$ordner/wurzel
+fi
+
+for datei in usr/bin/valdrome usr/lib/valdrome/valdrome usr/share/applications/valdrome.desktop \
+    usr/share/icons/hicolor/48x48/apps/valdrome.png usr/share/doc/valdrome/valdrome.cfg; do
+    [ -e "$wurzel/$datei" ] || fehler "the package does not install /$datei"
+done
+if command -v desktop-file-validate >/dev/null 2>&1; then
+    desktop-file-validate "$wurzel/usr/share/applications/valdrome.desktop" ||
+        fehler "the desktop entry is not valid"
+fi
+
+# --- started from where a desktop starts it ------------------------------------------
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
+xvfb_pid=$!
+frist=$(($(date +%s) + 20))
+until [ -s "$ordner/anzeige" ]; do
+    [ "$(date +%s)" -lt "$frist" ] || fehler "Xvfb did not start: $(cat "$ordner/xvfb.log")"
+    sleep 0.05
+done
+DISPLAY=:$(cat "$ordner/anzeige")
+export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$ordner/laufzeit"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Milliseconds from the start of the program until its window is mapped. The
+# map is seen by a client that listens to the screen's root window before the
+# program starts, so no polling stands between the two.
+startzeit() {
+    rm -f "$ordner/ereignisse"
+    mkfifo "$ordner/ereignisse"
+    xev -root -event substructure >"$ordner/ereignisse" 2>/dev/null &
+    lauscher_pid=$!
+    exec 4<"$ordner/ereignisse"
+    sleep 0.5  # time for xev to connect and listen
+    beginn=$(jetzt_ms)
+    "$wurzel/usr/bin/valdrome" 2>"$ordner/programm.log" &
+    programm_pid=$!
+    gesehen=
+    while IFS= read -r -t 20 zeile <&4; do
+        case $zeile in MapNotify*) gesehen=1; break ;; esac
+    done
+    ende=$(jetzt_ms)
+    kill "$lauscher_pid" 2>/dev/null
+    exec 4<&-
+    [ -n "$gesehen" ] || fehler "the program showed no window: $(cat "$ordner/programm.log")"
+    xdotool search --onlyvisible --name "^$titel\$" >/dev/null ||
+        fehler "the window shown is not \"$titel\""
+    kill "$programm_pid"
+    wait "$programm_pid" 2>/dev/null || true
+    programm_pid=
+    echo $((ende - beginn))
+}
+
+# The first start may wait for the disk; the best of three is the program's own time.
+beste=
+for versuch in 1 2 3; do
+    zeit=$(startzeit)
+    echo "start $versuch: window shown after $zeit ms"
+    if [ -z "$beste" ] || [ "$zeit" -lt "$beste" ]; then beste=$zeit; fi
+done
+[ "$beste" -le "$hoechste_startzeit_ms" ] ||
+    fehler "the window took $beste ms to appear (at most $hoechste_startzeit_ms ms)"
+echo "package installs and starts; window shown after $beste ms"
