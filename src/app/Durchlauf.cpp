@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <fstream>
+#include <initializer_list>
+#include <string_view>
 
 #include "layers/Zeilenleser.h"
 #include "plattform/Dateisystem.h"
@@ -31,6 +33,21 @@ std::ifstream oeffne(const fs::path& layerdatei) {
     return datei;
 }
 
+// The parts joined by hyphens, built in one piece of memory.
+std::string mitBindestrichen(std::initializer_list<std::string_view> teile) {
+    std::size_t laenge = teile.size();
+    for (std::string_view teil : teile) laenge += teil.size();
+    std::string text;
+    text.reserve(laenge);
+    bool erster = true;
+    for (std::string_view teil : teile) {
+        if (!erster) text += '-';
+        text += teil;
+        erster = false;
+    }
+    return text;
+}
+
 }  // namespace
 
 int Namensmodus(const Umwandlungsoptionen& optionen) {
@@ -41,9 +58,9 @@ std::string Layername(const Umwandlungsoptionen& optionen, const std::string& na
                       const std::string& nameEbene2, const Layersatz& satz) {
     const std::string& name = optionen.LangeLayernamen ? satz.Langname : satz.Kurzname;
     switch (Namensmodus(optionen)) {
-        case 1: return nameEbene1 + "-" + name;
-        case 2: return nameEbene2 + "-" + name;
-        case 3: return nameEbene1 + "-" + nameEbene2 + "-" + name;
+        case 1: return mitBindestrichen({nameEbene1, name});
+        case 2: return mitBindestrichen({nameEbene2, name});
+        case 3: return mitBindestrichen({nameEbene1, nameEbene2, name});
         default: return name;
     }
 }
@@ -54,9 +71,11 @@ void durchlaufe(const fs::path& layerdatei, const Umwandlungsoptionen& optionen,
     Zeilenleser leser(datei, spalten::letzteGelesene);
     std::string nameEbene1;
     std::string nameEbene2;
+    Zeilenstueck stueck;  // one line's memory serves every line
     try {
         while (!leser.amEnde()) {
-            const std::string zeile = leser.naechsteZeile().anfang;
+            leser.naechsteZeile(stueck);
+            const std::string& zeile = stueck.anfang;
             if (istEndemarke(zeile)) return;
             const std::string_view art = satzart(zeile);
             if (art == optionen.KennungE1) {

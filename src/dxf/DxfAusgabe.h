@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace valdrome::dxf {
@@ -31,10 +32,19 @@ public:
     void fest(std::initializer_list<Gruppe> gruppen);
 
     // Generated records: code and value exactly as they are, no alignment.
+    struct Paar {
+        int code;
+        std::string_view wert;
+    };
     void schlicht(int code, std::string_view wert);
+    // A whole record in one write, as a run writes thousands of them.
+    void schlicht(std::initializer_list<Paar> paare);
 
 private:
+    void schreibe(std::string_view bytes);
+
     std::ostream& ziel_;
+    std::string satz_;  // the record being put together, kept for its memory
 };
 
 // Width to which the formatting rule right-aligns an integer value of this

@@ -13,33 +13,37 @@ constexpr std::string_view modellbereich = "1F";
 void schreibeLayer(DxfAusgabe& aus, std::string_view handle, std::string_view name,
                    std::string_view farbe, std::string_view linientyp,
                    std::string_view linienstaerke) {
-    aus.schlicht(0, "LAYER");
-    aus.schlicht(5, handle);
-    aus.schlicht(330, layerTabelle);
-    aus.schlicht(100, "AcDbSymbolTableRecord");
-    aus.schlicht(100, "AcDbLayerTableRecord");
-    aus.schlicht(2, name);
-    aus.schlicht(70, "0");
-    aus.schlicht(62, farbe);
-    aus.schlicht(6, linientyp);
-    aus.schlicht(370, linienstaerke);
-    aus.schlicht(390, plotstilPlatzhalter);
+    aus.schlicht({
+        {0, "LAYER"},
+        {5, handle},
+        {330, layerTabelle},
+        {100, "AcDbSymbolTableRecord"},
+        {100, "AcDbLayerTableRecord"},
+        {2, name},
+        {70, "0"},
+        {62, farbe},
+        {6, linientyp},
+        {370, linienstaerke},
+        {390, plotstilPlatzhalter},
+    });
 }
 
 void schreibeBeschriftung(DxfAusgabe& aus, std::string_view handle, std::string_view layer,
                           std::int16_t y) {
-    aus.schlicht(0, "TEXT");
-    aus.schlicht(5, handle);
-    aus.schlicht(330, modellbereich);
-    aus.schlicht(100, "AcDbEntity");
-    aus.schlicht(8, layer);
-    aus.schlicht(100, "AcDbText");
-    aus.schlicht(10, "0");
-    aus.schlicht(20, std::to_string(y));
-    aus.schlicht(30, "0");
-    aus.schlicht(40, "2.5");
-    aus.schlicht(1, layer);
-    aus.schlicht(100, "AcDbText");
+    aus.schlicht({
+        {0, "TEXT"},
+        {5, handle},
+        {330, modellbereich},
+        {100, "AcDbEntity"},
+        {8, layer},
+        {100, "AcDbText"},
+        {10, "0"},
+        {20, std::to_string(y)},
+        {30, "0"},
+        {40, "2.5"},
+        {1, layer},
+        {100, "AcDbText"},
+    });
 }
 
 }  // namespace valdrome::dxf

@@ -1,20 +1,35 @@
 #include "dxf/Handlezaehler.h"
 
-#include <cstdio>
+#include <iterator>
 #include <limits>
 
 #include "plattform/Fehler.h"
 
 namespace valdrome::dxf {
 
+namespace {
+
+// Upper-case digits without leading zeros, done by hand: formatting through
+// printf costs more than the rest of a handle.
+std::string hexadezimal(unsigned zahl) {
+    constexpr char ziffern[] = "0123456789ABCDEF";
+    char text[8];
+    char* anfang = std::end(text);
+    do {
+        *--anfang = ziffern[zahl % 16];
+        zahl /= 16;
+    } while (zahl != 0);
+    return std::string(anfang, std::end(text));
+}
+
+}  // namespace
+
 std::string Handlezaehler::naechster() {
     if (wert_ == std::numeric_limits<std::int16_t>::max()) {
         throw Ueberlauf("höchstens 28671 Layer und Beschriftungen zusammen passen in eine Datei");
     }
     ++wert_;
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(wert_));
-    return hex;
+    return hexadezimal(static_cast<unsigned>(wert_));
 }
 
 }  // namespace valdrome::dxf

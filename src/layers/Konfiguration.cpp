@@ -82,9 +82,10 @@ Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
     }
     Liste stifte{listen.stifte}, striche{listen.striche}, farben{listen.farben};
     Zeilenleser leser(datei, anfangsspalten, linientypbreite);
+    Zeilenstueck zeile;
     try {
         while (!leser.amEnde()) {
-            const Zeilenstueck zeile = leser.naechsteZeile();
+            leser.naechsteZeile(zeile);
             bool weiter = true;
             if (beginntMit(zeile.anfang, "Stift") && istZahl(letzte(zeile.ende, zahlbreite))) {
                 weiter = stifte.fuege(letzte(zeile.ende, zahlbreite));

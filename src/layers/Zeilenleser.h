@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <string_view>
 
 namespace valdrome {
 
@@ -19,16 +21,30 @@ struct Zeilenstueck {
 class Zeilenleser {
 public:
     Zeilenleser(std::istream& ein, std::size_t anfangsbytes, std::size_t endbytes = 0);
+    Zeilenleser(const Zeilenleser&) = delete;
+    Zeilenleser& operator=(const Zeilenleser&) = delete;
 
     // True when no further line is there.
     bool amEnde();
 
     Zeilenstueck naechsteZeile();
+    // The same into a Zeilenstueck whose memory serves again, for readers of
+    // many lines.
+    void naechsteZeile(Zeilenstueck& zeile);
 
 private:
+    bool blockDa();
+    void behalte(Zeilenstueck& zeile, std::string_view stueck) const;
+    void ueberspringeZeilenende();
+
     std::streambuf& ein_;
     std::size_t anfangsbytes_;
     std::size_t endbytes_;
+    // The bytes that the stream holds ready, taken in blocks so that a line is
+    // searched as a whole rather than byte by byte.
+    std::array<char, 4096> block_;
+    const char* pos_ = block_.data();
+    const char* blockende_ = block_.data();
 };
 
 }  // namespace valdrome

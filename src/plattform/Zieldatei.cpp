@@ -49,6 +49,7 @@ long schreibe(int fd, const char* daten, std::size_t anzahl) {
     return ::_write(fd, daten, static_cast<unsigned>(anzahl));
 }
 bool aufPlatte(int fd) { return ::_commit(fd) == 0; }
+void schonSchreiben(int, long long, long long) {}
 int schliesse(int fd) { return ::_close(fd); }
 // A read-only file is left alone, as the system would refuse to replace it.
 // When it is, errno tells why.
@@ -107,6 +108,16 @@ long schreibe(int fd, const char* daten, std::size_t anzahl) {
     return static_cast<long>(::write(fd, daten, anzahl));
 }
 bool aufPlatte(int fd) { return ::fsync(fd) == 0; }
+// Starts writing a range to disk without waiting for it, so that the flush at
+// the end finds most of the file there already. Only a hint: where the system
+// lacks it or it fails, the flush does all the work.
+void schonSchreiben(int fd, long long von, long long anzahl) {
+#ifdef __linux__
+    ::sync_file_range(fd, von, anzahl, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd, (void)von, (void)anzahl;
+#endif
+}
 int schliesse(int fd) { return ::close(fd); }
 // A read-only file is left alone, as writing into it would be refused; replacing
 // it by renaming would not be, so this is tested first, for root as well. When
@@ -178,8 +189,13 @@ public:
             if (geschrieben < 0 && errno == EINTR) continue;
             if (geschrieben <= 0) wirf(ziel_, "kann nicht geschrieben werden", cFehler(geschrieben < 0 ? errno : ENOSPC));
             anfang += geschrieben;
+            geschrieben_ += geschrieben;
         }
         setp(speicher_.data(), speicher_.data() + speicher_.size());
+        if (geschrieben_ - angestossen_ >= vorausBytes) {
+            schonSchreiben(fd_, angestossen_, geschrieben_ - angestossen_);
+            angestossen_ = geschrieben_;
+        }
     }
 
     void aufPlatteSchreiben() {
@@ -210,9 +226,14 @@ protected:
     }
 
 private:
+    // Every megabyte written goes on its way to disk while the rest is made.
+    static constexpr long long vorausBytes = 1024 * 1024;
+
     int fd_;
     fs::path ziel_;
     std::array<char, 64 * 1024> speicher_{};
+    long long geschrieben_ = 0;
+    long long angestossen_ = 0;  // written bytes already sent on their way
 };
 
 Zieldatei::Zieldatei(const fs::path& ziel) : ziel_(wirklichesZiel(ziel)) {
