@@ -3,10 +3,6 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
 set(fenstertest_umgebung QT_QPA_PLATFORM=offscreen)
-if(VALDROME_SANITIZE)
-    # Qt's own caches outlive the test programs and count as leaks.
-    list(APPEND fenstertest_umgebung ASAN_OPTIONS=detect_leaks=0)
-endif()
 
 file(GLOB fenstertests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_*.cpp)
 foreach(quelle ${fenstertests})
@@ -30,6 +26,8 @@ endforeach()
 if(UNIX AND NOT APPLE)
     set(e2e_umgebung "")
     if(VALDROME_SANITIZE)
+        # On X11 Qt talks to D-Bus, whose library keeps a buffer to the end,
+        # which LeakSanitizer would report as the program's exit status.
         set(e2e_umgebung ASAN_OPTIONS=detect_leaks=0)
     endif()
     add_test(NAME e2e COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/e2e.sh $<TARGET_FILE:valdrome>)
