@@ -21,7 +21,7 @@ public:
         bool gesperrt;  // the busy cursor was showing when asked
     };
 
-    Dialogskript(QStringList dateien, std::vector<QMessageBox::StandardButton> knoepfe = {})
+    explicit Dialogskript(QStringList dateien, std::vector<QMessageBox::StandardButton> knoepfe = {})
         : dateien_(dateien.begin(), dateien.end()), knoepfe_(knoepfe.begin(), knoepfe.end()) {}
 
     QString OeffnenDialog(const Filterliste& filter) override {

@@ -10,10 +10,12 @@
 #include "app/Hauptfenster.h"
 #include "app/Kennungsfeld.h"
 #include "tst_Dialogskript.h"
+#include "tst_Optionentext.h"
 #include "tst_Programmlauf.h"
 
 using valdrome::Hauptfenster;
 using valdrome::Umwandlungsoptionen;
+using valdrome::test::alsText;
 using valdrome::test::Dialogskript;
 
 namespace {
@@ -21,21 +23,6 @@ namespace {
 template <typename T = QWidget>
 T* element(const QWidget& fenster, const QString& name) {
     return fenster.findChild<T*>(name);
-}
-
-// All fields in one line, so that a failed comparison shows what differs.
-QString alsText(const Umwandlungsoptionen& o) {
-    const auto hex = [](const std::string& s) { return QByteArray::fromStdString(s).toHex(); };
-    return QStringLiteral("lang=%1 e1=%2 e2=%3 beschr=%4 stift=%5 strich=%6 farbe=%7 k=%8/%9/%10")
-        .arg(o.LangeLayernamen)
-        .arg(o.Ebene1)
-        .arg(o.Ebene2)
-        .arg(o.Beschriftung)
-        .arg(o.StiftUebernehmen)
-        .arg(o.StrichUebernehmen)
-        .arg(o.FarbeUebernehmen)
-        .arg(QString::fromLatin1(hex(o.KennungE1)), QString::fromLatin1(hex(o.KennungE2)),
-             QString::fromLatin1(hex(o.KennungE3)));
 }
 
 void zeigeAktiv(QWidget& fenster) {

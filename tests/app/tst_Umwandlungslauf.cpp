@@ -15,10 +15,12 @@
 #include "app/Hauptfenster.h"
 #include "app/Umwandlungslauf.h"
 #include "tst_Dialogskript.h"
+#include "tst_Optionentext.h"
 #include "tst_Programmlauf.h"
 
 using valdrome::Hauptfenster;
 using valdrome::Laufende;
+using valdrome::test::alsText;
 using valdrome::test::Dialogskript;
 using Knoepfe = std::vector<QMessageBox::StandardButton>;
 
@@ -53,15 +55,6 @@ std::map<QString, std::pair<QByteArray, QDateTime>> bestand(const QString& ordne
         dateien[pfad] = {lies(pfad), it.fileInfo().lastModified()};
     }
     return dateien;
-}
-
-QString einstellungen(const Hauptfenster& fenster) {
-    const auto o = fenster.optionen();
-    return QStringLiteral("%1%2%3%4%5%6%7 %8 %9 %10")
-        .arg(o.LangeLayernamen).arg(o.Ebene1).arg(o.Ebene2).arg(o.Beschriftung)
-        .arg(o.StiftUebernehmen).arg(o.StrichUebernehmen).arg(o.FarbeUebernehmen)
-        .arg(QString::fromLatin1(o.KennungE1.c_str()), QString::fromLatin1(o.KennungE2.c_str()),
-             QString::fromLatin1(o.KennungE3.c_str()));
 }
 
 }  // namespace
@@ -149,7 +142,7 @@ private slots:
         fenster.findChild<QLineEdit*>(QStringLiteral("txtKennungE3"))->setText(kennungE3);
         knopf(fenster, "chkLayerbeschriftung")->setChecked(beschriftung);
         fenster.show();
-        const QString vorher = einstellungen(fenster);
+        const QString vorher = alsText(fenster.optionen());
 
         QCOMPARE(valdrome::umwandlungslauf(skript, fenster, [&] { return fenster.optionen(); }),
                  Laufende::Fertig);
@@ -159,7 +152,7 @@ private slots:
         QVERIFY(dxf.endsWith("\r\nEOF\r\n"));
         QCOMPARE(dxf.count("\r\nWand\r\n"), wandZeilen);
 
-        QCOMPARE(einstellungen(fenster), vorher);
+        QCOMPARE(alsText(fenster.optionen()), vorher);
         QVERIFY(fenster.isEnabled());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         for (const auto& frage : skript.gefragt) QVERIFY(!frage.gesperrt);
