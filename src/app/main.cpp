@@ -2,9 +2,11 @@
 
 #include "app/Hauptfenster.h"
 #include "app/Uebersetzung.h"
+#include "plattform/Dateisystem.h"
 
 // The program takes no arguments of its own; QApplication takes Qt's.
 int main(int argc, char* argv[]) {
+    valdrome::dateigrenzeAlsSchreibfehler();
     QApplication anwendung(argc, argv);
     valdrome::deutscheQtTexte(anwendung);
 

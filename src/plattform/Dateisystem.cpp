@@ -11,6 +11,7 @@
 #endif
 #include <windows.h>
 #else
+#include <csignal>
 #include <sys/stat.h>
 #endif
 
@@ -66,6 +67,9 @@ fs::path programmverzeichnis() {
     }
 }
 
+// Windows has no signal for it: the write simply fails.
+void dateigrenzeAlsSchreibfehler() {}
+
 #else
 
 bool FileExist(const fs::path& dateiname) {
@@ -78,6 +82,8 @@ fs::path programmverzeichnis() {
     const fs::path programm = fs::read_symlink("/proc/self/exe", fehler);
     return fehler ? fs::current_path() : programm.parent_path();
 }
+
+void dateigrenzeAlsSchreibfehler() { std::signal(SIGXFSZ, SIG_IGN); }
 
 #endif
 

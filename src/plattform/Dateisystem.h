@@ -24,4 +24,8 @@ std::string alsText(const std::filesystem::path& pfad);
 // std::system_category() there).
 std::string systemgrund(int fehlernummer);
 
+// Makes a file size limit a write error that the run reports, instead of a
+// signal that ends the program and leaves its temporary file behind.
+void dateigrenzeAlsSchreibfehler();
+
 }  // namespace valdrome

@@ -30,6 +30,7 @@ if(UNIX AND NOT APPLE)
         set(e2e_umgebung ASAN_OPTIONS=detect_leaks=0)
     endif()
     add_test(NAME e2e COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/e2e.sh $<TARGET_FILE:valdrome>)
-    set_tests_properties(e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+    # Alone, so that no other test's load delays its windows past their deadline.
+    set_tests_properties(e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE
         ENVIRONMENT "${e2e_umgebung}")
 endif()

@@ -36,6 +36,7 @@ trap 'exit 1' INT TERM
 
 fehler() {
     echo "FAIL: $*" >&2
+    [ -s "$ordner/programm.log" ] && sed 's/^/program: /' "$ordner/programm.log" >&2
     exit 1
 }
 
