@@ -19,14 +19,8 @@ class tst_Dateiwahl : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> ordner_;
 
-    // Names in a test table are relative to the test's folder; empty stays empty.
-    QString pfad(const QString& name) const { return name.isEmpty() ? name : ordner_->filePath(name); }
-
-    QStringList pfade(const QStringList& namen) const {
-        QStringList liste;
-        for (const QString& name : namen) liste.append(pfad(name));
-        return liste;
-    }
+    QString pfad(const QString& name) const { return valdrome::test::imOrdner(*ordner_, name); }
+    QStringList pfade(const QStringList& namen) const { return valdrome::test::imOrdner(*ordner_, namen); }
 
     void lege(const QStringList& namen) {
         for (const QString& name : namen) {

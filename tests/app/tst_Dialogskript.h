@@ -2,12 +2,25 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <deque>
 #include <vector>
 
 #include "app/Dialoge.h"
 
 namespace valdrome::test {
+
+// Names in a test table are relative to the test's folder; empty stays empty,
+// as a cancelled dialog's answer.
+inline QString imOrdner(const QTemporaryDir& ordner, const QString& name) {
+    return name.isEmpty() ? name : ordner.filePath(name);
+}
+
+inline QStringList imOrdner(const QTemporaryDir& ordner, const QStringList& namen) {
+    QStringList liste;
+    for (const QString& name : namen) liste.append(imOrdner(ordner, name));
+    return liste;
+}
 
 // Answers the program's questions from a script and records each question.
 // When the script runs out, file dialogs are cancelled, so no loop can hang.

@@ -65,13 +65,8 @@ class tst_Umwandlungslauf : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> ordner_;
 
-    QString pfad(const QString& name) const { return name.isEmpty() ? name : ordner_->filePath(name); }
-
-    QStringList pfade(const QStringList& namen) const {
-        QStringList liste;
-        for (const QString& name : namen) liste.append(pfad(name));
-        return liste;
-    }
+    QString pfad(const QString& name) const { return valdrome::test::imOrdner(*ordner_, name); }
+    QStringList pfade(const QStringList& namen) const { return valdrome::test::imOrdner(*ordner_, namen); }
 
     static QAbstractButton* knopf(const QWidget& fenster, const char* name) {
         return fenster.findChild<QAbstractButton*>(QString::fromLatin1(name));
