@@ -106,9 +106,13 @@ oeffnen='Öffnen|Open'
 speichern='Speichern unter|Save As'
 fehlerfenster='Fehler!'
 
-# Sets programm_pid and fenster_id.
+# Sets programm_pid and fenster_id. A first argument limits the size of the
+# files the program may write, in blocks of the shell's ulimit.
 starte() {
-    "$programm" >"$ordner/programm.log" 2>&1 &
+    (
+        [ $# -gt 0 ] && ulimit -f "$1"
+        exec "$programm"
+    ) >"$ordner/programm.log" 2>&1 &
     programm_pid=$!
     fenster_id=$(warte_auf_fenster "$hauptfenster")
 }
@@ -191,5 +195,22 @@ xdotool key Return
 ende_abwarten
 [ "$status" -ne 0 ] || fehler "exit status 0 after a failure"
 cmp -s "$ordner/liste.txt" "$ordner/liste.dxf" || fehler "the layer list was changed"
+
+echo "a write that the system refuses midway shows the error message, and nothing is left"
+printf 'alt' >"$ordner/grenze.dxf"
+starte 20
+umwandlung "$fenster_id" "$ordner/liste.txt" "$ordner/grenze.dxf"
+frage=$(warte_auf_fenster "$speichern" "$speicherdialog")
+fokus "$frage"
+xdotool key Return
+meldung=$(warte_auf_fenster "$fehlerfenster")
+fokus "$meldung"
+xdotool key Return
+ende_abwarten
+[ "$status" -ne 0 ] || fehler "exit status 0 after a failed write"
+[ "$(cat "$ordner/grenze.dxf")" = alt ] || fehler "the existing DXF file was changed"
+for rest in "$ordner"/.grenze.dxf.*; do
+    [ -e "$rest" ] && fehler "a temporary file was left behind: $rest"
+done
 
 echo "PASS"
