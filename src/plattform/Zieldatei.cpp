@@ -15,13 +15,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "plattform/Windows.h"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>

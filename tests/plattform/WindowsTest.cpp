@@ -5,13 +5,7 @@
 #ifdef _WIN32
 
 #include <gtest/gtest.h>
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "plattform/Windows.h"
 
 #include <algorithm>
 #include <cerrno>
