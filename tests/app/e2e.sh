@@ -136,6 +136,22 @@ umwandlung() {
     tippe_pfad "$speicherdialog" "$3"
 }
 
+# Answers Yes to the question whether to replace the file.
+ersetzen_bejahen() {
+    frage=$(warte_auf_fenster "$speichern" "$speicherdialog")
+    fokus "$frage"
+    xdotool key Return
+}
+
+# Confirms the error message; the program must then end with a non-zero status.
+fehlschlag_bestaetigen() {
+    meldung=$(warte_auf_fenster "$fehlerfenster")
+    fokus "$meldung"
+    xdotool key Return
+    ende_abwarten
+    [ "$status" -ne 0 ] || fehler "exit status 0 after $1"
+}
+
 # Bytes in hex, so that blanks and CR LF are compared exactly.
 bytes() { od -An -tx1 | tr -s ' \n' '  '; }
 
@@ -171,9 +187,7 @@ warte_bis_weg "$speichern"
 echo "second run: the file exists, answer Yes to replace it"
 printf 'alt' >"$ordner/ausgabe.dxf"
 umwandlung "$fenster_id" "$ordner/liste.txt" "$ordner/ausgabe.dxf"
-frage=$(warte_auf_fenster "$speichern" "$speicherdialog")
-fokus "$frage"
-xdotool key Return
+ersetzen_bejahen
 warte_auf_dxf "$ordner/ausgabe.dxf"
 warte_bis_weg "$speichern"
 
@@ -186,28 +200,16 @@ echo "a failed run shows the error message and ends the program"
 cp "$ordner/liste.txt" "$ordner/liste.dxf"
 starte
 umwandlung "$fenster_id" "$ordner/liste.dxf" "$ordner/liste.dxf"
-frage=$(warte_auf_fenster "$speichern" "$speicherdialog")
-fokus "$frage"
-xdotool key Return
-meldung=$(warte_auf_fenster "$fehlerfenster")
-fokus "$meldung"
-xdotool key Return
-ende_abwarten
-[ "$status" -ne 0 ] || fehler "exit status 0 after a failure"
+ersetzen_bejahen
+fehlschlag_bestaetigen "a failure"
 cmp -s "$ordner/liste.txt" "$ordner/liste.dxf" || fehler "the layer list was changed"
 
 echo "a write that the system refuses midway shows the error message, and nothing is left"
 printf 'alt' >"$ordner/grenze.dxf"
 starte 20
 umwandlung "$fenster_id" "$ordner/liste.txt" "$ordner/grenze.dxf"
-frage=$(warte_auf_fenster "$speichern" "$speicherdialog")
-fokus "$frage"
-xdotool key Return
-meldung=$(warte_auf_fenster "$fehlerfenster")
-fokus "$meldung"
-xdotool key Return
-ende_abwarten
-[ "$status" -ne 0 ] || fehler "exit status 0 after a failed write"
+ersetzen_bejahen
+fehlschlag_bestaetigen "a failed write"
 [ "$(cat "$ordner/grenze.dxf")" = alt ] || fehler "the existing DXF file was changed"
 for rest in "$ordner"/.grenze.dxf.*; do
     [ -e "$rest" ] && fehler "a temporary file was left behind: $rest"
