@@ -29,10 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::abbild;
 using test::schreibeDatei;
+using test::systemtext;
 using test::temporaereDateien;
 using test::unterschiede;
-
-std::string systemtext(int fehlernummer) { return std::system_category().message(fehlernummer); }
 
 // A path as the messages quote it.
 std::string zitiert(const fs::path& pfad) {

@@ -31,8 +31,7 @@ using test::gruppenzeile;
 using test::layerzeile;
 using test::leseDatei;
 using test::schreibeDatei;
-
-std::string systemtext(int fehlernummer) { return std::system_category().message(fehlernummer); }
+using test::systemtext;
 
 // One column past the last one the reader looks at, and two more.
 constexpr std::size_t letzteSpalte = 58;

@@ -8,12 +8,18 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
 
 namespace valdrome::test {
+
+// The system's text for an error number, as a message quotes it.
+inline std::string systemtext(int fehlernummer) {
+    return std::system_category().message(fehlernummer);
+}
 
 // What a run wrote, read back, or why it is not a well-formed file of ours.
 struct Dxfbefund {
