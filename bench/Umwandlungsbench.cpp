@@ -18,7 +18,7 @@
 
 #include "Boden.h"
 #include "Eingaben.h"
-#include "app/Umwandlung.h"
+#include "umwandlung/Umwandlung.h"
 
 namespace valdrome::bench {
 

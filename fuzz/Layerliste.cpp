@@ -21,7 +21,7 @@
 #include <string_view>
 
 #include "Fuzzhilfe.h"
-#include "app/Umwandlung.h"
+#include "umwandlung/Umwandlung.h"
 #include "plattform/Fehler.h"
 
 namespace {

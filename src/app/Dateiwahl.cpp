@@ -1,6 +1,6 @@
 #include "app/Dateiwahl.h"
 
-#include "app/Qtpfad.h"
+#include "app/qt/Qtpfad.h"
 #include "plattform/Dateisystem.h"
 
 namespace valdrome {

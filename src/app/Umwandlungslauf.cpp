@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "app/Dateiwahl.h"
-#include "app/Eingabesperre.h"
-#include "app/Qtpfad.h"
-#include "app/Umwandlung.h"
+#include "app/qt/Eingabesperre.h"
+#include "app/qt/Qtpfad.h"
+#include "umwandlung/Umwandlung.h"
 #include "layers/Konfiguration.h"
 
 namespace valdrome {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/Dialoge.h"
-#include "app/Umwandlungsoptionen.h"
+#include "umwandlung/Umwandlungsoptionen.h"
 
 class QWidget;
 

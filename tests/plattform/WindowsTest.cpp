@@ -14,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/Umwandlung.h"
+#include "umwandlung/Umwandlung.h"
 #include "layers/Konfiguration.h"
 #include "plattform/Dateisystem.h"
 #include "plattform/Fehler.h"

@@ -16,7 +16,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/Umwandlung.h"
+#include "umwandlung/Umwandlung.h"
 #include "plattform/Fehler.h"
 #include "robust/Kindprozess.h"
 #include "robust/Pruefen.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Umwandlung.h"
+#include "umwandlung/Umwandlung.h"
 #include "plattform/Fehler.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/Uebersetzung.h"
+#include "app/qt/Uebersetzung.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

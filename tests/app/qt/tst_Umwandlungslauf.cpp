@@ -11,8 +11,8 @@
 #include <QtTest>
 #include <map>
 
-#include "app/Eingabesperre.h"
-#include "app/Hauptfenster.h"
+#include "app/qt/Eingabesperre.h"
+#include "app/qt/Hauptfenster.h"
 #include "app/Umwandlungslauf.h"
 #include "tst_Dialogskript.h"
 #include "tst_Optionentext.h"

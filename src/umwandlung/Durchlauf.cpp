@@ -1,4 +1,4 @@
-#include "app/Durchlauf.h"
+#include "umwandlung/Durchlauf.h"
 
 #include <cerrno>
 #include <fstream>

@@ -4,7 +4,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 
 set(fenstertest_umgebung QT_QPA_PLATFORM=offscreen)
 
-file(GLOB fenstertests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_*.cpp)
+file(GLOB fenstertests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/qt/tst_*.cpp)
 foreach(quelle ${fenstertests})
     get_filename_component(name ${quelle} NAME_WE)
     add_executable(${name} ${quelle})
@@ -29,7 +29,7 @@ if(UNIX AND NOT APPLE)
         # which LeakSanitizer would report as the program's exit status.
         set(e2e_umgebung ASAN_OPTIONS=detect_leaks=0)
     endif()
-    add_test(NAME e2e COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/e2e.sh $<TARGET_FILE:valdrome>)
+    add_test(NAME e2e COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/qt/e2e.sh $<TARGET_FILE:valdrome>)
     # Alone, so that no other test's load delays its windows past their deadline.
     set_tests_properties(e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE
         ENVIRONMENT "${e2e_umgebung}")

@@ -1,4 +1,4 @@
-#include "app/Systemdialoge.h"
+#include "app/qt/Systemdialoge.h"
 
 #include <QDir>
 #include <QFileInfo>

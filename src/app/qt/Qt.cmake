@@ -1,22 +1,22 @@
-# The desktop program (Qt 6 Widgets) around the conversion core.
+# The Qt 6 Widgets window around the shared flow of src/app.
 find_package(Qt6 6.2 REQUIRED COMPONENTS Widgets)
 
-# Window, dialogs and the conversion run, in a library of their own so that the
-# widget tests link the same code as the program.
+# Window and system dialogs, in a library of their own so that the widget tests
+# link the same code as the program.
 add_library(valdrome_fenster STATIC
-    app/Cp1252.cpp
-    app/Kennungsfeld.cpp
-    app/Optionsknopf.cpp
-    app/Fensteraufbau.cpp
     app/Dateiwahl.cpp
-    app/Systemdialoge.cpp
-    app/Eingabesperre.cpp
     app/Umwandlungslauf.cpp
-    app/Hauptfenster.cpp
-    app/Uebersetzung.cpp
+    app/qt/Cp1252.cpp
+    app/qt/Kennungsfeld.cpp
+    app/qt/Optionsknopf.cpp
+    app/qt/Fensteraufbau.cpp
+    app/qt/Systemdialoge.cpp
+    app/qt/Eingabesperre.cpp
+    app/qt/Hauptfenster.cpp
+    app/qt/Uebersetzung.cpp
 )
 set_target_properties(valdrome_fenster PROPERTIES AUTOMOC ON)
-target_link_libraries(valdrome_fenster PUBLIC valdrome_kern Qt6::Widgets)
+target_link_libraries(valdrome_fenster PUBLIC valdrome_umwandlung Qt6::Widgets)
 
 # The window icon; Qt links the resource into whatever uses the library.
 qt_add_resources(valdrome_fenster valdrome_bilder
@@ -30,5 +30,5 @@ qt_add_resources(valdrome_fenster valdrome_bilder
 )
 
 # WIN32: a windowed program on Windows, without a console.
-qt_add_executable(valdrome WIN32 app/main.cpp)
+qt_add_executable(valdrome WIN32 app/qt/main.cpp)
 target_link_libraries(valdrome PRIVATE valdrome_fenster)

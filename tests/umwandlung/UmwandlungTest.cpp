@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Umwandlung.h"
+#include "umwandlung/Umwandlung.h"
 #include "plattform/Fehler.h"
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"

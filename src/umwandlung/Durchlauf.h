@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "app/Umwandlungsoptionen.h"
+#include "umwandlung/Umwandlungsoptionen.h"
 #include "layers/Layersatz.h"
 
 namespace valdrome {

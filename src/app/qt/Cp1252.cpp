@@ -1,4 +1,4 @@
-#include "app/Cp1252.h"
+#include "app/qt/Cp1252.h"
 
 #include <array>
 

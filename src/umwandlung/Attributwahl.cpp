@@ -1,4 +1,4 @@
-#include "app/Attributwahl.h"
+#include "umwandlung/Attributwahl.h"
 
 #include "layers/Attributtabellen.h"
 #include "layers/Konfiguration.h"

@@ -1,4 +1,4 @@
-#include "app/Fensteraufbau.h"
+#include "app/qt/Fensteraufbau.h"
 
 #include <QWidget>
 #include <algorithm>

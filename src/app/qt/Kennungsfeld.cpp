@@ -1,4 +1,4 @@
-#include "app/Kennungsfeld.h"
+#include "app/qt/Kennungsfeld.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include <QStyleOptionFrame>
 #include <QValidator>
 
-#include "app/Cp1252.h"
+#include "app/qt/Cp1252.h"
 
 namespace valdrome {
 

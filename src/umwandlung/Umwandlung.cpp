@@ -1,10 +1,10 @@
-#include "app/Umwandlung.h"
+#include "umwandlung/Umwandlung.h"
 
 #include <cstdint>
 #include <limits>
 
-#include "app/Attributwahl.h"
-#include "app/Durchlauf.h"
+#include "umwandlung/Attributwahl.h"
+#include "umwandlung/Durchlauf.h"
 #include "dxf/DxfAusgabe.h"
 #include "dxf/ErzeugteSaetze.h"
 #include "dxf/FesteBloecke.h"

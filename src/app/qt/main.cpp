@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "app/Hauptfenster.h"
-#include "app/Uebersetzung.h"
+#include "app/qt/Hauptfenster.h"
+#include "app/qt/Uebersetzung.h"
 #include "plattform/Dateisystem.h"
 
 // The program takes no arguments of its own; QApplication takes Qt's.

@@ -1,4 +1,4 @@
-#include "app/Eingabesperre.h"
+#include "app/qt/Eingabesperre.h"
 
 #include <QApplication>
 #include <QCursor>

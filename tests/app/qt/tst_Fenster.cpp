@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "app/Hauptfenster.h"
-#include "app/Kennungsfeld.h"
+#include "app/qt/Hauptfenster.h"
+#include "app/qt/Kennungsfeld.h"
 #include "tst_Dialogskript.h"
 #include "tst_Optionentext.h"
 #include "tst_Programmlauf.h"

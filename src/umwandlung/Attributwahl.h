@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Umwandlungsoptionen.h"
+#include "umwandlung/Umwandlungsoptionen.h"
 #include "layers/Layersatz.h"
 
 namespace valdrome {

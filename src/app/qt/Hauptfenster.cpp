@@ -1,4 +1,4 @@
-#include "app/Hauptfenster.h"
+#include "app/qt/Hauptfenster.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -12,10 +12,10 @@
 #include <iterator>
 #include <type_traits>
 
-#include "app/Fensteraufbau.h"
-#include "app/Kennungsfeld.h"
-#include "app/Optionsknopf.h"
-#include "app/Systemdialoge.h"
+#include "app/qt/Fensteraufbau.h"
+#include "app/qt/Kennungsfeld.h"
+#include "app/qt/Optionsknopf.h"
+#include "app/qt/Systemdialoge.h"
 #include "app/Umwandlungslauf.h"
 
 namespace valdrome {

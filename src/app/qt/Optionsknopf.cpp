@@ -1,4 +1,4 @@
-#include "app/Optionsknopf.h"
+#include "app/qt/Optionsknopf.h"
 
 #include <QFocusEvent>
 

@@ -1,8 +1,8 @@
 // The one-character identifier boxes and their code page 1252 bytes.
 #include <QtTest>
 
-#include "app/Cp1252.h"
-#include "app/Kennungsfeld.h"
+#include "app/qt/Cp1252.h"
+#include "app/qt/Kennungsfeld.h"
 
 using valdrome::Kennungsfeld;
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/Umwandlungsoptionen.h"
+#include "umwandlung/Umwandlungsoptionen.h"
 
 namespace valdrome {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/Dialoge.h"
-#include "app/Umwandlungsoptionen.h"
+#include "umwandlung/Umwandlungsoptionen.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -4,8 +4,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/Systemdialoge.h"
-#include "app/Uebersetzung.h"
+#include "app/qt/Systemdialoge.h"
+#include "app/qt/Uebersetzung.h"
 #include "app/Umwandlungslauf.h"
 
 using namespace valdrome;

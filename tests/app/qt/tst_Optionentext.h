@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "app/Umwandlungsoptionen.h"
+#include "umwandlung/Umwandlungsoptionen.h"
 
 namespace valdrome::test {
 

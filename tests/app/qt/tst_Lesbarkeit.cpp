@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "app/Fensterplan.h"
-#include "app/Hauptfenster.h"
+#include "app/qt/Hauptfenster.h"
 
 using valdrome::Hauptfenster;
 
