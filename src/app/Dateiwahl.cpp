@@ -1,59 +1,57 @@
 #include "app/Dateiwahl.h"
 
-#include "app/qt/Qtpfad.h"
 #include "plattform/Dateisystem.h"
 
 namespace valdrome {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-const QString dxfEndung = QStringLiteral(".dxf");
-
 Filterliste layerfilter() {
-    return {{QStringLiteral("Allplan Layerdatei (*.txt)"), QStringLiteral("*.txt")},
-            {QStringLiteral("Alle Dateien (*.*)"), QStringLiteral("*.*")}};
+    return {{"Allplan Layerdatei (*.txt)", "*.txt"}, {"Alle Dateien (*.*)", "*.*"}};
 }
 
 Filterliste dxffilter() {
-    return {{QStringLiteral("AutoDesk DXF (*.dxf)"), QStringLiteral("*.dxf")},
-            {QStringLiteral("Alle Dateien (*.*)"), QStringLiteral("*.*")}};
+    return {{"AutoDesk DXF (*.dxf)", "*.dxf"}, {"Alle Dateien (*.*)", "*.*"}};
 }
 
 Meldungstext nichtGefunden() {
-    return {QStringLiteral("Datei konnte nicht gefunden werden!"), QStringLiteral("Öffnen"),
-            QMessageBox::Warning, QMessageBox::Ok, {}};
+    return {"Datei konnte nicht gefunden werden!", "Öffnen", Symbol::Warnung, Knoepfe::Ok, {}};
 }
 
 Meldungstext ersetzen() {
-    return {QStringLiteral("Datei bereits vorhanden! Soll sie ersetzt werden?"),
-            QStringLiteral("Speichern unter"), QMessageBox::Warning,
-            QMessageBox::Yes | QMessageBox::No, {}};
+    return {"Datei bereits vorhanden! Soll sie ersetzt werden?", "Speichern unter",
+            Symbol::Warnung, Knoepfe::JaNein, {}};
 }
 
-bool vorhanden(const QString& pfad) { return FileExist(alsPfad(pfad)); }
-
-// Case-sensitive on purpose: "plan.DXF" becomes "plan.DXF.dxf".
-QString mitDxfEndung(const QString& pfad) {
-    return pfad.endsWith(dxfEndung, Qt::CaseSensitive) ? pfad : pfad + dxfEndung;
+// Case-sensitive on purpose: "plan.DXF" becomes "plan.DXF.dxf". Appended to the
+// path as it is, so that no character of the chosen name passes through a code page.
+fs::path mitDxfEndung(fs::path pfad) {
+    const fs::path::string_type& name = pfad.native();
+    const fs::path::string_type endung = fs::path(".dxf").native();
+    if (!name.ends_with(endung)) pfad += endung;
+    return pfad;
 }
 
 }  // namespace
 
-QString LayerdateiWaehlen(Dialoge& dialoge) {
+fs::path LayerdateiWaehlen(Dialoge& dialoge) {
     for (;;) {
-        const QString pfad = dialoge.OeffnenDialog(layerfilter());
-        if (pfad.isEmpty() || vorhanden(pfad)) return pfad;
+        const fs::path pfad = dialoge.OeffnenDialog(layerfilter());
+        if (pfad.empty() || FileExist(pfad)) return pfad;
         dialoge.Meldung(nichtGefunden());
     }
 }
 
-QString DXFDateiWaehlen(Dialoge& dialoge) {
+fs::path DXFDateiWaehlen(Dialoge& dialoge) {
     for (;;) {
         // Every repetition starts again from the same name, not the one refused.
-        const QString gewaehlt = dialoge.SpeichernDialog(dxffilter(), QStringLiteral("Layer.dxf"));
-        if (gewaehlt.isEmpty()) return gewaehlt;
-        const QString pfad = mitDxfEndung(gewaehlt);
-        if (!vorhanden(pfad) || dialoge.Meldung(ersetzen()) == QMessageBox::Yes) return pfad;
+        const fs::path gewaehlt = dialoge.SpeichernDialog(dxffilter(), "Layer.dxf");
+        if (gewaehlt.empty()) return gewaehlt;
+        const fs::path pfad = mitDxfEndung(gewaehlt);
+        // Every answer but Yes keeps the file, a closed box included.
+        if (!FileExist(pfad) || dialoge.Meldung(ersetzen()) == Antwort::Ja) return pfad;
     }
 }
 

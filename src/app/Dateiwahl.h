@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QString>
+#include <filesystem>
 
 #include "app/Dialoge.h"
 
 namespace valdrome {
 
-// The path of an existing layer list, or empty text when the user cancelled.
+// The path of an existing layer list, or an empty path when the user cancelled.
 // A missing file is refused with a message, as often as the user picks one.
-QString LayerdateiWaehlen(Dialoge& dialoge);
+std::filesystem::path LayerdateiWaehlen(Dialoge& dialoge);
 
-// The path of the DXF file to write, ending in ".dxf", or empty text when the
+// The path of the DXF file to write, ending in ".dxf", or an empty path when the
 // user cancelled. An existing file is returned only when the user agreed to
 // replace it.
-QString DXFDateiWaehlen(Dialoge& dialoge);
+std::filesystem::path DXFDateiWaehlen(Dialoge& dialoge);
 
 }  // namespace valdrome

@@ -1,26 +1,35 @@
 #pragma once
 
-#include <QMessageBox>
-#include <QString>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace valdrome {
 
+// What the program asks the user, in its own types: every front end shows these
+// through its toolkit's dialogs and converts only at that edge. Texts are UTF-8.
+
 // One entry of a file dialog's filter list: the text shown and the pattern.
 struct Dateifilter {
-    QString anzeige;
-    QString muster;
+    std::string anzeige;
+    std::string muster;
 };
 
 using Filterliste = std::vector<Dateifilter>;
 
-// A modal message: text, title, icon and buttons, and an optional detail text.
+enum class Symbol { Keines, Warnung, Fehler };
+enum class Knoepfe { Ok, JaNein };
+// Keine: the box was closed without a button, which no question takes as Yes.
+enum class Antwort { Keine, Ok, Ja, Nein };
+
+// A modal message: text, title, icon and buttons, and the cause of a failure,
+// which a front end shows apart from the text (a detail area, or a line of its own).
 struct Meldungstext {
-    QString text;
-    QString titel;
-    QMessageBox::Icon symbol = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons knoepfe = QMessageBox::Ok;
-    QString details;
+    std::string text;
+    std::string titel;
+    Symbol symbol = Symbol::Keines;
+    Knoepfe knoepfe = Knoepfe::Ok;
+    std::string details;
 };
 
 // The program's questions to the user. The system's dialogs stand behind it in
@@ -29,16 +38,17 @@ class Dialoge {
 public:
     virtual ~Dialoge() = default;
 
-    // The chosen path, or empty text when the user cancelled. The first filter
+    // The chosen path, or an empty path when the user cancelled. The first filter
     // is selected. Any name is accepted, existing or not.
-    virtual QString OeffnenDialog(const Filterliste& filter) = 0;
+    virtual std::filesystem::path OeffnenDialog(const Filterliste& filter) = 0;
 
     // The same for saving, starting with the given file name. Asks nothing
     // about replacing an existing file.
-    virtual QString SpeichernDialog(const Filterliste& filter, const QString& dateiname) = 0;
+    virtual std::filesystem::path SpeichernDialog(const Filterliste& filter,
+                                                  const std::string& dateiname) = 0;
 
     // The button the user chose.
-    virtual QMessageBox::StandardButton Meldung(const Meldungstext& meldung) = 0;
+    virtual Antwort Meldung(const Meldungstext& meldung) = 0;
 };
 
 }  // namespace valdrome

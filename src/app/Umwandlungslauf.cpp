@@ -3,44 +3,54 @@
 #include <exception>
 
 #include "app/Dateiwahl.h"
-#include "app/qt/Eingabesperre.h"
-#include "app/qt/Qtpfad.h"
-#include "umwandlung/Umwandlung.h"
 #include "layers/Konfiguration.h"
+#include "umwandlung/Umwandlung.h"
 
 namespace valdrome {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-Laufende durchfuehren(Dialoge& dialoge, QWidget& fenster,
-                      const std::function<Umwandlungsoptionen()>& einstellungen) {
-    const QString layerdatei = LayerdateiWaehlen(dialoge);
-    if (layerdatei.isEmpty()) return Laufende::Abgebrochen;
-    const QString dxfdatei = DXFDateiWaehlen(dialoge);
-    if (dxfdatei.isEmpty()) return Laufende::Abgebrochen;
+// Unlocks on every way out, so that the error message after a failure takes input.
+class Sperre {
+public:
+    explicit Sperre(Ausgangsfenster& fenster) : fenster_(fenster) { fenster_.sperren(); }
+    ~Sperre() { fenster_.entsperren(); }
+    Sperre(const Sperre&) = delete;
+    Sperre& operator=(const Sperre&) = delete;
 
-    const Umwandlungsoptionen optionen = einstellungen();
-    Eingabesperre sperre(fenster);
-    umwandeln(optionen, alsPfad(layerdatei), alsPfad(dxfdatei), ValdromeConfPfad());
+private:
+    Ausgangsfenster& fenster_;
+};
+
+Laufende durchfuehren(Dialoge& dialoge, Ausgangsfenster& fenster) {
+    const fs::path layerdatei = LayerdateiWaehlen(dialoge);
+    if (layerdatei.empty()) return Laufende::Abgebrochen;
+    const fs::path dxfdatei = DXFDateiWaehlen(dialoge);
+    if (dxfdatei.empty()) return Laufende::Abgebrochen;
+
+    const Umwandlungsoptionen optionen = fenster.optionen();
+    Sperre sperre(fenster);
+    umwandeln(optionen, layerdatei, dxfdatei, ValdromeConfPfad());
     return Laufende::Fertig;
 }
 
 }  // namespace
 
-Meldungstext fehlermeldung(const QString& ursache) {
-    return {QStringLiteral("Es ist ein Fehler aufgetreten! Die Anwendung wird abgebrochen."),
-            QStringLiteral("Fehler!"), QMessageBox::Critical, QMessageBox::Ok, ursache};
+Meldungstext fehlermeldung(const std::string& ursache) {
+    return {"Es ist ein Fehler aufgetreten! Die Anwendung wird abgebrochen.", "Fehler!",
+            Symbol::Fehler, Knoepfe::Ok, ursache};
 }
 
-Laufende umwandlungslauf(Dialoge& dialoge, QWidget& fenster,
-                         const std::function<Umwandlungsoptionen()>& einstellungen) {
-    QString ursache;
+Laufende umwandlungslauf(Dialoge& dialoge, Ausgangsfenster& fenster) {
+    std::string ursache;
     try {
-        return durchfuehren(dialoge, fenster, einstellungen);
+        return durchfuehren(dialoge, fenster);
     } catch (const std::exception& fehler) {
-        ursache = QString::fromUtf8(fehler.what());
+        ursache = fehler.what();
     } catch (...) {
-        ursache = QStringLiteral("Unbekannter Fehler.");
+        ursache = "Unbekannter Fehler.";
     }
     // Shown after the lock is gone, so that the message box takes input.
     dialoge.Meldung(fehlermeldung(ursache));

@@ -1,24 +1,35 @@
 #pragma once
 
-#include <functional>
+#include <string>
 
 #include "app/Dialoge.h"
 #include "umwandlung/Umwandlungsoptionen.h"
 
-class QWidget;
-
 namespace valdrome {
+
+// The window a run starts from, as the run needs it: the settings it shows,
+// and a lock that keeps it from taking input while the work goes on.
+class Ausgangsfenster {
+public:
+    virtual ~Ausgangsfenster() = default;
+
+    virtual Umwandlungsoptionen optionen() const = 0;
+
+    // No input and the busy cursor, until entsperren(); what the user did
+    // meanwhile is dropped rather than acted on late.
+    virtual void sperren() = 0;
+    virtual void entsperren() = 0;
+};
 
 enum class Laufende { Fertig, Abgebrochen, Fehler };
 
 // One conversion: asks for the layer list and the DXF file, then takes the
-// settings and converts, with the window locked meanwhile. Cancelling either
-// question ends it quietly. A failure is shown to the user, with its cause as
-// the detail text; ending the program after it is left to the caller.
-Laufende umwandlungslauf(Dialoge& dialoge, QWidget& fenster,
-                         const std::function<Umwandlungsoptionen()>& einstellungen);
+// window's settings and converts, with the window locked meanwhile. Cancelling
+// either question ends it quietly. A failure is shown to the user, with its
+// cause as the detail text; ending the program after it is left to the caller.
+Laufende umwandlungslauf(Dialoge& dialoge, Ausgangsfenster& fenster);
 
 // The message shown for a failure; the cause goes into the detail text.
-Meldungstext fehlermeldung(const QString& ursache);
+Meldungstext fehlermeldung(const std::string& ursache);
 
 }  // namespace valdrome

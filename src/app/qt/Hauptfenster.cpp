@@ -12,11 +12,11 @@
 #include <iterator>
 #include <type_traits>
 
+#include "app/qt/Eingabesperre.h"
 #include "app/qt/Fensteraufbau.h"
 #include "app/qt/Kennungsfeld.h"
 #include "app/qt/Optionsknopf.h"
 #include "app/qt/Systemdialoge.h"
-#include "app/Umwandlungslauf.h"
 
 namespace valdrome {
 
@@ -127,6 +127,10 @@ Umwandlungsoptionen Hauptfenster::optionen() const {
     return optionen;
 }
 
+void Hauptfenster::sperren() { sperre_ = std::make_unique<Eingabesperre>(*this); }
+
+void Hauptfenster::entsperren() { sperre_.reset(); }
+
 void Hauptfenster::zeigeZentriert() {
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
@@ -134,7 +138,7 @@ void Hauptfenster::zeigeZentriert() {
 }
 
 void Hauptfenster::cmdvaldrome_Click() {
-    const Laufende ende = umwandlungslauf(*dialoge_, *this, [this] { return optionen(); });
+    const Laufende ende = umwandlungslauf(*dialoge_, *this);
     if (ende == Laufende::Fehler) QCoreApplication::exit(EXIT_FAILURE);
 }
 

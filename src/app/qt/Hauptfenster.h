@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Dialoge.h"
+#include "app/Umwandlungslauf.h"
 #include "umwandlung/Umwandlungsoptionen.h"
 
 class QCheckBox;
@@ -13,11 +14,12 @@ class QRadioButton;
 
 namespace valdrome {
 
+class Eingabesperre;
 class Kennungsfeld;
 
 // The program's one window, frmvaldrome: the settings of a conversion and the
 // two buttons that start one or end the program.
-class Hauptfenster : public QWidget {
+class Hauptfenster : public QWidget, public Ausgangsfenster {
     Q_OBJECT
 
 public:
@@ -26,7 +28,10 @@ public:
     ~Hauptfenster() override;
 
     // The settings as the controls show them.
-    Umwandlungsoptionen optionen() const;
+    Umwandlungsoptionen optionen() const override;
+
+    void sperren() override;
+    void entsperren() override;
 
     // Shows the window in the middle of the screen it is on.
     void zeigeZentriert();
@@ -38,6 +43,7 @@ private:
 
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge* dialoge_;
+    std::unique_ptr<Eingabesperre> sperre_;
 
     QGroupBox* frameLayername_ = nullptr;
     QRadioButton* optkurz_ = nullptr;

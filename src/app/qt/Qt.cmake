@@ -4,8 +4,6 @@ find_package(Qt6 6.2 REQUIRED COMPONENTS Widgets)
 # Window and system dialogs, in a library of their own so that the widget tests
 # link the same code as the program.
 add_library(valdrome_fenster STATIC
-    app/Dateiwahl.cpp
-    app/Umwandlungslauf.cpp
     app/qt/Cp1252.cpp
     app/qt/Kennungsfeld.cpp
     app/qt/Optionsknopf.cpp
@@ -16,7 +14,7 @@ add_library(valdrome_fenster STATIC
     app/qt/Uebersetzung.cpp
 )
 set_target_properties(valdrome_fenster PROPERTIES AUTOMOC ON)
-target_link_libraries(valdrome_fenster PUBLIC valdrome_umwandlung Qt6::Widgets)
+target_link_libraries(valdrome_fenster PUBLIC valdrome_ablauf Qt6::Widgets)
 
 # The window icon; Qt links the resource into whatever uses the library.
 qt_add_resources(valdrome_fenster valdrome_bilder

@@ -3,9 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/qt/Qtpfad.h"
+
 namespace valdrome {
 
 namespace {
+
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // Windows reads "*.*" as every file; elsewhere it would hide names without a dot.
 QString musterDesSystems(const QString& muster) {
@@ -18,10 +22,11 @@ QString musterDesSystems(const QString& muster) {
 
 // Qt takes the pattern from the parentheses at the end of the shown text.
 QString qtFilter(const Dateifilter& filter) {
-    QString anzeige = filter.anzeige;
-    const QString angezeigtesMuster = QStringLiteral(" (%1)").arg(filter.muster);
+    QString anzeige = text(filter.anzeige);
+    const QString muster = text(filter.muster);
+    const QString angezeigtesMuster = QStringLiteral(" (%1)").arg(muster);
     if (anzeige.endsWith(angezeigtesMuster)) anzeige.chop(angezeigtesMuster.size());
-    return QStringLiteral("%1 (%2)").arg(anzeige, musterDesSystems(filter.muster));
+    return QStringLiteral("%1 (%2)").arg(anzeige, musterDesSystems(muster));
 }
 
 QStringList qtFilterliste(const Filterliste& filter) {
@@ -58,10 +63,24 @@ void setzeFilter(QFileDialog& dialog, const Filterliste& filter) {
     if (!liste.isEmpty()) dialog.selectNameFilter(liste.first());
 }
 
-QString gewaehlterPfad(QFileDialog& dialog) {
+std::filesystem::path gewaehlterPfad(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList gewaehlt = dialog.selectedFiles();
-    return gewaehlt.isEmpty() ? QString() : gewaehlt.first();
+    return gewaehlt.isEmpty() ? std::filesystem::path() : alsPfad(gewaehlt.first());
+}
+
+QMessageBox::Icon qtSymbol(Symbol symbol) {
+    switch (symbol) {
+        case Symbol::Warnung: return QMessageBox::Warning;
+        case Symbol::Fehler: return QMessageBox::Critical;
+        case Symbol::Keines: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons qtKnoepfe(Knoepfe knoepfe) {
+    return knoepfe == Knoepfe::JaNein ? QMessageBox::Yes | QMessageBox::No
+                                      : QMessageBox::StandardButtons(QMessageBox::Ok);
 }
 
 }  // namespace
@@ -76,36 +95,47 @@ std::unique_ptr<QFileDialog> oeffnenDialogFuer(const Filterliste& filter, QWidge
 }
 
 std::unique_ptr<QFileDialog> speichernDialogFuer(const Filterliste& filter, QWidget* besitzer,
-                                                 const QString& dateiname) {
+                                                 const std::string& dateiname) {
     auto dialog = std::make_unique<Speicherdialog>(besitzer);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     // The program asks about replacing a file itself, after adding the extension.
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     setzeFilter(*dialog, filter);
-    dialog->selectFile(dateiname);
+    dialog->selectFile(text(dateiname));
     return dialog;
 }
 
 std::unique_ptr<QMessageBox> meldungFuer(const Meldungstext& meldung, QWidget* besitzer) {
-    auto box = std::make_unique<QMessageBox>(meldung.symbol, meldung.titel, meldung.text,
-                                             meldung.knoepfe, besitzer);
-    if (!meldung.details.isEmpty()) box->setDetailedText(meldung.details);
+    auto box = std::make_unique<QMessageBox>(qtSymbol(meldung.symbol), text(meldung.titel),
+                                             text(meldung.text), qtKnoepfe(meldung.knoepfe),
+                                             besitzer);
+    if (!meldung.details.empty()) box->setDetailedText(text(meldung.details));
     return box;
+}
+
+Antwort antwortFuer(int knopf) {
+    switch (knopf) {
+        case QMessageBox::Ok: return Antwort::Ok;
+        case QMessageBox::Yes: return Antwort::Ja;
+        case QMessageBox::No: return Antwort::Nein;
+        default: return Antwort::Keine;
+    }
 }
 
 Systemdialoge::Systemdialoge(QWidget* besitzer) : besitzer_(besitzer) {}
 
-QString Systemdialoge::OeffnenDialog(const Filterliste& filter) {
+std::filesystem::path Systemdialoge::OeffnenDialog(const Filterliste& filter) {
     return gewaehlterPfad(*oeffnenDialogFuer(filter, besitzer_));
 }
 
-QString Systemdialoge::SpeichernDialog(const Filterliste& filter, const QString& dateiname) {
+std::filesystem::path Systemdialoge::SpeichernDialog(const Filterliste& filter,
+                                                     const std::string& dateiname) {
     return gewaehlterPfad(*speichernDialogFuer(filter, besitzer_, dateiname));
 }
 
-QMessageBox::StandardButton Systemdialoge::Meldung(const Meldungstext& meldung) {
-    return static_cast<QMessageBox::StandardButton>(meldungFuer(meldung, besitzer_)->exec());
+Antwort Systemdialoge::Meldung(const Meldungstext& meldung) {
+    return antwortFuer(meldungFuer(meldung, besitzer_)->exec());
 }
 
 }  // namespace valdrome

@@ -2,7 +2,9 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/Dialoge.h"
 
@@ -13,18 +15,23 @@ class Systemdialoge : public Dialoge {
 public:
     explicit Systemdialoge(QWidget* besitzer);
 
-    QString OeffnenDialog(const Filterliste& filter) override;
-    QString SpeichernDialog(const Filterliste& filter, const QString& dateiname) override;
-    QMessageBox::StandardButton Meldung(const Meldungstext& meldung) override;
+    std::filesystem::path OeffnenDialog(const Filterliste& filter) override;
+    std::filesystem::path SpeichernDialog(const Filterliste& filter,
+                                          const std::string& dateiname) override;
+    Antwort Meldung(const Meldungstext& meldung) override;
 
 private:
     QWidget* besitzer_;
 };
 
 // The dialogs and the message box as they are shown, built but not yet open.
+// Texts arrive as UTF-8 and the file name as the program names it.
 std::unique_ptr<QFileDialog> oeffnenDialogFuer(const Filterliste& filter, QWidget* besitzer);
 std::unique_ptr<QFileDialog> speichernDialogFuer(const Filterliste& filter, QWidget* besitzer,
-                                                 const QString& dateiname);
+                                                 const std::string& dateiname);
 std::unique_ptr<QMessageBox> meldungFuer(const Meldungstext& meldung, QWidget* besitzer);
+
+// The program's answer for the button a message box was closed with.
+Antwort antwortFuer(int knopf);
 
 }  // namespace valdrome

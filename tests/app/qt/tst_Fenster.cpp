@@ -9,7 +9,7 @@
 
 #include "app/qt/Hauptfenster.h"
 #include "app/qt/Kennungsfeld.h"
-#include "tst_Dialogskript.h"
+#include "app/Dialogskript.h"
 #include "tst_Optionentext.h"
 #include "tst_Programmlauf.h"
 
@@ -263,7 +263,7 @@ private slots:
         zeigeAktiv(fenster);
         element(fenster, fokus)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(taste));
-        QCOMPARE(skript.folge(), folge);
+        QCOMPARE(QString::fromStdString(skript.folge()), folge);
         QVERIFY(fenster.isVisible());
     }
 
@@ -289,7 +289,7 @@ private slots:
         });
         QCOMPARE(status, 0);
         QVERIFY(!fenster.isVisible());
-        QCOMPARE(skript.folge(), QString());
+        QCOMPARE(skript.folge(), std::string());
     }
 
     void zentriert() {

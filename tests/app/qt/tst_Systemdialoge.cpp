@@ -11,6 +11,7 @@
 using namespace valdrome;
 
 Q_DECLARE_METATYPE(valdrome::Meldungstext)
+Q_DECLARE_METATYPE(valdrome::Antwort)
 
 namespace {
 
@@ -71,7 +72,7 @@ private slots:
 
     void speichernDialog() {
         QWidget besitzer;
-        const auto dialog = speichernDialogFuer(dxffilter, &besitzer, QStringLiteral("Layer.dxf"));
+        const auto dialog = speichernDialogFuer(dxffilter, &besitzer, "Layer.dxf");
         QCOMPARE(dialog->parentWidget(), &besitzer);
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(da.open(QIODevice::WriteOnly));
         da.close();
 
-        const auto dialog = speichern ? speichernDialogFuer(dxffilter, nullptr, name)
+        const auto dialog = speichern ? speichernDialogFuer(dxffilter, nullptr, name.toStdString())
                                       : oeffnenDialogFuer(layerfilter, nullptr);
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->setDirectory(ordner.path());
@@ -128,45 +129,62 @@ private slots:
     void meldung_data() {
         QTest::addColumn<Meldungstext>("meldung");
 
-        QTest::newRow("Fehler") << fehlermeldung(QStringLiteral("Die Datei \"x\" fehlt."));
-        QTest::newRow("Frage") << Meldungstext{"Soll sie?", "Speichern unter", QMessageBox::Warning,
-                                               QMessageBox::Yes | QMessageBox::No, {}};
+        QTest::addColumn<QMessageBox::Icon>("symbol");
+        QTest::addColumn<QMessageBox::StandardButtons>("knoepfe");
+
+        QTest::newRow("Fehler") << fehlermeldung("Die Datei \"Grundriß\" fehlt.")
+                                << QMessageBox::Critical
+                                << QMessageBox::StandardButtons(QMessageBox::Ok);
+        QTest::newRow("Frage") << Meldungstext{"Soll sie ersetzt werden?", "Speichern unter",
+                                               Symbol::Warnung, Knoepfe::JaNein, {}}
+                               << QMessageBox::Warning << (QMessageBox::Yes | QMessageBox::No);
     }
 
     void meldung() {
         QFETCH(Meldungstext, meldung);
+        QFETCH(QMessageBox::Icon, symbol);
+        QFETCH(QMessageBox::StandardButtons, knoepfe);
 
         QWidget besitzer;
         const auto box = meldungFuer(meldung, &besitzer);
         QCOMPARE(box->parentWidget(), &besitzer);
-        QCOMPARE(box->text(), meldung.text);
-        QCOMPARE(box->windowTitle(), meldung.titel);
-        QCOMPARE(box->icon(), meldung.symbol);
-        QCOMPARE(box->standardButtons(), meldung.knoepfe);
-        QCOMPARE(box->detailedText(), meldung.details);
+        QCOMPARE(box->text(), QString::fromStdString(meldung.text));
+        QCOMPARE(box->windowTitle(), QString::fromStdString(meldung.titel));
+        QCOMPARE(box->icon(), symbol);
+        QCOMPARE(box->standardButtons(), knoepfe);
+        QCOMPARE(box->detailedText(), QString::fromStdString(meldung.details));
+    }
+
+    // Each button a box can be closed with, as the program's answer.
+    void antwort() {
+        QCOMPARE(antwortFuer(QMessageBox::Ok), Antwort::Ok);
+        QCOMPARE(antwortFuer(QMessageBox::Yes), Antwort::Ja);
+        QCOMPARE(antwortFuer(QMessageBox::No), Antwort::Nein);
+        QCOMPARE(antwortFuer(QMessageBox::NoButton), Antwort::Keine);
+        QCOMPARE(antwortFuer(QMessageBox::Cancel), Antwort::Keine);
     }
 
     // Closing the question without an answer counts as No: the dialog comes again.
     void frageOhneAntwortIstNein_data() {
         QTest::addColumn<int>("taste");
-        QTest::addColumn<int>("antwort");
+        QTest::addColumn<Antwort>("antwort");
 
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(QMessageBox::No);
-        QTest::newRow("Return") << int(Qt::Key_Return) << int(QMessageBox::Yes);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << Antwort::Nein;
+        QTest::newRow("Return") << int(Qt::Key_Return) << Antwort::Ja;
     }
 
     void frageOhneAntwortIstNein() {
         QFETCH(int, taste);
-        QFETCH(int, antwort);
+        QFETCH(Antwort, antwort);
 
         Systemdialoge dialoge(nullptr);
         Aufpasser aufpasser([taste](QWidget* box) {
             QTest::keyClick(box, static_cast<Qt::Key>(taste));
         });
         const auto knopf = dialoge.Meldung({"Datei bereits vorhanden! Soll sie ersetzt werden?",
-                                            "Speichern unter", QMessageBox::Warning,
-                                            QMessageBox::Yes | QMessageBox::No, {}});
-        QCOMPARE(int(knopf), antwort);
+                                            "Speichern unter", Symbol::Warnung,
+                                            Knoepfe::JaNein, {}});
+        QCOMPARE(knopf, antwort);
     }
 
     // Qt's own texts in the dialogs match the program's German ones.

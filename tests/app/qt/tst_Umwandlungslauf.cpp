@@ -1,20 +1,20 @@
-// A click on "Valdrome": the questions, the conversion with the window's
-// settings, the locked window, cancelling, and the error trap.
+// A click on "Valdrome" in the Qt window: the conversion with the settings its
+// controls show, the locked window, and the end of the program after a failure.
 #include <QCheckBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <map>
+#include <filesystem>
 
 #include "app/qt/Eingabesperre.h"
 #include "app/qt/Hauptfenster.h"
+#include "app/qt/Qtpfad.h"
 #include "app/Umwandlungslauf.h"
-#include "tst_Dialogskript.h"
+#include "app/Dialogskript.h"
 #include "tst_Optionentext.h"
 #include "tst_Programmlauf.h"
 
@@ -22,9 +22,9 @@ using valdrome::Hauptfenster;
 using valdrome::Laufende;
 using valdrome::test::alsText;
 using valdrome::test::Dialogskript;
-using Knoepfe = std::vector<QMessageBox::StandardButton>;
+using Antworten = std::vector<valdrome::Antwort>;
 
-Q_DECLARE_METATYPE(Knoepfe)
+Q_DECLARE_METATYPE(Antworten)
 
 namespace {
 
@@ -46,17 +46,6 @@ QByteArray lies(const QString& pfad) {
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
-// Every file below the folder with its content and time of last change.
-std::map<QString, std::pair<QByteArray, QDateTime>> bestand(const QString& ordner) {
-    std::map<QString, std::pair<QByteArray, QDateTime>> dateien;
-    QDirIterator it(ordner, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pfad = it.next();
-        dateien[pfad] = {lies(pfad), it.fileInfo().lastModified()};
-    }
-    return dateien;
-}
-
 }  // namespace
 
 class tst_Umwandlungslauf : public QObject {
@@ -65,8 +54,20 @@ class tst_Umwandlungslauf : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> ordner_;
 
-    QString pfad(const QString& name) const { return valdrome::test::imOrdner(*ordner_, name); }
-    QStringList pfade(const QStringList& namen) const { return valdrome::test::imOrdner(*ordner_, namen); }
+    QString pfad(const QString& name) const { return ordner_->filePath(name); }
+
+    // The answers to the file dialogs, names in the test's folder, and to the
+    // messages; the window counts as locked while the busy cursor shows.
+    Dialogskript skript(const QStringList& namen, Antworten antworten = {}) const {
+        std::vector<std::filesystem::path> pfade;
+        for (const QString& name : namen) {
+            pfade.push_back(name.isEmpty() ? std::filesystem::path()
+                                           : valdrome::alsPfad(pfad(name)));
+        }
+        Dialogskript dialoge(pfade, std::move(antworten));
+        dialoge.gesperrt = [] { return QApplication::overrideCursor() != nullptr; };
+        return dialoge;
+    }
 
     static QAbstractButton* knopf(const QWidget& fenster, const char* name) {
         return fenster.findChild<QAbstractButton*>(QString::fromLatin1(name));
@@ -79,34 +80,6 @@ private slots:
         QVERIFY(schreibe(pfad("liste.txt"), layerzeile("u", "Wand", "WAND")));
         QVERIFY(schreibe(pfad("Layer.dxf"), "alt"));
         QVERIFY(schreibe(pfad("plan.dxf"), "alt"));
-    }
-
-    void abbrechenBeruehrtKeineDatei_data() {
-        QTest::addColumn<QStringList>("antworten");
-        QTest::addColumn<Knoepfe>("knoepfe");
-        QTest::addColumn<QString>("folge");
-
-        QTest::newRow("Öffnen abgebrochen") << QStringList{""} << Knoepfe{} << "O";
-        QTest::newRow("Speichern abgebrochen") << QStringList{"liste.txt", ""} << Knoepfe{} << "OS";
-        QTest::newRow("fehlende Liste, dann abgebrochen")
-            << QStringList{"fehlt.txt", ""} << Knoepfe{} << "OMO";
-        QTest::newRow("nicht ersetzen, dann abgebrochen")
-            << QStringList{"liste.txt", "plan", ""} << Knoepfe{QMessageBox::No} << "OSMS";
-    }
-
-    void abbrechenBeruehrtKeineDatei() {
-        QFETCH(QStringList, antworten);
-        QFETCH(Knoepfe, knoepfe);
-        QFETCH(QString, folge);
-
-        const auto vorher = bestand(ordner_->path());
-        Dialogskript skript(pfade(antworten), knoepfe);
-        Hauptfenster fenster(&skript);
-        fenster.show();
-        QCOMPARE(valdrome::umwandlungslauf(skript, fenster, [&] { return fenster.optionen(); }),
-                 Laufende::Abgebrochen);
-        QCOMPARE(skript.folge(), folge);
-        QVERIFY(bestand(ordner_->path()) == vorher);
     }
 
     // The run converts with the settings the window shows, and leaves them as
@@ -132,16 +105,15 @@ private slots:
         QFETCH(int, wandZeilen);
 
         QVERIFY(schreibe(pfad("liste.txt"), layerzeile(zeilenart, "Wand", "WAND")));
-        Dialogskript skript(pfade({"liste.txt", "neu"}));
-        Hauptfenster fenster(&skript);
+        Dialogskript dialoge = skript({"liste.txt", "neu"});
+        Hauptfenster fenster(&dialoge);
         fenster.findChild<QLineEdit*>(QStringLiteral("txtKennungE3"))->setText(kennungE3);
         knopf(fenster, "chkLayerbeschriftung")->setChecked(beschriftung);
         fenster.show();
         const QString vorher = alsText(fenster.optionen());
 
-        QCOMPARE(valdrome::umwandlungslauf(skript, fenster, [&] { return fenster.optionen(); }),
-                 Laufende::Fertig);
-        QCOMPARE(skript.folge(), QStringLiteral("OS"));
+        QCOMPARE(valdrome::umwandlungslauf(dialoge, fenster), Laufende::Fertig);
+        QCOMPARE(dialoge.folge(), std::string("OS"));
         const QByteArray dxf = lies(pfad("neu.dxf"));
         QVERIFY(dxf.startsWith("  0\r\nSECTION\r\n"));
         QVERIFY(dxf.endsWith("\r\nEOF\r\n"));
@@ -150,50 +122,42 @@ private slots:
         QCOMPARE(alsText(fenster.optionen()), vorher);
         QVERIFY(fenster.isEnabled());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        for (const auto& frage : skript.gefragt) QVERIFY(!frage.gesperrt);
+        for (const auto& frage : dialoge.gefragt) QVERIFY(!frage.gesperrt);
     }
 
     void fehlerZeigtMeldungUndBeendetProgramm_data() {
         QTest::addColumn<QString>("liste");
         QTest::addColumn<QStringList>("antworten");
-        QTest::addColumn<Knoepfe>("knoepfe");
+        QTest::addColumn<Antworten>("knoepfe");
         QTest::addColumn<QString>("folge");
-        QTest::addColumn<QString>("betroffen");  // named in the cause
 
         QTest::newRow("Ordner fehlt")
-            << "liste.txt" << QStringList{"liste.txt", "fehlt/neu"} << Knoepfe{} << "OSM"
-            << "neu.dxf";
+            << "liste.txt" << QStringList{"liste.txt", "fehlt/neu"} << Antworten{} << "OSM";
         QTest::newRow("Ziel ist die Liste selbst")
             << "liste.dxf" << QStringList{"liste.dxf", "liste.dxf"}
-            << Knoepfe{QMessageBox::Yes} << "OSMM" << "liste.dxf";
+            << Antworten{valdrome::Antwort::Ja} << "OSMM";
     }
 
     void fehlerZeigtMeldungUndBeendetProgramm() {
         QFETCH(QString, liste);
         QFETCH(QStringList, antworten);
-        QFETCH(Knoepfe, knoepfe);
+        QFETCH(Antworten, knoepfe);
         QFETCH(QString, folge);
-        QFETCH(QString, betroffen);
 
         const QByteArray inhalt = layerzeile("u", "Wand", "WAND");
         QVERIFY(schreibe(pfad(liste), inhalt));
-        Dialogskript skript(pfade(antworten), knoepfe);
-        Hauptfenster fenster(&skript);
+        Dialogskript dialoge = skript(antworten, knoepfe);
+        Hauptfenster fenster(&dialoge);
         fenster.show();
 
         const int status = valdrome::test::programmlauf(
             [&] { QTest::mouseClick(knopf(fenster, "cmdvaldrome"), Qt::LeftButton); });
         QCOMPARE(status, EXIT_FAILURE);
-        QCOMPARE(skript.folge(), folge);
-        const auto& meldung = skript.gefragt.back().meldung;
-        QCOMPARE(meldung.text,
-                 QStringLiteral("Es ist ein Fehler aufgetreten! Die Anwendung wird abgebrochen."));
-        QCOMPARE(meldung.titel, QStringLiteral("Fehler!"));
-        QCOMPARE(meldung.symbol, QMessageBox::Critical);
-        QCOMPARE(meldung.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QVERIFY2(meldung.details.contains(betroffen), qPrintable(meldung.details));
+        QCOMPARE(QString::fromStdString(dialoge.folge()), folge);
+        QCOMPARE(dialoge.gefragt.back().meldung.titel, std::string("Fehler!"));
         // The message box must take input: the lock is gone when it shows.
-        QVERIFY(!skript.gefragt.back().gesperrt);
+        QVERIFY(!dialoge.gefragt.back().gesperrt);
+        QVERIFY(fenster.isEnabled());
         QCOMPARE(lies(pfad(liste)), inhalt);
     }
 
