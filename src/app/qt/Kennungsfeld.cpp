@@ -6,7 +6,7 @@
 #include <QStyleOptionFrame>
 #include <QValidator>
 
-#include "app/qt/Cp1252.h"
+#include "app/Cp1252.h"
 
 namespace valdrome {
 
@@ -18,7 +18,7 @@ public:
 
     State validate(QString& text, int&) const override {
         for (const QChar zeichen : text) {
-            if (!alsCp1252(zeichen)) return Invalid;
+            if (!alsCp1252(zeichen.unicode())) return Invalid;
         }
         return Acceptable;
     }
@@ -28,7 +28,7 @@ public:
 int breitestesZeichen(const QFontMetrics& metrik) {
     int breite = 0;
     for (int byte = 0x20; byte <= 0xFF; ++byte) {
-        const QChar zeichen = ausCp1252(static_cast<char>(byte));
+        const QChar zeichen(static_cast<char16_t>(ausCp1252(static_cast<char>(byte))));
         if (zeichen.isPrint()) breite = std::max(breite, metrik.horizontalAdvance(zeichen));
     }
     return breite;
@@ -47,7 +47,7 @@ std::string Kennungsfeld::kennung() const {
     for (const QChar zeichen : text()) {
         // The validator lets nothing else in; a character set from code that
         // bypasses it would be dropped rather than matched by accident.
-        if (const auto byte = alsCp1252(zeichen)) bytes.push_back(*byte);
+        if (const auto byte = alsCp1252(zeichen.unicode())) bytes.push_back(*byte);
     }
     return bytes;
 }

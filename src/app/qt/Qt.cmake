@@ -4,7 +4,6 @@ find_package(Qt6 6.2 REQUIRED COMPONENTS Widgets)
 # Window and system dialogs, in a library of their own so that the widget tests
 # link the same code as the program.
 add_library(valdrome_fenster STATIC
-    app/qt/Cp1252.cpp
     app/qt/Kennungsfeld.cpp
     app/qt/Optionsknopf.cpp
     app/qt/Fensteraufbau.cpp

@@ -1,7 +1,6 @@
 // The one-character identifier boxes and their code page 1252 bytes.
 #include <QtTest>
 
-#include "app/qt/Cp1252.h"
 #include "app/qt/Kennungsfeld.h"
 
 using valdrome::Kennungsfeld;
@@ -10,49 +9,6 @@ class tst_Kennungsfeld : public QObject {
     Q_OBJECT
 
 private slots:
-    void jedesByteHatEinZeichen() {
-        for (int wert = 0; wert <= 0xFF; ++wert) {
-            const char byte = static_cast<char>(wert);
-            const auto zurueck = valdrome::alsCp1252(valdrome::ausCp1252(byte));
-            QVERIFY2(zurueck.has_value(), qPrintable(QString::number(wert, 16)));
-            QCOMPARE(*zurueck, byte);
-        }
-    }
-
-    void zeichenUndBytes_data() {
-        QTest::addColumn<QString>("zeichen");
-        QTest::addColumn<int>("byte");  // -1: the code page lacks the character
-
-        QTest::newRow("a") << "a" << 0x61;
-        QTest::newRow("Euro") << "€" << 0x80;
-        QTest::newRow("Anführung unten") << "‚" << 0x82;
-        QTest::newRow("Š") << "Š" << 0x8A;
-        QTest::newRow("Œ") << "Œ" << 0x8C;
-        QTest::newRow("Gedankenstrich") << "—" << 0x97;
-        QTest::newRow("Ÿ") << "Ÿ" << 0x9F;
-        QTest::newRow("geschütztes Leerzeichen") << "\u00A0" << 0xA0;
-        QTest::newRow("ä") << "ä" << 0xE4;
-        QTest::newRow("ÿ") << "ÿ" << 0xFF;
-        QTest::newRow("Steuerzeichen 0x81 (frei)") << "\u0081" << 0x81;
-        QTest::newRow("Steuerzeichen 0x80 fehlt") << "\u0080" << -1;
-        QTest::newRow("Steuerzeichen 0x9F fehlt") << "\u009F" << -1;
-        QTest::newRow("Ā fehlt") << "Ā" << -1;
-        QTest::newRow("Omega fehlt") << "Ω" << -1;
-        QTest::newRow("Han fehlt") << "中" << -1;
-    }
-
-    void zeichenUndBytes() {
-        QFETCH(QString, zeichen);
-        QFETCH(int, byte);
-
-        const auto ergebnis = valdrome::alsCp1252(zeichen.at(0));
-        QCOMPARE(ergebnis.has_value(), byte >= 0);
-        if (byte >= 0) {
-            QCOMPARE(static_cast<unsigned char>(*ergebnis), byte);
-            QCOMPARE(valdrome::ausCp1252(*ergebnis), zeichen.at(0));
-        }
-    }
-
     void eingabe_data() {
         QTest::addColumn<QString>("vorher");
         QTest::addColumn<bool>("markiert");

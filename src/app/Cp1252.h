@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace valdrome {
+
+// Windows code page 1252, in which the layer list is read and compared byte by
+// byte. The identifiers that a user types (into a box or on the command line)
+// are turned into its bytes here.
+
+// The byte that stands for the character, or nothing when the code page lacks it.
+std::optional<char> alsCp1252(char32_t zeichen);
+
+// The character that the byte stands for.
+char32_t ausCp1252(char byte);
+
+// UTF-8 text in code page 1252, or nothing when it is no valid UTF-8 or holds a
+// character the code page lacks.
+std::optional<std::string> utf8AlsCp1252(std::string_view utf8);
+
+}  // namespace valdrome
