@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "umwandlung/Umwandlungsoptionen.h"
+
+namespace valdrome {
+
+// What the program was asked to do on its command line.
+struct Aufruf {
+    enum class Art { Fenster, Umwandeln, Hilfe, Version };
+    Art art = Art::Fenster;
+
+    Umwandlungsoptionen optionen;
+    std::filesystem::path layerdatei;
+    std::filesystem::path dxfdatei;
+    // The mapping file given with --konfig; without it, the one beside the program.
+    std::optional<std::filesystem::path> konfigdatei;
+    bool ohneKonfig = false;  // the built-in tables, whatever files exist
+    bool ersetzen = false;    // an existing DXF file may be replaced
+    bool still = false;       // no line on success
+};
+
+// A command line the program does not understand; the text says why, in German.
+class Aufruffehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the arguments after the program's name: UTF-8 on Windows, the bytes the
+// system passed elsewhere. No argument at all asks for the window. Throws
+// Aufruffehler for an unknown setting, a missing or extra path, or an
+// identifier that is not one character of code page 1252.
+Aufruf leseAufruf(const std::vector<std::string>& argumente);
+
+// The usage text of --hilfe, in German.
+std::string hilfetext();
+
+// A path given as an argument, as the file system names it.
+std::filesystem::path argumentAlsPfad(const std::string& argument);
+
+}  // namespace valdrome

@@ -1,0 +1,153 @@
+// Reading the command line: every setting, the paths, and what is refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Befehlszeile.h"
+
+namespace valdrome {
+namespace {
+
+using Argumente = std::vector<std::string>;
+
+std::string utf8(const std::filesystem::path& pfad) {
+    const std::u8string text = pfad.u8string();
+    return {text.begin(), text.end()};
+}
+
+// The settings of a run in one line, so that a failed comparison shows what differs.
+std::string alsText(const Aufruf& a) {
+    const Umwandlungsoptionen& o = a.optionen;
+    std::string text;
+    text += o.LangeLayernamen ? "lang" : "kurz";
+    if (o.Ebene1) text += " e1";
+    if (o.Ebene2) text += " e2";
+    if (o.Beschriftung) text += " beschr";
+    if (o.StiftUebernehmen) text += " stift";
+    if (o.StrichUebernehmen) text += " strich";
+    if (o.FarbeUebernehmen) text += " farbe";
+    text += " k=" + o.KennungE1 + "/" + o.KennungE2 + "/" + o.KennungE3;
+    if (a.konfigdatei) text += " konfig=" + utf8(*a.konfigdatei);
+    if (a.ohneKonfig) text += " ohne-konfig";
+    if (a.ersetzen) text += " ersetzen";
+    if (a.still) text += " still";
+    text += " [" + utf8(a.layerdatei) + "] [" + utf8(a.dxfdatei) + "]";
+    return text;
+}
+
+struct Fall {
+    Argumente argumente;
+    std::string erwartet;
+};
+
+TEST(Befehlszeile, JedeEinstellung) {
+    const Fall faelle[] = {
+        {{"l.txt", "p.dxf"}, "lang k=g/b/u [l.txt] [p.dxf]"},
+        {{"--kurz", "l.txt", "p.dxf"}, "kurz k=g/b/u [l.txt] [p.dxf]"},
+        {{"-k", "l.txt", "p.dxf"}, "kurz k=g/b/u [l.txt] [p.dxf]"},
+        {{"--ebene1", "--ebene2", "l.txt", "p.dxf"}, "lang e1 e2 k=g/b/u [l.txt] [p.dxf]"},
+        {{"-1", "-2", "l.txt", "p.dxf"}, "lang e1 e2 k=g/b/u [l.txt] [p.dxf]"},
+        {{"--beschriftung", "l.txt", "p.dxf"}, "lang beschr k=g/b/u [l.txt] [p.dxf]"},
+        {{"-b", "l.txt", "p.dxf"}, "lang beschr k=g/b/u [l.txt] [p.dxf]"},
+        {{"--stift", "l.txt", "p.dxf"}, "lang stift k=g/b/u [l.txt] [p.dxf]"},
+        {{"--strich", "l.txt", "p.dxf"}, "lang strich k=g/b/u [l.txt] [p.dxf]"},
+        {{"--farbe", "l.txt", "p.dxf"}, "lang farbe k=g/b/u [l.txt] [p.dxf]"},
+        {{"-s", "-t", "-f", "l.txt", "p.dxf"}, "lang stift strich farbe k=g/b/u [l.txt] [p.dxf]"},
+        {{"--alle-attribute", "l.txt", "p.dxf"}, "lang stift strich farbe k=g/b/u [l.txt] [p.dxf]"},
+        {{"-a", "l.txt", "p.dxf"}, "lang stift strich farbe k=g/b/u [l.txt] [p.dxf]"},
+        {{"-kb12a", "l.txt", "p.dxf"},
+         "kurz e1 e2 beschr stift strich farbe k=g/b/u [l.txt] [p.dxf]"},
+        {{"--kennung1=G", "--kennung2=B", "--kennung3=U", "l.txt", "p.dxf"},
+         "lang k=G/B/U [l.txt] [p.dxf]"},
+        {{"--kennung1", "x", "--kennung3", "", "l.txt", "p.dxf"}, "lang k=x/b/ [l.txt] [p.dxf]"},
+        {{"--kennung2=", "l.txt", "p.dxf"}, "lang k=g//u [l.txt] [p.dxf]"},
+        {{"--kennung3=ä", "l.txt", "p.dxf"}, "lang k=g/b/\xE4 [l.txt] [p.dxf]"},
+        {{"--kennung3=€", "l.txt", "p.dxf"}, "lang k=g/b/\x80 [l.txt] [p.dxf]"},
+        {{"--kennung1==", "l.txt", "p.dxf"}, "lang k==/b/u [l.txt] [p.dxf]"},
+        {{"--konfig=a.cfg", "l.txt", "p.dxf"}, "lang k=g/b/u konfig=a.cfg [l.txt] [p.dxf]"},
+        {{"--konfig", "a.cfg", "l.txt", "p.dxf"}, "lang k=g/b/u konfig=a.cfg [l.txt] [p.dxf]"},
+        {{"--ohne-konfig", "l.txt", "p.dxf"}, "lang k=g/b/u ohne-konfig [l.txt] [p.dxf]"},
+        {{"--ersetzen", "--still", "l.txt", "p.dxf"}, "lang k=g/b/u ersetzen still [l.txt] [p.dxf]"},
+        {{"-e", "-q", "l.txt", "p.dxf"}, "lang k=g/b/u ersetzen still [l.txt] [p.dxf]"},
+        // Settings may stand anywhere; after "--" everything is a path.
+        {{"l.txt", "--kurz", "p.dxf", "-b"}, "kurz beschr k=g/b/u [l.txt] [p.dxf]"},
+        {{"--", "-l.txt", "--kurz"}, "lang k=g/b/u [-l.txt] [--kurz]"},
+        {{"-", "p.dxf"}, "lang k=g/b/u [-] [p.dxf]"},
+        {{"Grundriß ä.txt", "Plan €.dxf"}, "lang k=g/b/u [Grundriß ä.txt] [Plan €.dxf]"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::PrintToString(fall.argumente));
+        const Aufruf aufruf = leseAufruf(fall.argumente);
+        EXPECT_EQ(aufruf.art, Aufruf::Art::Umwandeln);
+        EXPECT_EQ(alsText(aufruf), fall.erwartet);
+    }
+}
+
+TEST(Befehlszeile, OhneArgumenteDasFenster) {
+    EXPECT_EQ(leseAufruf({}).art, Aufruf::Art::Fenster);
+}
+
+TEST(Befehlszeile, HilfeUndVersionBrauchenKeinePfade) {
+    for (const Argumente& argumente :
+         {Argumente{"--hilfe"}, Argumente{"-h"}, Argumente{"-kh"}, Argumente{"l.txt", "--hilfe"},
+          Argumente{"--version", "--hilfe"}}) {
+        SCOPED_TRACE(testing::PrintToString(argumente));
+        EXPECT_EQ(leseAufruf(argumente).art, Aufruf::Art::Hilfe);
+    }
+    EXPECT_EQ(leseAufruf({"--version"}).art, Aufruf::Art::Version);
+    EXPECT_EQ(leseAufruf({"--kurz", "--version"}).art, Aufruf::Art::Version);
+}
+
+struct Fehlerfall {
+    Argumente argumente;
+    std::string grund;  // part of the message
+};
+
+TEST(Befehlszeile, FalscherAufruf) {
+    const Fehlerfall faelle[] = {
+        {{"--unbekannt", "l.txt", "p.dxf"}, "\"--unbekannt\""},
+        {{"-x", "l.txt", "p.dxf"}, "\"-x\""},
+        {{"-kx", "l.txt", "p.dxf"}, "\"-x\""},
+        {{"--Kurz", "l.txt", "p.dxf"}, "\"--Kurz\""},
+        {{"--kur", "l.txt", "p.dxf"}, "\"--kur\""},
+        {{"--version=2", "l.txt", "p.dxf"}, "\"--version=2\""},
+        {{"--kurz=ja", "l.txt", "p.dxf"}, "--kurz nimmt keinen Wert"},
+        {{"l.txt"}, "fehlen"},
+        {{"--kurz"}, "fehlen"},
+        {{"l.txt", "p.dxf", "q.dxf"}, "Mehr als zwei"},
+        {{"", "p.dxf"}, "leer"},
+        {{"l.txt", ""}, "leer"},
+        {{"--kennung1=gg", "l.txt", "p.dxf"}, "--kennung1"},
+        {{"--kennung2=ab", "l.txt", "p.dxf"}, "--kennung2"},
+        {{"--kennung3=Ω", "l.txt", "p.dxf"}, "--kennung3"},
+        {{"--kennung3=\xE4", "l.txt", "p.dxf"}, "--kennung3"},
+        {{"l.txt", "p.dxf", "--kennung1"}, "--kennung1 braucht einen Wert"},
+        {{"l.txt", "p.dxf", "--konfig"}, "--konfig braucht einen Wert"},
+        {{"--konfig=a.cfg", "--ohne-konfig", "l.txt", "p.dxf"}, "schließen einander aus"},
+    };
+    for (const Fehlerfall& fall : faelle) {
+        SCOPED_TRACE(testing::PrintToString(fall.argumente));
+        try {
+            leseAufruf(fall.argumente);
+            ADD_FAILURE() << "accepted";
+        } catch (const Aufruffehler& fehler) {
+            EXPECT_NE(std::string(fehler.what()).find(fall.grund), std::string::npos)
+                << fehler.what();
+        }
+    }
+}
+
+TEST(Befehlszeile, HilfeNenntJedeEinstellung) {
+    const std::string hilfe = hilfetext();
+    for (const char* einstellung :
+         {"--kurz", "--ebene1", "--ebene2", "--beschriftung", "--stift", "--strich", "--farbe",
+          "--alle-attribute", "--kennung1=X", "--kennung2=X", "--kennung3=X", "--konfig=DATEI",
+          "--ohne-konfig", "--ersetzen", "--still", "--hilfe", "--version"}) {
+        EXPECT_NE(hilfe.find(einstellung), std::string::npos) << einstellung;
+    }
+}
+
+}  // namespace
+}  // namespace valdrome
