@@ -19,7 +19,8 @@ mkdir "$ordner/programm"
 cp "$programm" "$ordner/programm/valdrome"
 programm=$ordner/programm/valdrome
 
-printf 'u Wand                          WAND            2  3   4\r\n' >"$ordner/liste.txt"
+# Columns: kind 1, long name 3, short name 32, pen 47, line style 50, colour 53.
+printf 'u Wand                         WAND            2  3   4\r\n' >"$ordner/liste.txt"
 
 # No display at all, and Qt told to use X11: a window would end the program.
 ohne_anzeige() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@"; }
