@@ -27,6 +27,7 @@ namespace valdrome {
 namespace {
 
 namespace fs = std::filesystem;
+using test::alsListe;
 using test::gruppenzeile;
 using test::layerzeile;
 using test::leseDatei;
@@ -42,12 +43,6 @@ std::string mitEinsatz(std::string zeile, std::size_t spalte, std::string_view e
     if (zeile.size() < spalte) zeile.resize(spalte, ' ');
     zeile.replace(spalte - 1, 1, einsatz);
     return zeile;
-}
-
-std::string alsListe(const std::vector<std::string>& zeilen) {
-    std::string text;
-    for (const std::string& zeile : zeilen) text += zeile + "\r\n";
-    return text;
 }
 
 class FeindlicheEingabe : public ::testing::Test {
