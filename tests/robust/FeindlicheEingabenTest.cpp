@@ -21,6 +21,7 @@
 #include "robust/Kindprozess.h"
 #include "robust/Pruefen.h"
 #include "support/Dateien.h"
+#include "support/Durchlaufregeln.h"
 #include "support/Layerliste.h"
 
 namespace valdrome {
@@ -170,22 +171,6 @@ std::string zufallsbytes(std::size_t groesse, std::uint32_t saat,
     return daten;
 }
 
-// How many layers the pass rules give for these bytes, counted here on its own.
-std::size_t layerIn(std::string_view daten, const Umwandlungsoptionen& o) {
-    std::size_t anzahl = 0;
-    for (std::size_t pos = 0; pos < daten.size();) {
-        const std::size_t ende = std::min(daten.find_first_of("\r\n", pos), daten.size());
-        const std::string_view zeile = daten.substr(pos, ende - pos);
-        pos = ende + (daten.substr(ende, 2) == "\r\n" ? 2 : 1);
-        const std::string_view art = zeile.substr(0, 1);
-        if (zeile.starts_with("eF")) break;
-        if (art == o.KennungE1 || art == o.KennungE2) continue;
-        if (art != o.KennungE3) break;
-        ++anzahl;
-    }
-    return anzahl;
-}
-
 struct Binaerfall {
     const char* name;
     friend void PrintTo(const Binaerfall& fall, std::ostream* aus) { *aus << fall.name; }
@@ -207,7 +192,7 @@ TEST_P(Binaerdatei, GibtWohlgeformteDateiMitDenLayernDerRegeln) {
 
     const test::Dxfbefund befund = umwandelnMit(daten, konfig);
     ASSERT_EQ(befund.fehler, "");
-    EXPECT_EQ(befund.layernamen.size(), layerIn(daten, optionen));
+    EXPECT_EQ(befund.layernamen.size(), test::zaehleLayersaetze(daten, optionen));
 }
 
 const std::vector<std::string> satzarten = {"u", "g", "b"};
