@@ -252,11 +252,7 @@ TEST_P(UnlesbareEingabe, ScheitertMitGrundOderNimmtDieEingebautenTabellen) {
     const test::Ordnerabbild vorher = test::abbild(ordner.pfad());
 
     const test::Kindlauf lauf = test::umwandelnImKind(argumente, {.alsNiemand = true, .dateigrenze = {}});
-    if (!lauf.nichtGestartet.empty()) {
-        ASSERT_EQ(lauf.nichtGestartet.find("execv"), std::string::npos) << lauf.nichtGestartet;
-        GTEST_SKIP() << "the system does not allow this fault here: " << lauf.nichtGestartet;
-    }
-    ASSERT_TRUE(lauf.beendet) << "ended by signal " << -lauf.status;
+    if (!test::gestartetUndBeendet(lauf)) return;
     EXPECT_EQ(test::temporaereDateien(ordner.pfad()), std::vector<std::string>{});
     if (!fall.datei) {
         // A mapping file that is no file counts as none: the built-in tables apply.
