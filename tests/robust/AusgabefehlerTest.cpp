@@ -103,11 +103,7 @@ TEST_P(Ausgabefehler, MeldetDateiUndGrundUndLaesstAllesWieEsWar) {
     const test::Ordnerabbild vorher = abbild(a.ordner.pfad());
 
     const test::Kindlauf lauf = test::umwandelnImKind({a.liste.string(), a.dxf.string()}, a.umgebung);
-    if (!lauf.nichtGestartet.empty()) {
-        ASSERT_EQ(lauf.nichtGestartet.find("execv"), std::string::npos) << lauf.nichtGestartet;
-        GTEST_SKIP() << "the system does not allow this fault here: " << lauf.nichtGestartet;
-    }
-    ASSERT_TRUE(lauf.beendet) << "ended by signal " << -lauf.status;
+    if (!test::gestartetUndBeendet(lauf)) return;
     EXPECT_EQ(temporaereDateien(a.ordner.pfad()), std::vector<std::string>{});
 
     if (fall.grund.empty()) {

@@ -21,12 +21,14 @@
 #include "robust/Kindprozess.h"
 #include "robust/Pruefen.h"
 #include "support/Dateien.h"
+#include "support/Durchlaufregeln.h"
 #include "support/Layerliste.h"
 
 namespace valdrome {
 namespace {
 
 namespace fs = std::filesystem;
+using test::alsListe;
 using test::gruppenzeile;
 using test::layerzeile;
 using test::leseDatei;
@@ -42,12 +44,6 @@ std::string mitEinsatz(std::string zeile, std::size_t spalte, std::string_view e
     if (zeile.size() < spalte) zeile.resize(spalte, ' ');
     zeile.replace(spalte - 1, 1, einsatz);
     return zeile;
-}
-
-std::string alsListe(const std::vector<std::string>& zeilen) {
-    std::string text;
-    for (const std::string& zeile : zeilen) text += zeile + "\r\n";
-    return text;
 }
 
 class FeindlicheEingabe : public ::testing::Test {
@@ -175,22 +171,6 @@ std::string zufallsbytes(std::size_t groesse, std::uint32_t saat,
     return daten;
 }
 
-// How many layers the pass rules give for these bytes, counted here on its own.
-std::size_t layerIn(std::string_view daten, const Umwandlungsoptionen& o) {
-    std::size_t anzahl = 0;
-    for (std::size_t pos = 0; pos < daten.size();) {
-        const std::size_t ende = std::min(daten.find_first_of("\r\n", pos), daten.size());
-        const std::string_view zeile = daten.substr(pos, ende - pos);
-        pos = ende + (daten.substr(ende, 2) == "\r\n" ? 2 : 1);
-        const std::string_view art = zeile.substr(0, 1);
-        if (zeile.starts_with("eF")) break;
-        if (art == o.KennungE1 || art == o.KennungE2) continue;
-        if (art != o.KennungE3) break;
-        ++anzahl;
-    }
-    return anzahl;
-}
-
 struct Binaerfall {
     const char* name;
     friend void PrintTo(const Binaerfall& fall, std::ostream* aus) { *aus << fall.name; }
@@ -212,7 +192,7 @@ TEST_P(Binaerdatei, GibtWohlgeformteDateiMitDenLayernDerRegeln) {
 
     const test::Dxfbefund befund = umwandelnMit(daten, konfig);
     ASSERT_EQ(befund.fehler, "");
-    EXPECT_EQ(befund.layernamen.size(), layerIn(daten, optionen));
+    EXPECT_EQ(befund.layernamen.size(), test::zaehleLayersaetze(daten, optionen));
 }
 
 const std::vector<std::string> satzarten = {"u", "g", "b"};
@@ -272,11 +252,7 @@ TEST_P(UnlesbareEingabe, ScheitertMitGrundOderNimmtDieEingebautenTabellen) {
     const test::Ordnerabbild vorher = test::abbild(ordner.pfad());
 
     const test::Kindlauf lauf = test::umwandelnImKind(argumente, {.alsNiemand = true, .dateigrenze = {}});
-    if (!lauf.nichtGestartet.empty()) {
-        ASSERT_EQ(lauf.nichtGestartet.find("execv"), std::string::npos) << lauf.nichtGestartet;
-        GTEST_SKIP() << "the system does not allow this fault here: " << lauf.nichtGestartet;
-    }
-    ASSERT_TRUE(lauf.beendet) << "ended by signal " << -lauf.status;
+    if (!test::gestartetUndBeendet(lauf)) return;
     EXPECT_EQ(test::temporaereDateien(ordner.pfad()), std::vector<std::string>{});
     if (!fall.datei) {
         // A mapping file that is no file counts as none: the built-in tables apply.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
@@ -133,6 +135,27 @@ inline Kindlauf umwandelnImKind(const std::vector<std::string>& argumente,
         lauf.nichtGestartet = lauf.fehlerausgabe;
     }
     return lauf;
+}
+
+namespace detail {
+
+inline void pruefeStart(const Kindlauf& lauf) {
+    if (!lauf.nichtGestartet.empty()) {
+        ASSERT_EQ(lauf.nichtGestartet.find("execv"), std::string::npos) << lauf.nichtGestartet;
+        GTEST_SKIP() << "the system does not allow this fault here: " << lauf.nichtGestartet;
+    }
+    ASSERT_TRUE(lauf.beendet) << "ended by signal " << -lauf.status;
+}
+
+}  // namespace detail
+
+// Whether a run that was to meet a system fault started as asked and ended by
+// itself; the test goes on only then. A fault that this system does not allow
+// here (no other user, no file size limit) skips the test; a tool that could not
+// be started, or a run that a signal ended, fails it.
+inline bool gestartetUndBeendet(const Kindlauf& lauf) {
+    detail::pruefeStart(lauf);
+    return !::testing::Test::IsSkipped() && !::testing::Test::HasFatalFailure();
 }
 
 }  // namespace valdrome::test

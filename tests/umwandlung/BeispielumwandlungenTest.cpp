@@ -9,6 +9,7 @@
 #include "layers/Attributtabellen.h"
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
+#include "support/Einstellungen.h"
 #include "support/Layerliste.h"
 
 namespace valdrome {
@@ -18,8 +19,9 @@ namespace fs = std::filesystem;
 using test::leseDatei;
 using test::werte;
 
-// Each folder holds a layer list, its settings (one word per line), perhaps a
-// mapping file, and the records expected between the fixed blocks.
+// Each folder holds a layer list, its settings (one word of support/Einstellungen.h
+// per line), perhaps a mapping file, and the records expected between the fixed
+// blocks.
 std::vector<std::string> faelle() {
     std::vector<std::string> namen;
     for (const auto& eintrag : fs::directory_iterator(VALDROME_TESTDATEN)) {
@@ -34,17 +36,9 @@ Umwandlungsoptionen optionenAus(const fs::path& datei) {
     std::istringstream text(leseDatei(datei));
     for (std::string wort; std::getline(text, wort);) {
         if (!wort.empty() && wort.back() == '\r') wort.pop_back();
-        if (wort == "Kurznamen") optionen.LangeLayernamen = false;
-        else if (wort == "Ebene1") optionen.Ebene1 = true;
-        else if (wort == "Ebene2") optionen.Ebene2 = true;
-        else if (wort == "Beschriftung") optionen.Beschriftung = true;
-        else if (wort == "Stift") optionen.StiftUebernehmen = true;
-        else if (wort == "Strich") optionen.StrichUebernehmen = true;
-        else if (wort == "Farbe") optionen.FarbeUebernehmen = true;
-        else if (wort.starts_with("KennungE1=")) optionen.KennungE1 = wort.substr(10);
-        else if (wort.starts_with("KennungE2=")) optionen.KennungE2 = wort.substr(10);
-        else if (wort.starts_with("KennungE3=")) optionen.KennungE3 = wort.substr(10);
-        else ADD_FAILURE() << "unknown setting " << wort << " in " << datei;
+        if (!test::einstellen(optionen, wort)) {
+            ADD_FAILURE() << "unknown setting " << wort << " in " << datei;
+        }
     }
     return optionen;
 }

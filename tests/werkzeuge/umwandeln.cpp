@@ -3,8 +3,7 @@
 //
 //   valdrome_umwandeln [EINSTELLUNG ...] LAYERLISTE DXFDATEI [KONFIGDATEI]
 //
-// EINSTELLUNG: --kurz --ebene1 --ebene2 --beschriftung --stift --strich --farbe
-//              --kennung1=X --kennung2=X --kennung3=X (X may be empty)
+// EINSTELLUNG: the words of support/Einstellungen.h, e.g. --kurz or --kennung1=X
 // Without KONFIGDATEI the built-in tables are used. Exit status 0 on success;
 // on failure the cause goes to standard error and the status is 1.
 #include <cstring>
@@ -14,25 +13,7 @@
 
 #include "umwandlung/Umwandlung.h"
 #include "plattform/Fehler.h"
-
-namespace {
-
-bool einstellen(valdrome::Umwandlungsoptionen& o, const std::string& arg) {
-    if (arg == "--kurz") o.LangeLayernamen = false;
-    else if (arg == "--ebene1") o.Ebene1 = true;
-    else if (arg == "--ebene2") o.Ebene2 = true;
-    else if (arg == "--beschriftung") o.Beschriftung = true;
-    else if (arg == "--stift") o.StiftUebernehmen = true;
-    else if (arg == "--strich") o.StrichUebernehmen = true;
-    else if (arg == "--farbe") o.FarbeUebernehmen = true;
-    else if (arg.starts_with("--kennung1=")) o.KennungE1 = arg.substr(11);
-    else if (arg.starts_with("--kennung2=")) o.KennungE2 = arg.substr(11);
-    else if (arg.starts_with("--kennung3=")) o.KennungE3 = arg.substr(11);
-    else return false;
-    return true;
-}
-
-}  // namespace
+#include "support/Einstellungen.h"
 
 int main(int argc, char** argv) {
     valdrome::Umwandlungsoptionen optionen;
@@ -40,7 +21,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.starts_with("--")) {
-            if (!einstellen(optionen, arg)) {
+            if (!valdrome::test::einstellen(optionen, arg)) {
                 std::cerr << "unknown setting " << arg << '\n';
                 return 2;
             }
