@@ -102,7 +102,7 @@ TEST_P(Ausgabefehler, MeldetDateiUndGrundUndLaesstAllesWieEsWar) {
     fall.einrichten(a);
     const test::Ordnerabbild vorher = abbild(a.ordner.pfad());
 
-    const test::Kindlauf lauf = test::umwandelnImKind({a.liste.string(), a.dxf.string()}, a.umgebung);
+    const test::Kindlauf lauf = test::umwandelnImKind({"--ohne-konfig", a.liste.string(), a.dxf.string()}, a.umgebung);
     if (!test::gestartetUndBeendet(lauf)) return;
     EXPECT_EQ(temporaereDateien(a.ordner.pfad()), std::vector<std::string>{});
 

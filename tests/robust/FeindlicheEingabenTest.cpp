@@ -200,10 +200,10 @@ const std::vector<std::string> satzarten = {"u", "g", "b"};
 INSTANTIATE_TEST_SUITE_P(
     Robust, Binaerdatei,
     ::testing::Values(
-        Binaerfall{"Programmdatei", [] { return leseDatei(VALDROME_UMWANDELN); }, nullptr, nullptr},
+        Binaerfall{"Programmdatei", [] { return leseDatei(VALDROME_PROGRAMM); }, nullptr, nullptr},
         // The same, with the kinds that its bytes begin with: the first line is a layer.
         Binaerfall{"ProgrammdateiMitPassendenKennungen",
-                   [] { return leseDatei(VALDROME_UMWANDELN); }, nullptr,
+                   [] { return leseDatei(VALDROME_PROGRAMM); }, nullptr,
                    [](Umwandlungsoptionen& o) {
                        o.KennungE1 = std::string(1, '\0');
                        o.KennungE2 = "\xFF";
@@ -272,8 +272,13 @@ TEST_P(UnlesbareEingabe, ScheitertMitGrundOderNimmtDieEingebautenTabellen) {
 
 const std::vector<std::string> alleAttribute = {"--stift", "--strich", "--farbe"};
 
-std::vector<std::string> mit(std::vector<std::string> argumente, const std::vector<fs::path>& pfade) {
-    for (const fs::path& pfad : pfade) argumente.push_back(pfad.string());
+// The program's arguments: the settings, the list and the DXF file, and the
+// mapping file when one is given, else the built-in tables.
+std::vector<std::string> mit(std::vector<std::string> argumente, const fs::path& liste,
+                             const fs::path& dxf, const fs::path& konfig = {}) {
+    argumente.push_back(konfig.empty() ? "--ohne-konfig" : "--konfig=" + konfig.string());
+    argumente.push_back(liste.string());
+    argumente.push_back(dxf.string());
     return argumente;
 }
 
@@ -283,43 +288,43 @@ INSTANTIATE_TEST_SUITE_P(
         Lesefall{"KonfigurationIstEinOrdner",
                  [](auto&, auto& liste, auto& dxf, auto& konfig) {
                      fs::create_directory(konfig);
-                     return mit(alleAttribute, {liste, dxf, konfig});
+                     return mit(alleAttribute, liste, dxf, konfig);
                  },
                  nullptr, ""},
         Lesefall{"KonfigurationOhneLeserecht",
                  [](auto&, auto& liste, auto& dxf, auto& konfig) {
                      schreibeDatei(konfig, "Stift 1   42\r\n");
                      fs::permissions(konfig, fs::perms::none);
-                     return mit(alleAttribute, {liste, dxf, konfig});
+                     return mit(alleAttribute, liste, dxf, konfig);
                  },
                  "valdrome.cfg", systemtext(EACCES)},
         Lesefall{"LayerlisteOhneLeserecht",
                  [](auto&, auto& liste, auto& dxf, auto&) {
                      fs::permissions(liste, fs::perms::none);
-                     return mit({}, {liste, dxf});
+                     return mit({}, liste, dxf);
                  },
                  "liste.txt", systemtext(EACCES)},
         // A read error amid the file: /proc/self/mem cannot be read at its start.
         Lesefall{"LayerlisteMitLesefehler",
-                 [](auto&, auto&, auto& dxf, auto&) { return mit({}, {"/proc/self/mem", dxf}); },
+                 [](auto&, auto&, auto& dxf, auto&) { return mit({}, "/proc/self/mem", dxf); },
                  "/proc/self/mem", systemtext(EIO)},
         // A device has no end, a pipe blocks until someone writes into it: both
         // are refused before they are read.
         Lesefall{"LayerlisteIstEinGeraet",
-                 [](auto&, auto&, auto& dxf, auto&) { return mit({}, {"/dev/zero", dxf}); },
+                 [](auto&, auto&, auto& dxf, auto&) { return mit({}, "/dev/zero", dxf); },
                  "/dev/zero", "keine gew\xC3\xB6hnliche Datei"},
         Lesefall{"LayerlisteIstEinePipe",
                  [](auto& ordner, auto&, auto& dxf, auto&) {
                      if (::mkfifo((ordner / "pipe.txt").c_str(), 0644) != 0) {
                          throw std::system_error(errno, std::generic_category(), "mkfifo");
                      }
-                     return mit({}, {ordner / "pipe.txt", dxf});
+                     return mit({}, ordner / "pipe.txt", dxf);
                  },
                  "pipe.txt", "keine gew\xC3\xB6hnliche Datei"},
         Lesefall{"LayerlisteIstEinOrdner",
                  [](auto& ordner, auto&, auto& dxf, auto&) {
                      fs::create_directory(ordner / "ordner.txt");
-                     return mit({}, {ordner / "ordner.txt", dxf});
+                     return mit({}, ordner / "ordner.txt", dxf);
                  },
                  "ordner.txt", "ist ein Ordner"}),
     [](const auto& info) { return std::string(info.param.name); });
