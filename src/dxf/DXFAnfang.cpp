@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "dxf/FesteBloecke.h"
+#include "dxf/Handles.h"
 #include "dxf/Kopfbereich.h"
 
 namespace valdrome::dxf {
@@ -173,15 +174,15 @@ void schreibeLtypeTabelle(DxfAusgabe& aus) {
 // The LAYER table stays open: the generated layer records follow layer "0",
 // and block B writes the ENDTAB.
 void schreibeLayerTabellenanfang(DxfAusgabe& aus) {
-    tabellenkopf(aus, "LAYER", "2", 1);
-    satzanfang(aus, "LAYER", "10", "2", "AcDbLayerTableRecord");
+    tabellenkopf(aus, "LAYER", handles::layerTabelle, 1);
+    satzanfang(aus, "LAYER", "10", handles::layerTabelle, "AcDbLayerTableRecord");
     aus.fest({
         {2, "0"},
         {70, 0},
         {62, 7},
         {6, "Continuous"},
         {370, -3},
-        {390, "F"},
+        {390, handles::plotstilPlatzhalter},
     });
 }
 

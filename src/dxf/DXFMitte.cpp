@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "dxf/FesteBloecke.h"
+#include "dxf/Handles.h"
 
 namespace valdrome::dxf {
 
@@ -108,7 +109,7 @@ void blockSatz(DxfAusgabe& aus, Text handle, Text name, Text layout) {
 
 void blockRecordTabelle(DxfAusgabe& aus) {
     tabellenKopf(aus, "BLOCK_RECORD", "1", 1);
-    blockSatz(aus, "1F", "*Model_Space", "22");
+    blockSatz(aus, handles::modellbereich, "*Model_Space", "22");
     blockSatz(aus, "50", "*Paper_Space", "51");
     blockSatz(aus, "55", "*Paper_Space0", "56");
     tabellenEnde(aus);
@@ -139,7 +140,7 @@ void block(DxfAusgabe& aus, Text name, Text anfang, Text ende, Text satz, bool p
 
 void blocksAbschnitt(DxfAusgabe& aus) {
     aus.fest({{0, "SECTION"}, {2, "BLOCKS"}});
-    block(aus, "*Model_Space", "20", "21", "1F", false);
+    block(aus, "*Model_Space", "20", "21", handles::modellbereich, false);
     block(aus, "*Paper_Space", "52", "53", "50", true);
     block(aus, "*Paper_Space0", "57", "58", "55", false);
     aus.fest({0, "ENDSEC"});

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "dxf/Handles.h"
+
 namespace valdrome::dxf {
 
 namespace {
@@ -68,8 +70,8 @@ void wurzel(DxfAusgabe& aus) {
 // Plot style names: "Normal" is the placeholder F, which is also the default
 // that layer "0" and every generated layer name as their plot style.
 void plotstilnamen(DxfAusgabe& aus) {
-    woerterbuch(aus, "ACDBDICTIONARYWDFLT", "E", {{"Normal", "F"}});
-    aus.fest({{100, "AcDbDictionaryWithDefault"}, {340, "F"}});
+    woerterbuch(aus, "ACDBDICTIONARYWDFLT", "E", {{"Normal", handles::plotstilPlatzhalter}});
+    aus.fest({{100, "AcDbDictionaryWithDefault"}, {340, handles::plotstilPlatzhalter}});
 }
 
 // ---- Header round-trip records --------------------------------------------
@@ -296,9 +298,9 @@ void DXFSchluss(DxfAusgabe& aus) {
 
     layout(aus, {"51", "Layout1", 1, "50", kOhneSeite});
     layout(aus, {"56", "Layout2", 2, "55", kOhneSeite});
-    layout(aus, {"22", "Model", 0, "1F", kModellSeite});
+    layout(aus, {"22", "Model", 0, handles::modellbereich, kModellSeite});
     multilinienStil(aus);
-    kopf(aus, "ACDBPLACEHOLDER", "F", "E");
+    kopf(aus, "ACDBPLACEHOLDER", handles::plotstilPlatzhalter, "E");
     rundlaufSaetze(aus);
     variable(aus, "5F", "2");
     variable(aus, "63", "1");

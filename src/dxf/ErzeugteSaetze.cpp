@@ -2,13 +2,9 @@
 
 #include <string>
 
-namespace valdrome::dxf {
+#include "dxf/Handles.h"
 
-namespace {
-constexpr std::string_view layerTabelle = "2";
-constexpr std::string_view plotstilPlatzhalter = "F";
-constexpr std::string_view modellbereich = "1F";
-}  // namespace
+namespace valdrome::dxf {
 
 void schreibeLayer(DxfAusgabe& aus, std::string_view handle, std::string_view name,
                    std::string_view farbe, std::string_view linientyp,
@@ -16,7 +12,7 @@ void schreibeLayer(DxfAusgabe& aus, std::string_view handle, std::string_view na
     aus.schlicht({
         {0, "LAYER"},
         {5, handle},
-        {330, layerTabelle},
+        {330, handles::layerTabelle},
         {100, "AcDbSymbolTableRecord"},
         {100, "AcDbLayerTableRecord"},
         {2, name},
@@ -24,7 +20,7 @@ void schreibeLayer(DxfAusgabe& aus, std::string_view handle, std::string_view na
         {62, farbe},
         {6, linientyp},
         {370, linienstaerke},
-        {390, plotstilPlatzhalter},
+        {390, handles::plotstilPlatzhalter},
     });
 }
 
@@ -33,7 +29,7 @@ void schreibeBeschriftung(DxfAusgabe& aus, std::string_view handle, std::string_
     aus.schlicht({
         {0, "TEXT"},
         {5, handle},
-        {330, modellbereich},
+        {330, handles::modellbereich},
         {100, "AcDbEntity"},
         {8, layer},
         {100, "AcDbText"},

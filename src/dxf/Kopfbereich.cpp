@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "dxf/Handles.h"
+
 namespace valdrome::dxf {
 
 namespace {
@@ -146,9 +148,9 @@ void schreibeVariablen(DxfAusgabe& aus) {
     variable(aus, "$SPLFRAME", {{70, 0}});
     variable(aus, "$SPLINETYPE", {{70, 6}});
     variable(aus, "$SPLINESEGS", {{70, 8}});
-    // One above the highest handle of the fixed text; generated records start at
-    // 1001, so the seed stays as it is however many there are.
-    variable(aus, "$HANDSEED", {{5, "9E"}});
+    // Generated records start far above it, so it stays as it is however many
+    // there are.
+    variable(aus, "$HANDSEED", {{5, handles::handseed}});
     variable(aus, "$SURFTAB1", {{70, 6}});
     variable(aus, "$SURFTAB2", {{70, 6}});
     variable(aus, "$SURFTYPE", {{70, 6}});
