@@ -4,6 +4,7 @@
 #include "dxf/FesteBloecke.h"
 #include "dxf/Handles.h"
 #include "dxf/Kopfbereich.h"
+#include "dxf/Symboltabelle.h"
 
 namespace valdrome::dxf {
 
@@ -29,32 +30,6 @@ void schreibeKlassen(DxfAusgabe& aus) {
     klasse(aus, "LAYOUT", "AcDbLayout");
     klasse(aus, "DICTIONARYVAR", "AcDbDictionaryVar");
     aus.fest({0, "ENDSEC"});
-}
-
-// Head of a symbol table. The entry count is fixed text, not the number of
-// records that follow (LTYPE says 15 for 17, LAYER stays 1).
-void tabellenkopf(DxfAusgabe& aus, std::string_view name, std::string_view handle,
-                  int anzahl) {
-    aus.fest({
-        {0, "TABLE"},
-        {2, name},
-        {5, handle},
-        {330, "0"},
-        {100, "AcDbSymbolTable"},
-        {70, anzahl},
-    });
-}
-
-// The five pairs every table record begins with; name and flags follow.
-void satzanfang(DxfAusgabe& aus, std::string_view typ, std::string_view handle,
-                std::string_view tabelle, std::string_view unterklasse) {
-    aus.fest({
-        {0, typ},
-        {5, handle},
-        {330, tabelle},
-        {100, "AcDbSymbolTableRecord"},
-        {100, unterklasse},
-    });
 }
 
 void schreibeVportTabelle(DxfAusgabe& aus) {
@@ -110,7 +85,7 @@ void schreibeVportTabelle(DxfAusgabe& aus) {
         {79, 0},
         {146, "0.0"},
     });
-    aus.fest({0, "ENDTAB"});
+    tabellenende(aus);
 }
 
 // One linetype record. The element count (code 73) is the number of element
@@ -168,7 +143,7 @@ void schreibeLtypeTabelle(DxfAusgabe& aus) {
     linientyp(aus, "7B", "ACAD_ISO15W100", "ISO Zwei Striche, drei Punkte __ __ . . . __ __",
               "39.0",
               {"12.0", "-3.0", "12.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"});
-    aus.fest({0, "ENDTAB"});
+    tabellenende(aus);
 }
 
 // The LAYER table stays open: the generated layer records follow layer "0",

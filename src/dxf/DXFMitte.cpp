@@ -2,6 +2,7 @@
 
 #include "dxf/FesteBloecke.h"
 #include "dxf/Handles.h"
+#include "dxf/Symboltabelle.h"
 
 namespace valdrome::dxf {
 
@@ -9,31 +10,8 @@ namespace {
 
 using Text = std::string_view;
 
-// Head of a symbol table. The entry count is fixed text and need not match
-// the records that follow (BLOCK_RECORD says 1 for its three).
-void tabellenKopf(DxfAusgabe& aus, Text name, Text handle, int anzahl) {
-    aus.fest({{0, "TABLE"},
-              {2, name},
-              {5, handle},
-              {330, "0"},
-              {100, "AcDbSymbolTable"},
-              {70, anzahl}});
-}
-
-void tabellenEnde(DxfAusgabe& aus) { aus.fest({0, "ENDTAB"}); }
-
-// First five pairs of every table record except the dimension style, which
-// carries its handle under code 105 and is written out whole.
-void satzAnfang(DxfAusgabe& aus, Text typ, Text handle, Text tabelle, Text unterklasse) {
-    aus.fest({{0, typ},
-              {5, handle},
-              {330, tabelle},
-              {100, "AcDbSymbolTableRecord"},
-              {100, unterklasse}});
-}
-
 void textstil(DxfAusgabe& aus, Text handle, Text name, int flags, Text schrift) {
-    satzAnfang(aus, "STYLE", handle, "3", "AcDbTextStyleTableRecord");
+    satzanfang(aus, "STYLE", handle, "3", "AcDbTextStyleTableRecord");
     aus.fest({{2, name},
               {70, flags},
               {40, "0.0"},
@@ -46,29 +24,29 @@ void textstil(DxfAusgabe& aus, Text handle, Text name, int flags, Text schrift) 
 }
 
 void styleTabelle(DxfAusgabe& aus) {
-    tabellenKopf(aus, "STYLE", "3", 2);
+    tabellenkopf(aus, "STYLE", "3", 2);
     textstil(aus, "11", "Standard", 0, "txt");
     // Nameless style for the shape file of complex linetypes.
     textstil(aus, "6D", "", 1, "ltypeshp.shx");
-    tabellenEnde(aus);
+    tabellenende(aus);
 }
 
 void leereTabelle(DxfAusgabe& aus, Text name, Text handle) {
-    tabellenKopf(aus, name, handle, 0);
-    tabellenEnde(aus);
+    tabellenkopf(aus, name, handle, 0);
+    tabellenende(aus);
 }
 
 void appidTabelle(DxfAusgabe& aus) {
-    tabellenKopf(aus, "APPID", "9", 1);
-    satzAnfang(aus, "APPID", "12", "9", "AcDbRegAppTableRecord");
+    tabellenkopf(aus, "APPID", "9", 1);
+    satzanfang(aus, "APPID", "12", "9", "AcDbRegAppTableRecord");
     aus.fest({{2, "ACAD"}, {70, 0}});
-    tabellenEnde(aus);
+    tabellenende(aus);
 }
 
 // The values of "ISO-25" repeat the header's dimension variables; code 340
 // names the text style "Standard" by its handle.
 void dimstyleTabelle(DxfAusgabe& aus) {
-    tabellenKopf(aus, "DIMSTYLE", "A", 1);
+    tabellenkopf(aus, "DIMSTYLE", "A", 1);
     aus.fest({{100, "AcDbDimStyleTable"}, {71, 0}});
     aus.fest({{0, "DIMSTYLE"},
               {105, "27"},
@@ -98,21 +76,21 @@ void dimstyleTabelle(DxfAusgabe& aus) {
               {283, 0},
               {284, 8},
               {340, "11"}});
-    tabellenEnde(aus);
+    tabellenende(aus);
 }
 
 // A block record has no code 70: its name is followed by its layout's handle.
 void blockSatz(DxfAusgabe& aus, Text handle, Text name, Text layout) {
-    satzAnfang(aus, "BLOCK_RECORD", handle, "1", "AcDbBlockTableRecord");
+    satzanfang(aus, "BLOCK_RECORD", handle, "1", "AcDbBlockTableRecord");
     aus.fest({{2, name}, {340, layout}});
 }
 
 void blockRecordTabelle(DxfAusgabe& aus) {
-    tabellenKopf(aus, "BLOCK_RECORD", "1", 1);
+    tabellenkopf(aus, "BLOCK_RECORD", "1", 1);
     blockSatz(aus, handles::modellbereich, "*Model_Space", "22");
     blockSatz(aus, "50", "*Paper_Space", "51");
     blockSatz(aus, "55", "*Paper_Space0", "56");
-    tabellenEnde(aus);
+    tabellenende(aus);
 }
 
 // Start of a BLOCK or ENDBLK entity; only the paper space block is marked 67 1.
@@ -149,7 +127,7 @@ void blocksAbschnitt(DxfAusgabe& aus) {
 }  // namespace
 
 void DXFMitte(DxfAusgabe& aus) {
-    tabellenEnde(aus);  // the LAYER table opened by block A
+    tabellenende(aus);  // the LAYER table opened by block A
     styleTabelle(aus);
     leereTabelle(aus, "VIEW", "6");
     leereTabelle(aus, "UCS", "7");
