@@ -12,7 +12,7 @@ namespace {
 
 // One CLASS record: the four object classes used by the OBJECTS section.
 void klasse(DxfAusgabe& aus, std::string_view satzname, std::string_view klassenname) {
-    aus.fest({
+    aus.schreibe(Form::fest, {
         {0, "CLASS"},
         {1, satzname},
         {2, klassenname},
@@ -24,18 +24,18 @@ void klasse(DxfAusgabe& aus, std::string_view satzname, std::string_view klassen
 }
 
 void schreibeKlassen(DxfAusgabe& aus) {
-    aus.fest({{0, "SECTION"}, {2, "CLASSES"}});
+    aus.schreibe(Form::fest, {{0, "SECTION"}, {2, "CLASSES"}});
     klasse(aus, "ACDBDICTIONARYWDFLT", "AcDbDictionaryWithDefault");
     klasse(aus, "ACDBPLACEHOLDER", "AcDbPlaceHolder");
     klasse(aus, "LAYOUT", "AcDbLayout");
     klasse(aus, "DICTIONARYVAR", "AcDbDictionaryVar");
-    aus.fest({0, "ENDSEC"});
+    aus.schreibe(Form::fest, {{0, "ENDSEC"}});
 }
 
 void schreibeVportTabelle(DxfAusgabe& aus) {
     tabellenkopf(aus, "VPORT", "8", 2);
     satzanfang(aus, "VPORT", "7C", "8", "AcDbViewportTableRecord");
-    aus.fest({
+    aus.schreibe(Form::fest, {
         {2, "*Active"},
         {70, 0},
         {10, "0.0"},
@@ -94,7 +94,7 @@ void linientyp(DxfAusgabe& aus, std::string_view handle, std::string_view name,
                std::string_view beschreibung, std::string_view musterlaenge,
                std::initializer_list<std::string_view> elemente) {
     satzanfang(aus, "LTYPE", handle, "5", "AcDbLinetypeTableRecord");
-    aus.fest({
+    aus.schreibe(Form::fest, {
         {2, name},
         {70, 0},
         {3, beschreibung},
@@ -103,7 +103,7 @@ void linientyp(DxfAusgabe& aus, std::string_view handle, std::string_view name,
         {40, musterlaenge},
     });
     for (std::string_view laenge : elemente) {
-        aus.fest({{49, laenge}, {74, 0}});
+        aus.schreibe(Form::fest, {{49, laenge}, {74, 0}});
     }
 }
 
@@ -151,7 +151,7 @@ void schreibeLtypeTabelle(DxfAusgabe& aus) {
 void schreibeLayerTabellenanfang(DxfAusgabe& aus) {
     tabellenkopf(aus, "LAYER", handles::layerTabelle, 1);
     satzanfang(aus, "LAYER", "10", handles::layerTabelle, "AcDbLayerTableRecord");
-    aus.fest({
+    aus.schreibe(Form::fest, {
         {2, "0"},
         {70, 0},
         {62, 7},
@@ -166,7 +166,7 @@ void schreibeLayerTabellenanfang(DxfAusgabe& aus) {
 void DXFAnfang(DxfAusgabe& aus) {
     schreibeKopfbereich(aus);
     schreibeKlassen(aus);
-    aus.fest({{0, "SECTION"}, {2, "TABLES"}});  // closed by block B
+    aus.schreibe(Form::fest, {{0, "SECTION"}, {2, "TABLES"}});  // closed by block B
     schreibeVportTabelle(aus);
     schreibeLtypeTabelle(aus);
     schreibeLayerTabellenanfang(aus);

@@ -12,15 +12,17 @@ using Text = std::string_view;
 
 void textstil(DxfAusgabe& aus, Text handle, Text name, int flags, Text schrift) {
     satzanfang(aus, "STYLE", handle, "3", "AcDbTextStyleTableRecord");
-    aus.fest({{2, name},
-              {70, flags},
-              {40, "0.0"},
-              {41, "1.0"},
-              {50, "0.0"},
-              {71, 0},
-              {42, "2.5"},
-              {3, schrift},
-              {4, ""}});
+    aus.schreibe(Form::fest, {
+        {2, name},
+        {70, flags},
+        {40, "0.0"},
+        {41, "1.0"},
+        {50, "0.0"},
+        {71, 0},
+        {42, "2.5"},
+        {3, schrift},
+        {4, ""},
+    });
 }
 
 void styleTabelle(DxfAusgabe& aus) {
@@ -39,7 +41,7 @@ void leereTabelle(DxfAusgabe& aus, Text name, Text handle) {
 void appidTabelle(DxfAusgabe& aus) {
     tabellenkopf(aus, "APPID", "9", 1);
     satzanfang(aus, "APPID", "12", "9", "AcDbRegAppTableRecord");
-    aus.fest({{2, "ACAD"}, {70, 0}});
+    aus.schreibe(Form::fest, {{2, "ACAD"}, {70, 0}});
     tabellenende(aus);
 }
 
@@ -47,42 +49,44 @@ void appidTabelle(DxfAusgabe& aus) {
 // names the text style "Standard" by its handle.
 void dimstyleTabelle(DxfAusgabe& aus) {
     tabellenkopf(aus, "DIMSTYLE", "A", 1);
-    aus.fest({{100, "AcDbDimStyleTable"}, {71, 0}});
-    aus.fest({{0, "DIMSTYLE"},
-              {105, "27"},
-              {330, "A"},
-              {100, "AcDbSymbolTableRecord"},
-              {100, "AcDbDimStyleTableRecord"},
-              {2, "ISO-25"},
-              {70, 0},
-              {41, "2.5"},
-              {42, "0.625"},
-              {43, "3.75"},
-              {44, "1.25"},
-              {73, 0},
-              {74, 0},
-              {77, 1},
-              {78, 8},
-              {140, "2.5"},
-              {141, "2.5"},
-              {143, "0.03937007874016"},
-              {147, "0.625"},
-              {171, 3},
-              {172, 1},
-              {271, 2},
-              {272, 2},
-              {274, 3},
-              {278, 44},
-              {283, 0},
-              {284, 8},
-              {340, "11"}});
+    aus.schreibe(Form::fest, {{100, "AcDbDimStyleTable"}, {71, 0}});
+    aus.schreibe(Form::fest, {
+        {0, "DIMSTYLE"},
+        {105, "27"},
+        {330, "A"},
+        {100, "AcDbSymbolTableRecord"},
+        {100, "AcDbDimStyleTableRecord"},
+        {2, "ISO-25"},
+        {70, 0},
+        {41, "2.5"},
+        {42, "0.625"},
+        {43, "3.75"},
+        {44, "1.25"},
+        {73, 0},
+        {74, 0},
+        {77, 1},
+        {78, 8},
+        {140, "2.5"},
+        {141, "2.5"},
+        {143, "0.03937007874016"},
+        {147, "0.625"},
+        {171, 3},
+        {172, 1},
+        {271, 2},
+        {272, 2},
+        {274, 3},
+        {278, 44},
+        {283, 0},
+        {284, 8},
+        {340, "11"},
+    });
     tabellenende(aus);
 }
 
 // A block record has no code 70: its name is followed by its layout's handle.
 void blockSatz(DxfAusgabe& aus, Text handle, Text name, Text layout) {
     satzanfang(aus, "BLOCK_RECORD", handle, "1", "AcDbBlockTableRecord");
-    aus.fest({{2, name}, {340, layout}});
+    aus.schreibe(Form::fest, {{2, name}, {340, layout}});
 }
 
 void blockRecordTabelle(DxfAusgabe& aus) {
@@ -95,33 +99,35 @@ void blockRecordTabelle(DxfAusgabe& aus) {
 
 // Start of a BLOCK or ENDBLK entity; only the paper space block is marked 67 1.
 void blockEntitaet(DxfAusgabe& aus, Text typ, Text handle, Text satz, bool papier) {
-    aus.fest({{0, typ}, {5, handle}, {330, satz}, {100, "AcDbEntity"}});
+    aus.schreibe(Form::fest, {{0, typ}, {5, handle}, {330, satz}, {100, "AcDbEntity"}});
     if (papier) {
-        aus.fest({67, 1});
+        aus.schreibe(Form::fest, {{67, 1}});
     }
-    aus.fest({8, "0"});
+    aus.schreibe(Form::fest, {{8, "0"}});
 }
 
 void block(DxfAusgabe& aus, Text name, Text anfang, Text ende, Text satz, bool papier) {
     blockEntitaet(aus, "BLOCK", anfang, satz, papier);
-    aus.fest({{100, "AcDbBlockBegin"},
-              {2, name},
-              {70, 0},
-              {10, "0.0"},
-              {20, "0.0"},
-              {30, "0.0"},
-              {3, name},
-              {1, ""}});
+    aus.schreibe(Form::fest, {
+        {100, "AcDbBlockBegin"},
+        {2, name},
+        {70, 0},
+        {10, "0.0"},
+        {20, "0.0"},
+        {30, "0.0"},
+        {3, name},
+        {1, ""},
+    });
     blockEntitaet(aus, "ENDBLK", ende, satz, papier);
-    aus.fest({100, "AcDbBlockEnd"});
+    aus.schreibe(Form::fest, {{100, "AcDbBlockEnd"}});
 }
 
 void blocksAbschnitt(DxfAusgabe& aus) {
-    aus.fest({{0, "SECTION"}, {2, "BLOCKS"}});
+    aus.schreibe(Form::fest, {{0, "SECTION"}, {2, "BLOCKS"}});
     block(aus, "*Model_Space", "20", "21", handles::modellbereich, false);
     block(aus, "*Paper_Space", "52", "53", "50", true);
     block(aus, "*Paper_Space0", "57", "58", "55", false);
-    aus.fest({0, "ENDSEC"});
+    aus.schreibe(Form::fest, {{0, "ENDSEC"}});
 }
 
 }  // namespace
@@ -134,10 +140,10 @@ void DXFMitte(DxfAusgabe& aus) {
     appidTabelle(aus);
     dimstyleTabelle(aus);
     blockRecordTabelle(aus);
-    aus.fest({0, "ENDSEC"});  // TABLES
+    aus.schreibe(Form::fest, {{0, "ENDSEC"}});  // TABLES
     blocksAbschnitt(aus);
     // Left open: the TEXT labels go here, and block C closes the section.
-    aus.fest({{0, "SECTION"}, {2, "ENTITIES"}});
+    aus.schreibe(Form::fest, {{0, "SECTION"}, {2, "ENTITIES"}});
 }
 
 }  // namespace valdrome::dxf

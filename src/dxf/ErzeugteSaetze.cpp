@@ -1,7 +1,5 @@
 #include "dxf/ErzeugteSaetze.h"
 
-#include <string>
-
 #include "dxf/Handles.h"
 
 namespace valdrome::dxf {
@@ -9,7 +7,7 @@ namespace valdrome::dxf {
 void schreibeLayer(DxfAusgabe& aus, std::string_view handle, std::string_view name,
                    std::string_view farbe, std::string_view linientyp,
                    std::string_view linienstaerke) {
-    aus.schlicht({
+    aus.schreibe(Form::schlicht, {
         {0, "LAYER"},
         {5, handle},
         {330, handles::layerTabelle},
@@ -26,7 +24,7 @@ void schreibeLayer(DxfAusgabe& aus, std::string_view handle, std::string_view na
 
 void schreibeBeschriftung(DxfAusgabe& aus, std::string_view handle, std::string_view layer,
                           std::int16_t y) {
-    aus.schlicht({
+    aus.schreibe(Form::schlicht, {
         {0, "TEXT"},
         {5, handle},
         {330, handles::modellbereich},
@@ -34,7 +32,7 @@ void schreibeBeschriftung(DxfAusgabe& aus, std::string_view handle, std::string_
         {8, layer},
         {100, "AcDbText"},
         {10, "0"},
-        {20, std::to_string(y)},
+        {20, y},
         {30, "0"},
         {40, "2.5"},
         {1, layer},

@@ -10,9 +10,9 @@ namespace valdrome::dxf {
 namespace {
 
 // A header variable: its name under code 9, then its value pairs.
-void variable(DxfAusgabe& aus, std::string_view name, std::initializer_list<Gruppe> werte) {
-    aus.fest({9, name});
-    aus.fest(werte);
+void variable(DxfAusgabe& aus, std::string_view name, std::initializer_list<Paar> werte) {
+    aus.schreibe(Form::fest, {{9, name}});
+    aus.schreibe(Form::fest, werte);
 }
 
 // The drawing variables in their output order. Every value is fixed: an AutoCAD
@@ -233,9 +233,9 @@ void schreibeVariablen(DxfAusgabe& aus) {
 }  // namespace
 
 void schreibeKopfbereich(DxfAusgabe& aus) {
-    aus.fest({{0, "SECTION"}, {2, "HEADER"}});
+    aus.schreibe(Form::fest, {{0, "SECTION"}, {2, "HEADER"}});
     schreibeVariablen(aus);
-    aus.fest({0, "ENDSEC"});
+    aus.schreibe(Form::fest, {{0, "ENDSEC"}});
 }
 
 }  // namespace valdrome::dxf

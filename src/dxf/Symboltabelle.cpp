@@ -3,7 +3,7 @@
 namespace valdrome::dxf {
 
 void tabellenkopf(DxfAusgabe& aus, std::string_view name, std::string_view handle, int anzahl) {
-    aus.fest({
+    aus.schreibe(Form::fest, {
         {0, "TABLE"},
         {2, name},
         {5, handle},
@@ -13,11 +13,11 @@ void tabellenkopf(DxfAusgabe& aus, std::string_view name, std::string_view handl
     });
 }
 
-void tabellenende(DxfAusgabe& aus) { aus.fest({0, "ENDTAB"}); }
+void tabellenende(DxfAusgabe& aus) { aus.schreibe(Form::fest, {{0, "ENDTAB"}}); }
 
 void satzanfang(DxfAusgabe& aus, std::string_view typ, std::string_view handle,
                 std::string_view tabelle, std::string_view unterklasse) {
-    aus.fest({
+    aus.schreibe(Form::fest, {
         {0, typ},
         {5, handle},
         {330, tabelle},

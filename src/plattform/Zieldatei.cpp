@@ -1,10 +1,11 @@
 #include "plattform/Zieldatei.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <random>
-#include <streambuf>
+#include <string_view>
 #include <string>
 #include <system_error>
 
@@ -39,7 +40,7 @@ Rechte rechteFuer(const fs::path&) { return _S_IREAD | _S_IWRITE; }
 int oeffneNeu(const fs::path& pfad, Rechte rechte) {
     return ::_wopen(pfad.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, rechte);
 }
-long schreibe(int fd, const char* daten, std::size_t anzahl) {
+long schreibeInDatei(int fd, const char* daten, std::size_t anzahl) {
     return ::_write(fd, daten, static_cast<unsigned>(anzahl));
 }
 bool aufPlatte(int fd) { return ::_commit(fd) == 0; }
@@ -98,7 +99,7 @@ Rechte rechteFuer(const fs::path& ziel) {
 int oeffneNeu(const fs::path& pfad, Rechte rechte) {
     return ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rechte);
 }
-long schreibe(int fd, const char* daten, std::size_t anzahl) {
+long schreibeInDatei(int fd, const char* daten, std::size_t anzahl) {
     return static_cast<long>(::write(fd, daten, anzahl));
 }
 bool aufPlatte(int fd) { return ::fsync(fd) == 0; }
@@ -169,27 +170,21 @@ fs::path temporaerName(const fs::path& ziel) {
 
 // An unbuffered file descriptor behind a buffer of our own, so that every
 // failed write is seen at once with its system error.
-class Zieldatei::Puffer : public std::streambuf {
+class Zieldatei::Puffer {
 public:
-    Puffer(int fd, fs::path ziel) : fd_(fd), ziel_(std::move(ziel)) {
-        setp(speicher_.data(), speicher_.data() + speicher_.size());
-    }
-    ~Puffer() override { schliessen(); }
+    Puffer(int fd, fs::path ziel) : fd_(fd), ziel_(std::move(ziel)) {}
+    ~Puffer() { schliessen(); }
 
-    void leeren() {
-        const char* anfang = pbase();
-        while (anfang < pptr()) {
-            const long geschrieben = schreibe(fd_, anfang, static_cast<std::size_t>(pptr() - anfang));
-            if (geschrieben < 0 && errno == EINTR) continue;
-            if (geschrieben <= 0) wirf(ziel_, "kann nicht geschrieben werden", cFehler(geschrieben < 0 ? errno : ENOSPC));
-            anfang += geschrieben;
-            geschrieben_ += geschrieben;
+    void schreibe(std::string_view bytes) {
+        while (bytes.size() > frei()) {
+            const std::size_t teil = frei();
+            std::copy_n(bytes.data(), teil, speicher_.data() + belegt_);
+            belegt_ += teil;
+            bytes.remove_prefix(teil);
+            leeren();
         }
-        setp(speicher_.data(), speicher_.data() + speicher_.size());
-        if (geschrieben_ - angestossen_ >= vorausBytes) {
-            schonSchreiben(fd_, angestossen_, geschrieben_ - angestossen_);
-            angestossen_ = geschrieben_;
-        }
+        std::copy_n(bytes.data(), bytes.size(), speicher_.data() + belegt_);
+        belegt_ += bytes.size();
     }
 
     void aufPlatteSchreiben() {
@@ -204,28 +199,34 @@ public:
         return schliesse(fd) == 0;
     }
 
-protected:
-    int_type overflow(int_type zeichen) override {
-        leeren();
-        if (!traits_type::eq_int_type(zeichen, traits_type::eof())) {
-            *pptr() = traits_type::to_char_type(zeichen);
-            pbump(1);
-        }
-        return traits_type::not_eof(zeichen);
-    }
-
-    int sync() override {
-        leeren();
-        return 0;
-    }
-
 private:
     // Every megabyte written goes on its way to disk while the rest is made.
     static constexpr long long vorausBytes = 1024 * 1024;
 
+    std::size_t frei() const { return speicher_.size() - belegt_; }
+
+    void leeren() {
+        const char* anfang = speicher_.data();
+        const char* const ende = anfang + belegt_;
+        while (anfang < ende) {
+            const auto anzahl = static_cast<std::size_t>(ende - anfang);
+            const long geschrieben = schreibeInDatei(fd_, anfang, anzahl);
+            if (geschrieben < 0 && errno == EINTR) continue;
+            if (geschrieben <= 0) wirf(ziel_, "kann nicht geschrieben werden", cFehler(geschrieben < 0 ? errno : ENOSPC));
+            anfang += geschrieben;
+            geschrieben_ += geschrieben;
+        }
+        belegt_ = 0;
+        if (geschrieben_ - angestossen_ >= vorausBytes) {
+            schonSchreiben(fd_, angestossen_, geschrieben_ - angestossen_);
+            angestossen_ = geschrieben_;
+        }
+    }
+
     int fd_;
     fs::path ziel_;
     std::array<char, 64 * 1024> speicher_{};
+    std::size_t belegt_ = 0;
     long long geschrieben_ = 0;
     long long angestossen_ = 0;  // written bytes already sent on their way
 };
@@ -248,12 +249,9 @@ Zieldatei::Zieldatei(const fs::path& ziel) : ziel_(wirklichesZiel(ziel)) {
         wirf(ziel_, "kann nicht angelegt werden", cFehler(grund));
     }
     puffer_ = std::make_unique<Puffer>(fd, ziel_);
-    strom_ = std::make_unique<std::ostream>(puffer_.get());
-    strom_->exceptions(std::ios::badbit);
 }
 
 Zieldatei::~Zieldatei() {
-    strom_.reset();
     puffer_.reset();
     if (!abgeschlossen_ && !temporaer_.empty()) {
         std::error_code fehler;
@@ -261,7 +259,7 @@ Zieldatei::~Zieldatei() {
     }
 }
 
-std::ostream& Zieldatei::strom() { return *strom_; }
+void Zieldatei::schreibe(std::string_view bytes) { puffer_->schreibe(bytes); }
 
 void Zieldatei::abschliessen() {
     puffer_->aufPlatteSchreiben();

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
-#include <ostream>
+#include <string_view>
+
+#include "plattform/Senke.h"
 
 namespace valdrome {
 
@@ -11,15 +13,15 @@ namespace valdrome {
 // it to disk and moves it over the target. Until then an existing target keeps
 // every byte, and a Zieldatei that is dropped without abschliessen() removes its
 // temporary file.
-class Zieldatei {
+class Zieldatei final : public Senke {
 public:
     explicit Zieldatei(const std::filesystem::path& ziel);
     ~Zieldatei();
     Zieldatei(const Zieldatei&) = delete;
     Zieldatei& operator=(const Zieldatei&) = delete;
 
-    // Write failures throw Umwandlungsfehler from here, with the system's reason.
-    std::ostream& strom();
+    // A failed write throws Umwandlungsfehler, with the system's reason.
+    void schreibe(std::string_view bytes) override;
 
     void abschliessen();
 
@@ -28,7 +30,6 @@ private:
     std::filesystem::path ziel_;
     std::filesystem::path temporaer_;
     std::unique_ptr<Puffer> puffer_;
-    std::unique_ptr<std::ostream> strom_;
     bool abgeschlossen_ = false;
 };
 

@@ -64,7 +64,7 @@ void umwandeln(const Umwandlungsoptionen& optionen, const fs::path& layerdatei,
                const fs::path& dxfdatei, const fs::path& konfigdatei) {
     pruefeZiel(layerdatei, dxfdatei);
     Zieldatei ziel(dxfdatei);
-    dxf::DxfAusgabe aus(ziel.strom());
+    dxf::DxfAusgabe aus(ziel);
     try {
         schreibeDatei(aus, optionen, layerdatei, konfigdatei);
     } catch (const Ueberlauf& ueberlauf) {

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dxf/FesteBloecke.h"
+#include "support/DxfSchreiben.h"
 
 namespace valdrome::test {
 
-inline std::string festerBlock(void (*schreiben)(dxf::DxfAusgabe&)) {
-    std::ostringstream puffer;
-    dxf::DxfAusgabe aus(puffer);
-    schreiben(aus);
-    return puffer.str();
-}
+inline std::string festerBlock(void (*schreiben)(dxf::DxfAusgabe&)) { return geschrieben(schreiben); }
 
 // What a run wrote between its fixed blocks: the LAYER records after block A
 // and the labels after block B. Empty optional parts when the frame is broken.
