@@ -62,6 +62,8 @@ std::error_code ersetze(const fs::path& von, const fs::path& nach) {
     }
     return {static_cast<int>(GetLastError()), std::system_category()};
 }
+// Written through, the move is on disk once it returns.
+std::error_code ordnerAufPlatte(const fs::path&) { return {}; }
 // Writing through a symbolic link replaces the file it points to, not the link.
 fs::path wirklichesZiel(const fs::path& ziel) {
     const DWORD attribute = GetFileAttributesW(ziel.c_str());
@@ -129,6 +131,18 @@ bool schreibgeschuetzt(const fs::path& pfad) {
 std::error_code ersetze(const fs::path& von, const fs::path& nach) {
     if (std::rename(von.c_str(), nach.c_str()) == 0) return {};
     return cFehler(errno);
+}
+// A rename is on disk only once the folder that holds the new name is. Where
+// this folder cannot be synced at all, as one that may be written but not read,
+// or one whose file system has no sync for folders, that is no failure of the
+// run; every other one is.
+std::error_code ordnerAufPlatte(const fs::path& ordner) {
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno == EACCES ? std::error_code{} : cFehler(errno);
+    const int grund = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    if (grund == 0 || grund == EINVAL || grund == EBADF) return {};
+    return cFehler(grund);
 }
 // Writing through a symbolic link replaces the file it points to, not the link.
 fs::path wirklichesZiel(const fs::path& ziel) {
@@ -267,7 +281,11 @@ void Zieldatei::abschliessen() {
     if (const std::error_code grund = ersetze(temporaer_, ziel_)) {
         wirf(ziel_, "kann nicht ersetzt werden", grund);
     }
-    abgeschlossen_ = true;
+    abgeschlossen_ = true;  // the temporary file is the target now
+    // Reported although the new file is in place: it may not survive a power cut.
+    if (const std::error_code grund = ordnerAufPlatte(temporaer_.parent_path())) {
+        wirf(ziel_, "kann nicht gespeichert werden", grund);
+    }
 }
 
 }  // namespace valdrome

@@ -10,9 +10,11 @@ namespace valdrome {
 
 // An output file that appears at its path whole or not at all. Everything is
 // written to a new temporary file in the target's folder; abschliessen() flushes
-// it to disk and moves it over the target. Until then an existing target keeps
-// every byte, and a Zieldatei that is dropped without abschliessen() removes its
-// temporary file.
+// it to disk, moves it over the target and flushes the folder, so that the move
+// survives a power cut. Until then an existing target keeps every byte, and a
+// Zieldatei that is dropped without abschliessen() removes its temporary file.
+// abschliessen() throws when the folder cannot be flushed, although the new file
+// is in place by then.
 class Zieldatei final : public Senke {
 public:
     explicit Zieldatei(const std::filesystem::path& ziel);
