@@ -13,9 +13,11 @@ constexpr std::size_t zahlstellen = std::numeric_limits<int>::digits10 + 2;  // 
 
 bool zwischen(int code, int von, int bis) { return code >= von && code <= bis; }
 
+char* dezimal(char* ziel, int wert) { return std::to_chars(ziel, ziel + zahlstellen, wert).ptr; }
+
 // The number right-aligned in `breite` columns; a wider one is not cut.
-char* zahl(char* ziel, int wert, int breite) {
-    char* ende = std::to_chars(ziel, ziel + zahlstellen, wert).ptr;
+char* rechtsbuendig(char* ziel, int wert, int breite) {
+    char* ende = dezimal(ziel, wert);
     const auto luecke = breite - (ende - ziel);
     if (luecke > 0) {
         std::copy_backward(ziel, ende, ende + luecke);
@@ -27,15 +29,27 @@ char* zahl(char* ziel, int wert, int breite) {
 
 char* zeilenende(char* ziel) { return std::copy_n("\r\n", 2, ziel); }
 
-char* paar(char* ziel, Form form, const Paar& p) {
-    const bool fest = form == Form::fest;
-    ziel = zeilenende(zahl(ziel, p.code, fest ? codeBreite : 0));
-    if (p.istZahl) {
-        ziel = zahl(ziel, p.zahl, fest ? ganzzahlBreite(p.code) : 0);
-    } else {
-        ziel = std::copy(p.text.begin(), p.text.end(), ziel);
+// The form is fixed at compile time, so that the plain records, thousands in a
+// run, do without the alignment's steps.
+template <Form form>
+char* fuelle(char* ziel, std::initializer_list<Paar> paare) {
+    for (const Paar& p : paare) {
+        if constexpr (form == Form::fest) {
+            ziel = rechtsbuendig(ziel, p.code, codeBreite);
+        } else {
+            ziel = dezimal(ziel, p.code);
+        }
+        ziel = zeilenende(ziel);
+        if (!p.istZahl) {
+            ziel = std::copy(p.text.begin(), p.text.end(), ziel);
+        } else if constexpr (form == Form::fest) {
+            ziel = rechtsbuendig(ziel, p.zahl, ganzzahlBreite(p.code));
+        } else {
+            ziel = dezimal(ziel, p.zahl);
+        }
+        ziel = zeilenende(ziel);
     }
-    return zeilenende(ziel);
+    return ziel;
 }
 
 // The most bytes a pair can take: every number fits in its digits and sign,
@@ -63,9 +77,10 @@ void DxfAusgabe::schreibe(Form form, std::initializer_list<Paar> paare) {
     std::size_t groesse = 0;
     for (const Paar& p : paare) groesse += hoechstens(p);
     if (satz_.size() < groesse) satz_.resize(groesse);
-    char* ende = satz_.data();
-    for (const Paar& p : paare) ende = paar(ende, form, p);
-    senke_.schreibe({satz_.data(), static_cast<std::size_t>(ende - satz_.data())});
+    char* const anfang = satz_.data();
+    char* const ende = form == Form::fest ? fuelle<Form::fest>(anfang, paare)
+                                          : fuelle<Form::schlicht>(anfang, paare);
+    senke_.schreibe({anfang, static_cast<std::size_t>(ende - anfang)});
 }
 
 }  // namespace valdrome::dxf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -9,15 +10,16 @@
 namespace valdrome::dxf {
 
 // One code/value pair. A text value is written exactly as it stands; an integer
-// value is written in decimal, aligned where the form asks for it.
+// value is written in decimal, aligned where the form asks for it. Kept small:
+// a run fills thousands of lists of them. Group codes fit in 16 bits.
 struct Paar {
-    int code;
-    std::string_view text;
-    int zahl = 0;
+    std::int16_t code;
     bool istZahl = false;
+    int zahl = 0;
+    std::string_view text;
 
-    constexpr Paar(int c, std::string_view t) : code(c), text(t) {}
-    constexpr Paar(int c, int z) : code(c), zahl(z), istZahl(true) {}
+    constexpr Paar(int c, std::string_view t) : code(static_cast<std::int16_t>(c)), text(t) {}
+    constexpr Paar(int c, int z) : code(static_cast<std::int16_t>(c)), istZahl(true), zahl(z) {}
 };
 
 // How the lines of a pair are laid out.
