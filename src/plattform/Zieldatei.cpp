@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "plattform/Dateisystem.h"

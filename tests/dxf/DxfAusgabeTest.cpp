@@ -151,9 +151,10 @@ private:
 };
 
 TEST(DxfAusgabe, DerFehlerDerSenkeKommtUnveraendertHeraus) {
-    const auto layer = [](DxfAusgabe& aus) { schreibeLayer(aus, "1001", "L", "7", "ByLayer", "-3"); };
-    const auto blockA = [](DxfAusgabe& aus) { DXFAnfang(aus); };
-    const std::size_t haelfteA = geschrieben(blockA).size() / 2;
+    const auto layer = [](DxfAusgabe& aus) {
+        schreibeLayer(aus, "1001", "L", "7", "ByLayer", "-3");
+    };
+    const std::size_t haelfteA = geschrieben(DXFAnfang).size() / 2;
     struct Fall {
         const char* name;
         void (*schreiben)(DxfAusgabe&);
@@ -162,8 +163,8 @@ TEST(DxfAusgabe, DerFehlerDerSenkeKommtUnveraendertHeraus) {
     const Fall faelle[] = {
         {"Layer", layer, 0},
         {"Layer", layer, 10},
-        {"Block A", blockA, 0},
-        {"Block A", blockA, haelfteA},
+        {"Block A", DXFAnfang, 0},
+        {"Block A", DXFAnfang, haelfteA},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(std::string(fall.name) + " at " + std::to_string(fall.grenze));

@@ -47,7 +47,8 @@ TEST(Zieldatei, StueckeJederGroesseKommenGanzUndInFolgeAn) {
         {3 * puffer + 17, 0, 2},
     };
     for (const std::vector<std::size_t>& folge : folgen) {
-        const std::string alles = muster(std::accumulate(folge.begin(), folge.end(), std::size_t{0}));
+        const std::string alles =
+            muster(std::accumulate(folge.begin(), folge.end(), std::size_t{0}));
         SCOPED_TRACE(::testing::PrintToString(folge));
         test::TempOrdner ordner;
         const fs::path ziel = ordner / "Layer.dxf";

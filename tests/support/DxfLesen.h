@@ -9,7 +9,9 @@
 
 namespace valdrome::test {
 
-inline std::string festerBlock(void (*schreiben)(dxf::DxfAusgabe&)) { return geschrieben(schreiben); }
+inline std::string festerBlock(void (*schreiben)(dxf::DxfAusgabe&)) {
+    return geschrieben(schreiben);
+}
 
 // What a run wrote between its fixed blocks: the LAYER records after block A
 // and the labels after block B. Empty optional parts when the frame is broken.

@@ -10,7 +10,7 @@
 namespace valdrome::test {
 
 // Keeps in memory what is written to it.
-class Speichersenke : public Senke {
+class Speichersenke final : public Senke {
 public:
     void schreibe(std::string_view bytes) override { text.append(bytes); }
     std::string text;
