@@ -30,6 +30,6 @@ constexpr unsigned wert(std::string_view handle) {
 
 static_assert(wert(layerTabelle) < wert(handseed) && wert(plotstilPlatzhalter) < wert(handseed) &&
                   wert(modellbereich) < wert(handseed),
-              "the seed lies above every handle of the fixed text");
+              "the seed lies above the handles named here");
 
 }  // namespace valdrome::dxf::handles
