@@ -67,7 +67,7 @@ Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const fs::pat
                               const fs::path& dxfdatei, const fs::path& konfigdatei) {
     pruefeZiel(layerdatei, dxfdatei);
     Zieldatei ziel(dxfdatei);
-    dxf::DxfAusgabe aus(ziel.strom());
+    dxf::DxfAusgabe aus(ziel);
     Umwandlungsergebnis ergebnis;
     ergebnis.konfiguriert = (optionen.StiftUebernehmen || optionen.StrichUebernehmen ||
                              optionen.FarbeUebernehmen) &&

@@ -145,6 +145,16 @@ INSTANTIATE_TEST_SUITE_P(
                         a.umgebung.alsNiemand = true;
                     },
                     systemtext(EACCES)},
+        // A folder that may be written but not read cannot be synced after the
+        // move: the file is written all the same.
+        Ausgabefall{"ZielordnerNurBeschreibbar",
+                    [](Aufbau& a) {
+                        fs::permissions(a.aus, fs::perms::owner_read | fs::perms::group_read |
+                                                   fs::perms::others_read,
+                                        fs::perm_options::remove);
+                        a.umgebung.alsNiemand = true;
+                    },
+                    ""},
         // A target that this user may not write, and one that only its owner may
         // replace (a sticky folder): the latter fails at the very end, when the
         // finished file is moved into place.
