@@ -103,16 +103,16 @@ Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
     return listen;
 }
 
-std::string initStift(std::string_view strStift, const fs::path& konfigdatei) {
-    return KonfigLesen(konfigdatei).stifte[eintragFuer(strStift, false) - 1];
+std::string initStift(std::string_view strStift, const Zuordnungslisten& listen) {
+    return listen.stifte[eintragFuer(strStift, false) - 1];
 }
 
-std::string initStrich(std::string_view strStrich, const fs::path& konfigdatei) {
-    return KonfigLesen(konfigdatei).striche[eintragFuer(strStrich, false) - 1];
+std::string initStrich(std::string_view strStrich, const Zuordnungslisten& listen) {
+    return listen.striche[eintragFuer(strStrich, false) - 1];
 }
 
-std::string initFarbe(std::string_view strFarbe, const fs::path& konfigdatei) {
-    return KonfigLesen(konfigdatei).farben[eintragFuer(strFarbe, true) - 1];
+std::string initFarbe(std::string_view strFarbe, const Zuordnungslisten& listen) {
+    return listen.farben[eintragFuer(strFarbe, true) - 1];
 }
 
 }  // namespace valdrome

@@ -23,10 +23,10 @@ std::filesystem::path ValdromeConfPfad();
 // any failure after that ends the reading quietly with the entries filled so far.
 Zuordnungslisten KonfigLesen(const std::filesystem::path& konfigdatei);
 
-// The configured lookups. Each reads the file anew and returns the entry that
-// the code selects, or the empty text where the file did not fill it.
-std::string initStift(std::string_view strStift, const std::filesystem::path& konfigdatei);
-std::string initStrich(std::string_view strStrich, const std::filesystem::path& konfigdatei);
-std::string initFarbe(std::string_view strFarbe, const std::filesystem::path& konfigdatei);
+// The configured lookups in lists read before: the entry that the code selects,
+// or the empty text where the file did not fill it.
+std::string initStift(std::string_view strStift, const Zuordnungslisten& listen);
+std::string initStrich(std::string_view strStrich, const Zuordnungslisten& listen);
+std::string initFarbe(std::string_view strFarbe, const Zuordnungslisten& listen);
 
 }  // namespace valdrome

@@ -36,13 +36,13 @@ void pruefeZiel(const fs::path& layerdatei, const fs::path& dxfdatei) {
 }
 
 void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
-                   const fs::path& layerdatei, const fs::path& konfigdatei) {
+                   const fs::path& layerdatei, const Attributwahl& attributwahl) {
     dxf::Handlezaehler handles;
 
     dxf::DXFAnfang(aus);
     durchlaufe(layerdatei, optionen, [&](const std::string& layername, const Layersatz& satz) {
         const std::string handle = handles.naechster();
-        const Layerattribute attribute = attributeFuer(satz, optionen, konfigdatei);
+        const Layerattribute attribute = attributwahl.fuer(satz);
         dxf::schreibeLayer(aus, handle, layername, attribute.farbe, attribute.linientyp,
                            attribute.linienstaerke);
     });
@@ -63,10 +63,11 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
 void umwandeln(const Umwandlungsoptionen& optionen, const fs::path& layerdatei,
                const fs::path& dxfdatei, const fs::path& konfigdatei) {
     pruefeZiel(layerdatei, dxfdatei);
+    const Attributwahl attributwahl(optionen, konfigdatei);
     Zieldatei ziel(dxfdatei);
     dxf::DxfAusgabe aus(ziel.strom());
     try {
-        schreibeDatei(aus, optionen, layerdatei, konfigdatei);
+        schreibeDatei(aus, optionen, layerdatei, attributwahl);
     } catch (const Ueberlauf& ueberlauf) {
         throw Umwandlungsfehler("Die Layerdatei \"" + alsText(layerdatei) +
                                 "\" enthält zu viele Layer: " + ueberlauf.what() + ".");

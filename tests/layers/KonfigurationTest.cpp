@@ -173,9 +173,6 @@ TEST(KonfigLesen, NichtLesbareDateiIstEinFehlerMitDemDateinamen) {
         EXPECT_NE(std::string(fehler.what()).find("fehlt.cfg"), std::string::npos)
             << fehler.what();
     }
-    EXPECT_THROW(initStift("1", fehlt), Umwandlungsfehler);
-    EXPECT_THROW(initStrich("1", fehlt), Umwandlungsfehler);
-    EXPECT_THROW(initFarbe("1", fehlt), Umwandlungsfehler);
 }
 
 // A file that fills all 30 entries of every list with different values.
@@ -202,7 +199,7 @@ protected:
 TEST_F(Zuordnung, CodeWaehltDenEintrag) {
     struct Fall {
         const char* lookup;
-        std::string (*nachschlagen)(std::string_view, const fs::path&);
+        std::string (*nachschlagen)(std::string_view, const Zuordnungslisten&);
         std::string (*eintrag)(int);
         std::string_view code;
         int nummer;
@@ -226,24 +223,20 @@ TEST_F(Zuordnung, CodeWaehltDenEintrag) {
         {"initFarbe", initFarbe, farbe, "+1", 1},     {"initFarbe", initFarbe, farbe, "- 1", 1},
         {"initFarbe", initFarbe, farbe, "", 1},
     };
+    const Zuordnungslisten listen = KonfigLesen(datei);
     for (const Fall& fall : faelle) {
-        EXPECT_EQ(fall.nachschlagen(fall.code, datei), fall.eintrag(fall.nummer))
+        EXPECT_EQ(fall.nachschlagen(fall.code, listen), fall.eintrag(fall.nummer))
             << fall.lookup << "(\"" << fall.code << "\")";
     }
 }
 
 TEST_F(Zuordnung, UngefuellterEintragGibtDenLeerenText) {
     test::schreibeDatei(datei, crlf({"Stift 1 =  13", "Stift 2 =  18"}));
-    EXPECT_EQ(initStift("2", datei), "18");
-    EXPECT_EQ(initStift("3", datei), "");
-    EXPECT_EQ(initStrich("1", datei), "");
-    EXPECT_EQ(initFarbe("-1", datei), "");
-}
-
-TEST_F(Zuordnung, JedeAbfrageLiestDieDateiNeu) {
-    EXPECT_EQ(initFarbe("1", datei), farbe(1));
-    test::schreibeDatei(datei, crlf({"Farbe 1 =   2"}));
-    EXPECT_EQ(initFarbe("1", datei), "2");
+    const Zuordnungslisten listen = KonfigLesen(datei);
+    EXPECT_EQ(initStift("2", listen), "18");
+    EXPECT_EQ(initStift("3", listen), "");
+    EXPECT_EQ(initStrich("1", listen), "");
+    EXPECT_EQ(initFarbe("-1", listen), "");
 }
 
 TEST(ValdromeConfPfad, LiegtNebenDemProgramm) {
