@@ -77,8 +77,7 @@ Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
     Zuordnungslisten listen;
     std::ifstream datei(konfigdatei, std::ios::binary);
     if (!datei.is_open()) {
-        throw Umwandlungsfehler("Die Konfigurationsdatei \"" + alsText(konfigdatei) +
-                                "\" kann nicht gelesen werden: " + systemgrund(errno));
+        throw Dateifehler(konfigdatei, "kann nicht gelesen werden", systemgrund(errno));
     }
     Liste stifte{listen.stifte}, striche{listen.striche}, farben{listen.farben};
     Zeilenleser leser(datei, anfangsspalten, linientypbreite);

@@ -19,8 +19,8 @@ struct Zuordnungslisten {
 // Where the mapping file lies: beside the program.
 std::filesystem::path ValdromeConfPfad();
 
-// Reads the mapping file. A file that cannot be opened throws Umwandlungsfehler;
-// any failure after that ends the reading quietly with the entries filled so far.
+// Reads the mapping file. A file that cannot be opened throws Dateifehler; any
+// failure after that ends the reading quietly with the entries filled so far.
 Zuordnungslisten KonfigLesen(const std::filesystem::path& konfigdatei);
 
 // The configured lookups in lists read before: the entry that the code selects,

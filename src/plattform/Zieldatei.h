@@ -18,7 +18,7 @@ public:
     Zieldatei(const Zieldatei&) = delete;
     Zieldatei& operator=(const Zieldatei&) = delete;
 
-    // Write failures throw Umwandlungsfehler from here, with the system's reason.
+    // Write failures throw Dateifehler from here, with the system's reason.
     std::ostream& strom();
 
     void abschliessen();

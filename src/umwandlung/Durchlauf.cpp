@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "layers/Zeilenleser.h"
+#include "umwandlung/Meldungen.h"
 #include "plattform/Dateisystem.h"
 #include "plattform/Fehler.h"
 
@@ -15,21 +16,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void wirf(const fs::path& layerdatei, const std::string& was) {
-    throw Umwandlungsfehler("Die Layerdatei \"" + alsText(layerdatei) + "\" " + was);
+[[noreturn]] void wirf(const fs::path& layerdatei, std::string_view was,
+                       std::string_view grund = {}) {
+    throw Umwandlungsfehler(dateimeldung(Datei::Layerdatei, layerdatei, was, grund));
 }
 
 std::ifstream oeffne(const fs::path& layerdatei) {
     std::error_code fehler;
     const fs::file_status art = fs::status(layerdatei, fehler);
-    if (fs::is_directory(art)) wirf(layerdatei, "ist ein Ordner.");
+    if (fs::is_directory(art)) wirf(layerdatei, "ist ein Ordner");
     // A device may have no end, and a pipe blocks until someone writes into it
     // and can be read only once: neither is opened.
     if (fs::exists(art) && !fs::is_regular_file(art)) {
-        wirf(layerdatei, "ist keine gewöhnliche Datei.");
+        wirf(layerdatei, "ist keine gewöhnliche Datei");
     }
     std::ifstream datei(layerdatei, std::ios::binary);
-    if (!datei.is_open()) wirf(layerdatei, "kann nicht geöffnet werden: " + systemgrund(errno));
+    if (!datei.is_open()) wirf(layerdatei, "kann nicht geöffnet werden", systemgrund(errno));
     return datei;
 }
 
@@ -90,7 +92,7 @@ void durchlaufe(const fs::path& layerdatei, const Umwandlungsoptionen& optionen,
             }
         }
     } catch (const std::ios_base::failure&) {
-        wirf(layerdatei, "kann nicht gelesen werden: " + systemgrund(errno));
+        wirf(layerdatei, "kann nicht gelesen werden", systemgrund(errno));
     }
 }
 

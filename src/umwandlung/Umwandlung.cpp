@@ -5,6 +5,7 @@
 
 #include "umwandlung/Attributwahl.h"
 #include "umwandlung/Durchlauf.h"
+#include "umwandlung/Meldungen.h"
 #include "dxf/DxfAusgabe.h"
 #include "dxf/ErzeugteSaetze.h"
 #include "dxf/FesteBloecke.h"
@@ -30,8 +31,17 @@ std::int16_t beschriftungsY(std::int16_t beschriftungsindex) {
 
 void pruefeZiel(const fs::path& layerdatei, const fs::path& dxfdatei) {
     if (gleicheDatei(layerdatei, dxfdatei)) {
-        throw Umwandlungsfehler("Die DXF-Datei \"" + alsText(dxfdatei) +
-                                "\" ist die Layerdatei selbst; sie wird nicht überschrieben.");
+        throw Umwandlungsfehler(
+            dateimeldung(Datei::DxfDatei, dxfdatei,
+                         "ist die Layerdatei selbst; sie wird nicht überschrieben"));
+    }
+}
+
+Attributwahl attributwahlFuer(const Umwandlungsoptionen& optionen, const fs::path& konfigdatei) {
+    try {
+        return Attributwahl(optionen, konfigdatei);
+    } catch (const Dateifehler& fehler) {
+        throw Umwandlungsfehler(dateimeldung(Datei::Konfigurationsdatei, fehler));
     }
 }
 
@@ -63,16 +73,20 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
 void umwandeln(const Umwandlungsoptionen& optionen, const fs::path& layerdatei,
                const fs::path& dxfdatei, const fs::path& konfigdatei) {
     pruefeZiel(layerdatei, dxfdatei);
-    const Attributwahl attributwahl(optionen, konfigdatei);
-    Zieldatei ziel(dxfdatei);
-    dxf::DxfAusgabe aus(ziel.strom());
+    const Attributwahl attributwahl = attributwahlFuer(optionen, konfigdatei);
     try {
+        Zieldatei ziel(dxfdatei);
+        dxf::DxfAusgabe aus(ziel.strom());
         schreibeDatei(aus, optionen, layerdatei, attributwahl);
+        ziel.abschliessen();
+    } catch (const Dateifehler& fehler) {
+        // Only the output file reports this way here: the layer list's pass
+        // words its own failures, and the mapping file is read before.
+        throw Umwandlungsfehler(dateimeldung(Datei::DxfDatei, fehler));
     } catch (const Ueberlauf& ueberlauf) {
-        throw Umwandlungsfehler("Die Layerdatei \"" + alsText(layerdatei) +
-                                "\" enthält zu viele Layer: " + ueberlauf.what() + ".");
+        throw Umwandlungsfehler(dateimeldung(Datei::Layerdatei, layerdatei,
+                                             "enthält zu viele Layer", ueberlauf.what()));
     }
-    ziel.abschliessen();
 }
 
 }  // namespace valdrome

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "layers/Konfiguration.h"
 #include "plattform/Fehler.h"
@@ -163,15 +165,16 @@ TEST(KonfigLesen, DateiOhneGueltigeZeileLaesstAlleEintraegeLeer) {
     }
 }
 
-TEST(KonfigLesen, NichtLesbareDateiIstEinFehlerMitDemDateinamen) {
+TEST(KonfigLesen, NichtLesbareDateiIstEinFehlerMitDemPfadUndGrund) {
     test::TempOrdner ordner;
     const fs::path fehlt = ordner / "fehlt.cfg";
     try {
         KonfigLesen(fehlt);
         FAIL() << "no error for a missing file";
-    } catch (const Umwandlungsfehler& fehler) {
-        EXPECT_NE(std::string(fehler.what()).find("fehlt.cfg"), std::string::npos)
-            << fehler.what();
+    } catch (const Dateifehler& fehler) {
+        EXPECT_EQ(fehler.pfad(), fehlt);
+        EXPECT_EQ(fehler.was(), "kann nicht gelesen werden");
+        EXPECT_EQ(fehler.grund(), std::generic_category().message(ENOENT));
     }
 }
 

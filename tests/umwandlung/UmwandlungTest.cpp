@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "umwandlung/Umwandlung.h"
+#include "plattform/Dateisystem.h"
 #include "plattform/Fehler.h"
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
@@ -413,7 +414,9 @@ TEST_F(Fehlschlag, FehlendeLayerdateiLaesstDasZielUnberuehrt) {
         umwandeln(optionen, ordner / "fehlt.txt", dxf, konfig);
         ADD_FAILURE() << "the conversion did not fail";
     } catch (const Umwandlungsfehler& fehler) {
-        EXPECT_NE(std::string(fehler.what()).find("fehlt.txt"), std::string::npos);
+        EXPECT_EQ(std::string(fehler.what()),
+                  "Die Layerdatei \"" + alsText(ordner / "fehlt.txt") +
+                      "\" kann nicht geöffnet werden: " + systemgrund(ENOENT) + ".");
     }
     EXPECT_EQ(leseDatei(dxf), alterInhalt);
     EXPECT_EQ(dateienImOrdner(), Zeilen{"Layer.dxf"});
@@ -422,7 +425,8 @@ TEST_F(Fehlschlag, FehlendeLayerdateiLaesstDasZielUnberuehrt) {
 TEST_F(Fehlschlag, FehlenderZielordnerWirdGemeldet) {
     dxf = ordner / "gibt-es-nicht" / "Layer.dxf";
     const std::string grund = fehlerBeim(alsListe({layerzeile("u", "A", "")}));
-    EXPECT_NE(grund.find("gibt-es-nicht"), std::string::npos) << grund;
+    EXPECT_EQ(grund, "Die DXF-Datei \"" + alsText(dxf) +
+                         "\" kann nicht angelegt werden: " + systemgrund(ENOENT) + ".");
     EXPECT_EQ(dateienImOrdner(), Zeilen{"liste.txt"});
 }
 
