@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "umwandlung/Attributwahl.h"
 #include "umwandlung/Durchlauf.h"
@@ -20,13 +21,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Labels stand 4 units apart downwards; the position is a 16-bit number too.
+// Labels stand 4 units apart downwards from 0; the position is a 16-bit number
+// too, so the last label is the one whose distance still fits.
+constexpr int beschriftungsabstand = 4;
+constexpr int meisteBeschriftungen =
+    std::numeric_limits<std::int16_t>::max() / beschriftungsabstand + 1;
+
 std::int16_t beschriftungsY(std::int16_t beschriftungsindex) {
-    const int abstand = 4 * beschriftungsindex;
-    if (abstand > std::numeric_limits<std::int16_t>::max()) {
-        throw Ueberlauf("höchstens 8192 Layer können beschriftet werden");
+    if (beschriftungsindex >= meisteBeschriftungen) {
+        throw Ueberlauf("höchstens " + std::to_string(meisteBeschriftungen) +
+                        " Layer können beschriftet werden");
     }
-    return static_cast<std::int16_t>(-abstand);
+    return static_cast<std::int16_t>(-beschriftungsabstand * beschriftungsindex);
 }
 
 void pruefeZiel(const fs::path& layerdatei, const fs::path& dxfdatei) {
