@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "layers/Blanks.h"
+#include "layers/Codenummer.h"
 #include "layers/Zeilenleser.h"
 #include "plattform/Dateisystem.h"
 #include "plattform/Fehler.h"
@@ -60,12 +61,9 @@ struct Liste {
 // Which entry, from 1, a code selects. The colour list holds the negative
 // colours behind the positive ones; the other lists use the first entry then.
 std::size_t eintragFuer(std::string_view code, bool mitNegativen) {
-    const std::string_view gesucht = ohneBlanks(code);
-    for (std::size_t n = 1; n <= 15; ++n) {
-        const std::string zahl = std::to_string(n);
-        if (gesucht == zahl) return n;
-        if (mitNegativen && gesucht == "-" + zahl) return 15 + n;
-    }
+    const int nummer = codenummer(code);
+    if (nummer > 0) return static_cast<std::size_t>(nummer);
+    if (nummer < 0 && mitNegativen) return static_cast<std::size_t>(15 - nummer);
     return 1;
 }
 
@@ -102,15 +100,15 @@ Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
     return listen;
 }
 
-std::string initStift(std::string_view strStift, const Zuordnungslisten& listen) {
+std::string_view initStift(std::string_view strStift, const Zuordnungslisten& listen) {
     return listen.stifte[eintragFuer(strStift, false) - 1];
 }
 
-std::string initStrich(std::string_view strStrich, const Zuordnungslisten& listen) {
+std::string_view initStrich(std::string_view strStrich, const Zuordnungslisten& listen) {
     return listen.striche[eintragFuer(strStrich, false) - 1];
 }
 
-std::string initFarbe(std::string_view strFarbe, const Zuordnungslisten& listen) {
+std::string_view initFarbe(std::string_view strFarbe, const Zuordnungslisten& listen) {
     return listen.farben[eintragFuer(strFarbe, true) - 1];
 }
 

@@ -24,9 +24,10 @@ std::filesystem::path ValdromeConfPfad();
 Zuordnungslisten KonfigLesen(const std::filesystem::path& konfigdatei);
 
 // The configured lookups in lists read before: the entry that the code selects,
-// or the empty text where the file did not fill it.
-std::string initStift(std::string_view strStift, const Zuordnungslisten& listen);
-std::string initStrich(std::string_view strStrich, const Zuordnungslisten& listen);
-std::string initFarbe(std::string_view strFarbe, const Zuordnungslisten& listen);
+// or the empty text where the file did not fill it. The text is the entry's
+// own, valid as long as the lists are.
+std::string_view initStift(std::string_view strStift, const Zuordnungslisten& listen);
+std::string_view initStrich(std::string_view strStrich, const Zuordnungslisten& listen);
+std::string_view initFarbe(std::string_view strFarbe, const Zuordnungslisten& listen);
 
 }  // namespace valdrome

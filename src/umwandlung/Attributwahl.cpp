@@ -11,15 +11,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Tabelle = std::string (*)(std::string_view);
-using Konfiguriert = std::string (*)(std::string_view, const Zuordnungslisten&);
+using Tabelle = std::string_view (*)(std::string_view);
+using Konfiguriert = std::string_view (*)(std::string_view, const Zuordnungslisten&);
 
-std::string aufgeloest(bool uebernehmen, std::string_view code, Tabelle tabelle,
-                       Konfiguriert konfiguriert, const char* standard,
-                       const std::optional<Zuordnungslisten>& zuordnung) {
+std::string_view aufgeloest(bool uebernehmen, std::string_view code, Tabelle tabelle,
+                            Konfiguriert konfiguriert, std::string_view standard,
+                            const std::optional<Zuordnungslisten>& zuordnung) {
     if (!uebernehmen) return standard;
     if (!zuordnung) return tabelle(code);
-    std::string wert = konfiguriert(code, *zuordnung);
+    const std::string_view wert = konfiguriert(code, *zuordnung);
     return wert.empty() ? standard : wert;
 }
 
@@ -40,13 +40,12 @@ Attributwahl::Attributwahl(const Umwandlungsoptionen& optionen, const fs::path& 
       zuordnung_(zuordnungFuer(optionen, konfigdatei)) {}
 
 Layerattribute Attributwahl::fuer(const Layersatz& satz) const {
-    Layerattribute attribute;
-    attribute.farbe = aufgeloest(farbe_, satz.Farbcode, Farbe, initFarbe, "7", zuordnung_);
-    attribute.linientyp =
-        aufgeloest(strich_, satz.Strichcode, Strich, initStrich, "Continuous", zuordnung_);
-    attribute.linienstaerke =
-        aufgeloest(stift_, satz.Stiftcode, Stift, initStift, "-3", zuordnung_);
-    return attribute;
+    return {
+        .farbe = aufgeloest(farbe_, satz.Farbcode, Farbe, initFarbe, "7", zuordnung_),
+        .linientyp =
+            aufgeloest(strich_, satz.Strichcode, Strich, initStrich, "Continuous", zuordnung_),
+        .linienstaerke = aufgeloest(stift_, satz.Stiftcode, Stift, initStift, "-3", zuordnung_),
+    };
 }
 
 }  // namespace valdrome

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "umwandlung/Umwandlungsoptionen.h"
 #include "layers/Konfiguration.h"
@@ -10,10 +10,12 @@
 
 namespace valdrome {
 
+// Texts of the built-in tables or of the mapping file's lists that the
+// Attributwahl holds: valid as long as it is.
 struct Layerattribute {
-    std::string farbe;          // group code 62
-    std::string linientyp;      // group code 6
-    std::string linienstaerke;  // group code 370
+    std::string_view farbe;          // group code 62
+    std::string_view linientyp;      // group code 6
+    std::string_view linienstaerke;  // group code 370
 };
 
 // Colour, linetype and lineweight of the LAYER records of one run. An attribute

@@ -202,7 +202,7 @@ protected:
 TEST_F(Zuordnung, CodeWaehltDenEintrag) {
     struct Fall {
         const char* lookup;
-        std::string (*nachschlagen)(std::string_view, const Zuordnungslisten&);
+        std::string_view (*nachschlagen)(std::string_view, const Zuordnungslisten&);
         std::string (*eintrag)(int);
         std::string_view code;
         int nummer;
