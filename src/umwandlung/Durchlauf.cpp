@@ -35,11 +35,11 @@ std::ifstream oeffne(const fs::path& layerdatei) {
     return datei;
 }
 
-// The parts joined by hyphens, built in one piece of memory.
-std::string mitBindestrichen(std::initializer_list<std::string_view> teile) {
+// The parts joined by hyphens, in the memory of text, grown at most once.
+void mitBindestrichen(std::initializer_list<std::string_view> teile, std::string& text) {
     std::size_t laenge = teile.size();
     for (std::string_view teil : teile) laenge += teil.size();
-    std::string text;
+    text.clear();
     text.reserve(laenge);
     bool erster = true;
     for (std::string_view teil : teile) {
@@ -47,7 +47,6 @@ std::string mitBindestrichen(std::initializer_list<std::string_view> teile) {
         text += teil;
         erster = false;
     }
-    return text;
 }
 
 }  // namespace
@@ -56,14 +55,14 @@ int Namensmodus(const Umwandlungsoptionen& optionen) {
     return (optionen.Ebene1 ? 1 : 0) + (optionen.Ebene2 ? 2 : 0);
 }
 
-std::string Layername(const Umwandlungsoptionen& optionen, const std::string& nameEbene1,
-                      const std::string& nameEbene2, const Layersatz& satz) {
+void Layername(const Umwandlungsoptionen& optionen, const std::string& nameEbene1,
+               const std::string& nameEbene2, const Layersatz& satz, std::string& layername) {
     const std::string& name = optionen.LangeLayernamen ? satz.Langname : satz.Kurzname;
     switch (Namensmodus(optionen)) {
-        case 1: return mitBindestrichen({nameEbene1, name});
-        case 2: return mitBindestrichen({nameEbene2, name});
-        case 3: return mitBindestrichen({nameEbene1, nameEbene2, name});
-        default: return name;
+        case 1: mitBindestrichen({nameEbene1, name}, layername); break;
+        case 2: mitBindestrichen({nameEbene2, name}, layername); break;
+        case 3: mitBindestrichen({nameEbene1, nameEbene2, name}, layername); break;
+        default: layername.assign(name);
     }
 }
 
@@ -73,7 +72,10 @@ void durchlaufe(const fs::path& layerdatei, const Umwandlungsoptionen& optionen,
     Zeilenleser leser(datei, spalten::letzteGelesene);
     std::string nameEbene1;
     std::string nameEbene2;
-    Zeilenstueck stueck;  // one line's memory serves every line
+    // The memory of one line, one record and one name serves them all.
+    Zeilenstueck stueck;
+    Layersatz satz;
+    std::string layername;
     try {
         while (!leser.amEnde()) {
             leser.naechsteZeile(stueck);
@@ -85,8 +87,9 @@ void durchlaufe(const fs::path& layerdatei, const Umwandlungsoptionen& optionen,
             } else if (art == optionen.KennungE2) {
                 nameEbene2 = gruppenname(zeile);
             } else if (art == optionen.KennungE3) {
-                const Layersatz satz = schneideLayersatz(zeile);
-                proLayer(Layername(optionen, nameEbene1, nameEbene2, satz), satz);
+                schneideLayersatz(zeile, satz);
+                Layername(optionen, nameEbene1, nameEbene2, satz, layername);
+                proLayer(layername, satz);
             } else {
                 return;
             }
