@@ -15,6 +15,10 @@ namespace valdrome {
 // Zieldatei that is dropped without abschliessen() removes its temporary file.
 // abschliessen() throws when the folder cannot be flushed, although the new file
 // is in place by then.
+//
+// Nor does a run that is killed leave its temporary file behind: on Linux the
+// file has no name until it is complete, where the file system allows that; on
+// Windows it is hidden, and the next run for the same target removes it.
 class Zieldatei final : public Senke {
 public:
     explicit Zieldatei(const std::filesystem::path& ziel);
@@ -30,7 +34,7 @@ public:
 private:
     class Puffer;
     std::filesystem::path ziel_;
-    std::filesystem::path temporaer_;
+    std::filesystem::path temporaer_;  // empty while the file has no name
     std::unique_ptr<Puffer> puffer_;
     bool abgeschlossen_ = false;
 };
