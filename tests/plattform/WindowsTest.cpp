@@ -18,6 +18,9 @@
 #include "layers/Konfiguration.h"
 #include "plattform/Dateisystem.h"
 #include "plattform/Fehler.h"
+#include "plattform/Zieldatei.h"
+#include "dxf/DxfAusgabe.h"
+#include "dxf/FesteBloecke.h"
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
 #include "support/Layerliste.h"
@@ -352,6 +355,106 @@ TEST(WindowsMeldungen, ErrnoWerteWerdenAlsErrnoBeschrieben) {
     for (int nummer : {ENOENT, EACCES, ENOSPC, EISDIR}) {
         EXPECT_EQ(systemgrund(nummer), errnoText(nummer)) << nummer;
     }
+}
+
+// ---- A run ended from outside -----------------------------------------------------
+
+// In a child process of this test program (started by the test below with this
+// test's name and the target in the environment): starts writing the target,
+// says so with a marker file, and waits to be ended.
+TEST(WindowsKind, DISABLED_SchreibtUndWartet) {
+    const wchar_t* ziel = _wgetenv(L"VALDROME_KIND_ZIEL");
+    if (ziel == nullptr) GTEST_SKIP() << "only as a child of WindowsAbbruch";
+    Zieldatei datei{fs::path(ziel)};
+    dxf::DxfAusgabe aus(datei);
+    dxf::DXFAnfang(aus);
+    schreibeDatei(fs::path(ziel).concat(L".bereit"), "");
+    Sleep(INFINITE);
+}
+
+// The hidden temporary files of a target, as the folder shows them.
+Zeilen temporaereDateien(const fs::path& ordner) {
+    Zeilen namen;
+    for (const std::string& name : eintraege(ordner)) {
+        if (name.ends_with(".tmp")) namen.push_back(name);
+    }
+    return namen;
+}
+
+// Starts this test program as a child that writes into ziel and waits.
+PROCESS_INFORMATION starteSchreibendesKind(const fs::path& ziel) {
+    std::wstring programm(MAX_PATH, L'\0');
+    programm.resize(GetModuleFileNameW(nullptr, programm.data(), MAX_PATH));
+    std::wstring befehl = L"\"" + programm +
+                          L"\" --gtest_filter=WindowsKind.DISABLED_SchreibtUndWartet "
+                          L"--gtest_also_run_disabled_tests";
+    SetEnvironmentVariableW(L"VALDROME_KIND_ZIEL", ziel.c_str());
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    PROCESS_INFORMATION kind{};
+    const BOOL gestartet = CreateProcessW(programm.c_str(), befehl.data(), nullptr, nullptr, FALSE,
+                                          0, nullptr, nullptr, &start, &kind);
+    SetEnvironmentVariableW(L"VALDROME_KIND_ZIEL", nullptr);
+    EXPECT_TRUE(gestartet) << "CreateProcessW: error " << GetLastError();
+    return kind;
+}
+
+bool wartetAuf(const fs::path& datei) {
+    for (int i = 0; i < 600 && !fs::exists(datei); ++i) Sleep(50);
+    return fs::exists(datei);
+}
+
+void schreibeGanz(const fs::path& ziel) {
+    Zieldatei datei(ziel);
+    dxf::DxfAusgabe aus(datei);
+    dxf::DXFAnfang(aus);
+    dxf::DXFMitte(aus);
+    dxf::DXFSchluss(aus);
+    datei.abschliessen();
+}
+
+// Ended from the task manager, a run leaves its temporary file, hidden. A run
+// for the same target meanwhile passes it by, as its writer still holds it;
+// the next run after the end removes it.
+TEST(WindowsAbbruch, VersteckteResteRaeumtDerNaechsteLaufAuf) {
+    test::TempOrdner ordner;
+    const fs::path ziel = ordner / "Layer.dxf";
+    schreibeDatei(ziel, "alte Zeichnung\r\n");
+    // Not ours, though alike: never removed.
+    schreibeDatei(ordner / ".Layer.dxf.kurz.tmp", "");
+    schreibeDatei(ordner / ".Plan.dxf.abcdefgh.tmp", "");
+
+    const PROCESS_INFORMATION kind = starteSchreibendesKind(ziel);
+    ASSERT_NE(kind.hProcess, nullptr);
+    const bool bereit = wartetAuf(fs::path(ziel).concat(L".bereit"));
+    if (bereit) {
+        const Zeilen waehrenddessen = temporaereDateien(ordner.pfad());
+        ASSERT_EQ(waehrenddessen.size(), 3u) << testing::PrintToString(waehrenddessen);
+        // Another run for the same target meanwhile: the child's file stays.
+        EXPECT_NO_THROW(Zieldatei{ziel});
+        EXPECT_EQ(temporaereDateien(ordner.pfad()), waehrenddessen);
+    }
+    TerminateProcess(kind.hProcess, 1);
+    WaitForSingleObject(kind.hProcess, 30000);
+    CloseHandle(kind.hThread);
+    CloseHandle(kind.hProcess);
+    ASSERT_TRUE(bereit) << "the child did not start writing";
+    fs::remove(fs::path(ziel).concat(L".bereit"));
+
+    Zeilen reste = temporaereDateien(ordner.pfad());
+    std::erase(reste, ".Layer.dxf.kurz.tmp");
+    std::erase(reste, ".Plan.dxf.abcdefgh.tmp");
+    ASSERT_EQ(reste.size(), 1u);
+    const DWORD attribute = GetFileAttributesW((ordner / reste.front()).c_str());
+    EXPECT_NE(attribute & FILE_ATTRIBUTE_HIDDEN, 0u);
+    EXPECT_EQ(leseDatei(ziel), "alte Zeichnung\r\n");
+
+    schreibeGanz(ziel);
+    EXPECT_EQ(eintraege(ordner.pfad()),
+              (Zeilen{".Layer.dxf.kurz.tmp", ".Plan.dxf.abcdefgh.tmp", "Layer.dxf"}));
+    const DWORD zielattribute = GetFileAttributesW(ziel.c_str());
+    EXPECT_EQ(zielattribute & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY), 0u);
+    EXPECT_TRUE(leseDatei(ziel).ends_with("EOF\r\n"));
 }
 
 }  // namespace
