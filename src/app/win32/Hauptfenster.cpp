@@ -1,5 +1,6 @@
 #include "app/win32/Hauptfenster.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -278,12 +279,16 @@ void Hauptfenster::beiAktivierung(bool aktiv) {
     }
 }
 
+// Where Windows suggests, and at least as large as the new layout: the font
+// does not grow in step with the DPI, so the suggested size may be too small.
 void Hauptfenster::beiDpiWechsel(unsigned dpi, const RECT& vorschlag) {
     dpi_ = dpi;
     ordneAn();
     setzeSymbole();
-    SetWindowPos(hwnd(), nullptr, vorschlag.left, vorschlag.top, vorschlag.right - vorschlag.left,
-                 vorschlag.bottom - vorschlag.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE noetig = fenstergroesse();
+    SetWindowPos(hwnd(), nullptr, vorschlag.left, vorschlag.top,
+                 std::max(vorschlag.right - vorschlag.left, noetig.cx),
+                 std::max(vorschlag.bottom - vorschlag.top, noetig.cy), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The user chose another text size: the window follows, where it stands.
