@@ -22,7 +22,6 @@ constexpr wchar_t fenstertitel[] = L"Valdrome V1.0.3";
 // Not WS_CLIPCHILDREN: the frames draw only their line and caption, and the
 // window's background must show through them.
 constexpr DWORD fensterstil = WS_OVERLAPPEDWINDOW;
-constexpr DWORD erweiterterFensterstil = 0;
 
 struct Bauart {
     const wchar_t* klasse;
@@ -81,7 +80,7 @@ void verwerfeEingaben() {
 Hauptfenster::Hauptfenster(Dialoge* dialoge) : dialoge_(dialoge) {
     registriereFensterklasse(&Hauptfenster::fensterprozedur);
     // WM_NCCREATE takes the handle; WM_CREATE builds the controls.
-    CreateWindowExW(erweiterterFensterstil, fensterklasse, fenstertitel, fensterstil, CW_USEDEFAULT,
+    CreateWindowExW(0, fensterklasse, fenstertitel, fensterstil, CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                     GetModuleHandleW(nullptr), this);
     if (!fenster_) throw std::runtime_error("Das Hauptfenster konnte nicht erzeugt werden.");
@@ -221,11 +220,16 @@ void Hauptfenster::ordneAn() {
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
+// The client area the layout needs, and the frame as the window has it now:
+// caption and borders are the system's, drawn at the window's real DPI.
 SIZE Hauptfenster::fenstergroesse() const {
     const Bedarf client = clientflaeche(massstab_);
-    RECT rahmen{0, 0, client.breite, client.hoehe};
-    AdjustWindowRectExForDpi(&rahmen, fensterstil, FALSE, erweiterterFensterstil, dpi_);
-    return {rahmen.right - rahmen.left, rahmen.bottom - rahmen.top};
+    RECT fenster;
+    RECT innen;
+    GetWindowRect(hwnd(), &fenster);
+    GetClientRect(hwnd(), &innen);
+    return {fenster.right - fenster.left - innen.right + client.breite,
+            fenster.bottom - fenster.top - innen.bottom + client.hoehe};
 }
 
 void Hauptfenster::setzeSymbole() {
@@ -295,6 +299,7 @@ void Hauptfenster::beiDpiWechsel(unsigned dpi, const RECT& vorschlag) {
 void Hauptfenster::beiEinstellungswechsel(WPARAM art) {
     if (art != SPI_SETNONCLIENTMETRICS) return;
     ordneAn();
+    if (IsIconic(hwnd()) != FALSE || IsZoomed(hwnd()) != FALSE) return;
     const SIZE groesse = fenstergroesse();
     SetWindowPos(hwnd(), nullptr, 0, 0, groesse.cx, groesse.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

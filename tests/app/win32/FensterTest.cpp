@@ -373,7 +373,11 @@ TEST(WindowsFenster, SteuerelementeBleibenBeimVergroessern) {
     GetWindowRect(fenster.hwnd(), &rechteck);
     const int breite = rechteck.right - rechteck.left;
     const int hoehe = rechteck.bottom - rechteck.top;
-    for (const double faktor : {2.0, 0.5}) {
+    // Larger, as far as the screen allows, and smaller.
+    const double groesser = std::min(2.0, std::min(GetSystemMetrics(SM_CXMAXTRACK) / double(breite),
+                                                   GetSystemMetrics(SM_CYMAXTRACK) / double(hoehe)));
+    ASSERT_GT(groesser, 1.1);
+    for (const double faktor : {groesser, 0.5}) {
         const SIZE neu{static_cast<LONG>(breite * faktor), static_cast<LONG>(hoehe * faktor)};
         SetWindowPos(fenster.hwnd(), nullptr, 0, 0, neu.cx, neu.cy, SWP_NOMOVE | SWP_NOZORDER);
         test::verarbeiteNachrichten();
