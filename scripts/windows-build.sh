@@ -27,11 +27,16 @@ for kandidat in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -
     fi
 done
 
+# The end-to-end test compares with the conversion of a native build, when there is one.
+referenz=$PWD/build/release/tests/valdrome_umwandeln
+[[ -x $referenz ]] || referenz=
+
 cmake -S . -B "$ordner" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     ${wine:+-DCMAKE_CROSSCOMPILING_EMULATOR="$wine"} \
     -DVALDROME_TESTS=$tests -DVALDROME_GTEST_QUELLEN="$gtest_quellen" \
+    -DVALDROME_REFERENZ="$referenz" \
     -DVALDROME_APP=ON -DVALDROME_BENCH=OFF -DVALDROME_FUZZ=OFF
 ziele=()
 for ziel in "$@"; do ziele+=(--target "$ziel"); done

@@ -15,3 +15,17 @@ target_include_directories(valdrome_fenstertests PRIVATE ${CMAKE_CURRENT_SOURCE_
 target_link_libraries(valdrome_fenstertests PRIVATE valdrome_win32 GTest::gtest)
 add_test(NAME valdrome_fenstertests COMMAND valdrome_fenstertests)
 set_tests_properties(valdrome_fenstertests PROPERTIES TIMEOUT 300)
+
+# valdrome.exe under Wine and Xvfb with its real dialogs, compared with a
+# conversion from the command line: that of a native build when one is given
+# (scripts/windows-build.sh gives build/release's), else the cross-built one.
+set(VALDROME_REFERENZ "" CACHE FILEPATH
+    "valdrome_umwandeln of a native build, for the reference of the Windows end-to-end test")
+if(VALDROME_REFERENZ)
+    set(e2e_referenz ${VALDROME_REFERENZ})
+else()
+    set(e2e_referenz $<TARGET_FILE:valdrome_umwandeln>)
+endif()
+add_test(NAME e2e_windows
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/win32/e2e.sh $<TARGET_FILE:valdrome> ${e2e_referenz})
+set_tests_properties(e2e_windows PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
