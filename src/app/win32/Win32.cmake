@@ -45,3 +45,5 @@ target_compile_options(valdrome PRIVATE -municode)
 # Stripped in release builds: the exe is what users download.
 target_link_options(valdrome PRIVATE -municode $<$<CONFIG:Release,MinSizeRel>:-s>)
 set_target_properties(valdrome PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+include(${PROJECT_SOURCE_DIR}/packaging/windows/Msi.cmake)

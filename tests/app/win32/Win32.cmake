@@ -29,3 +29,7 @@ endif()
 add_test(NAME e2e_windows
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/win32/e2e.sh $<TARGET_FILE:valdrome> ${e2e_referenz})
 set_tests_properties(e2e_windows PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
+
+# The MSI package installed and removed silently in a fresh Wine.
+add_test(NAME msi_windows COMMAND ${PROJECT_SOURCE_DIR}/packaging/windows/msi-test.sh ${VALDROME_MSI})
+set_tests_properties(msi_windows PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
