@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 #include <stdlib.h>
 
@@ -74,23 +73,6 @@ inline std::string leseDatei(const std::filesystem::path& pfad) {
     std::ifstream datei(pfad, std::ios::binary);
     pruefe(datei.is_open(), "cannot read a working file", pfad.string());
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
-}
-
-// The file's lines read the plain way, whole in memory: a line ends at CR LF,
-// LF or a lone CR, and a last line without an end counts too.
-inline std::vector<std::string_view> zeilen(std::string_view text) {
-    std::vector<std::string_view> ergebnis;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t ende = text.find_first_of("\r\n", pos);
-        if (ende == std::string_view::npos) {
-            ergebnis.push_back(text.substr(pos));
-            break;
-        }
-        ergebnis.push_back(text.substr(pos, ende - pos));
-        pos = ende + (text.substr(ende, 2) == "\r\n" ? 2 : 1);
-    }
-    return ergebnis;
 }
 
 inline std::string_view alsText(const std::uint8_t* daten, std::size_t groesse) {

@@ -15,6 +15,7 @@
 
 #include "Fuzzhilfe.h"
 #include "layers/Konfiguration.h"
+#include "support/Dateien.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ bool zahl(std::string_view text) {
 Zuordnungslisten erwartet(std::string_view inhalt) {
     Zuordnungslisten listen;
     std::size_t stifte = 0, striche = 0, farben = 0;
-    for (std::string_view zeile : fuzz::zeilen(inhalt)) {
+    for (std::string_view zeile : test::zerlegeInZeilen(inhalt)) {
         std::array<std::string, eintraege>* liste = nullptr;
         std::size_t* gefuellt = nullptr;
         std::string_view wert;

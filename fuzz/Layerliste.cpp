@@ -23,6 +23,7 @@
 #include "Fuzzhilfe.h"
 #include "umwandlung/Umwandlung.h"
 #include "plattform/Fehler.h"
+#include "support/Durchlaufregeln.h"
 
 namespace {
 
@@ -56,21 +57,6 @@ std::size_t anzahl(std::string_view text, std::string_view muster) {
     std::size_t n = 0;
     for (auto pos = text.find(muster); pos != std::string_view::npos;
          pos = text.find(muster, pos + 1)) {
-        ++n;
-    }
-    return n;
-}
-
-// How many layer records a pass takes from the list: group records are passed
-// over, and the pass stops at a line beginning "eF" or at a record kind that
-// matches no identifier.
-std::size_t layersaetze(std::string_view liste, const Umwandlungsoptionen& optionen) {
-    std::size_t n = 0;
-    for (std::string_view zeile : fuzz::zeilen(liste)) {
-        if (zeile.starts_with("eF")) break;
-        const std::string_view art = zeile.substr(0, 1);
-        if (art == optionen.KennungE1 || art == optionen.KennungE2) continue;
-        if (art != optionen.KennungE3) break;
         ++n;
     }
     return n;
@@ -142,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         pruefeOrdner(ordner, gegeben);
         return 0;
     }
-    pruefeDxf(fuzz::leseDatei(dxf), optionen, layersaetze(eingabe, optionen));
+    pruefeDxf(fuzz::leseDatei(dxf), optionen, test::zaehleLayersaetze(eingabe, optionen));
     pruefeOrdner(ordner, gegeben + 1);
     return 0;
 }

@@ -2,7 +2,9 @@
 #include <string_view>
 
 #include "dxf/FesteBloecke.h"
+#include "dxf/Handles.h"
 #include "dxf/Kopfbereich.h"
+#include "dxf/Symboltabelle.h"
 
 namespace valdrome::dxf {
 
@@ -10,7 +12,7 @@ namespace {
 
 // One CLASS record: the four object classes used by the OBJECTS section.
 void klasse(DxfAusgabe& aus, std::string_view satzname, std::string_view klassenname) {
-    aus.fest({
+    aus.schreibe(Form::fest, {
         {0, "CLASS"},
         {1, satzname},
         {2, klassenname},
@@ -22,44 +24,18 @@ void klasse(DxfAusgabe& aus, std::string_view satzname, std::string_view klassen
 }
 
 void schreibeKlassen(DxfAusgabe& aus) {
-    aus.fest({{0, "SECTION"}, {2, "CLASSES"}});
+    aus.schreibe(Form::fest, {{0, "SECTION"}, {2, "CLASSES"}});
     klasse(aus, "ACDBDICTIONARYWDFLT", "AcDbDictionaryWithDefault");
     klasse(aus, "ACDBPLACEHOLDER", "AcDbPlaceHolder");
     klasse(aus, "LAYOUT", "AcDbLayout");
     klasse(aus, "DICTIONARYVAR", "AcDbDictionaryVar");
-    aus.fest({0, "ENDSEC"});
-}
-
-// Head of a symbol table. The entry count is fixed text, not the number of
-// records that follow (LTYPE says 15 for 17, LAYER stays 1).
-void tabellenkopf(DxfAusgabe& aus, std::string_view name, std::string_view handle,
-                  int anzahl) {
-    aus.fest({
-        {0, "TABLE"},
-        {2, name},
-        {5, handle},
-        {330, "0"},
-        {100, "AcDbSymbolTable"},
-        {70, anzahl},
-    });
-}
-
-// The five pairs every table record begins with; name and flags follow.
-void satzanfang(DxfAusgabe& aus, std::string_view typ, std::string_view handle,
-                std::string_view tabelle, std::string_view unterklasse) {
-    aus.fest({
-        {0, typ},
-        {5, handle},
-        {330, tabelle},
-        {100, "AcDbSymbolTableRecord"},
-        {100, unterklasse},
-    });
+    aus.schreibe(Form::fest, {{0, "ENDSEC"}});
 }
 
 void schreibeVportTabelle(DxfAusgabe& aus) {
     tabellenkopf(aus, "VPORT", "8", 2);
     satzanfang(aus, "VPORT", "7C", "8", "AcDbViewportTableRecord");
-    aus.fest({
+    aus.schreibe(Form::fest, {
         {2, "*Active"},
         {70, 0},
         {10, "0.0"},
@@ -109,7 +85,7 @@ void schreibeVportTabelle(DxfAusgabe& aus) {
         {79, 0},
         {146, "0.0"},
     });
-    aus.fest({0, "ENDTAB"});
+    tabellenende(aus);
 }
 
 // One linetype record. The element count (code 73) is the number of element
@@ -118,7 +94,7 @@ void linientyp(DxfAusgabe& aus, std::string_view handle, std::string_view name,
                std::string_view beschreibung, std::string_view musterlaenge,
                std::initializer_list<std::string_view> elemente) {
     satzanfang(aus, "LTYPE", handle, "5", "AcDbLinetypeTableRecord");
-    aus.fest({
+    aus.schreibe(Form::fest, {
         {2, name},
         {70, 0},
         {3, beschreibung},
@@ -127,7 +103,7 @@ void linientyp(DxfAusgabe& aus, std::string_view handle, std::string_view name,
         {40, musterlaenge},
     });
     for (std::string_view laenge : elemente) {
-        aus.fest({{49, laenge}, {74, 0}});
+        aus.schreibe(Form::fest, {{49, laenge}, {74, 0}});
     }
 }
 
@@ -167,21 +143,21 @@ void schreibeLtypeTabelle(DxfAusgabe& aus) {
     linientyp(aus, "7B", "ACAD_ISO15W100", "ISO Zwei Striche, drei Punkte __ __ . . . __ __",
               "39.0",
               {"12.0", "-3.0", "12.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"});
-    aus.fest({0, "ENDTAB"});
+    tabellenende(aus);
 }
 
 // The LAYER table stays open: the generated layer records follow layer "0",
 // and block B writes the ENDTAB.
 void schreibeLayerTabellenanfang(DxfAusgabe& aus) {
-    tabellenkopf(aus, "LAYER", "2", 1);
-    satzanfang(aus, "LAYER", "10", "2", "AcDbLayerTableRecord");
-    aus.fest({
+    tabellenkopf(aus, "LAYER", handles::layerTabelle, 1);
+    satzanfang(aus, "LAYER", "10", handles::layerTabelle, "AcDbLayerTableRecord");
+    aus.schreibe(Form::fest, {
         {2, "0"},
         {70, 0},
         {62, 7},
         {6, "Continuous"},
         {370, -3},
-        {390, "F"},
+        {390, handles::plotstilPlatzhalter},
     });
 }
 
@@ -190,7 +166,7 @@ void schreibeLayerTabellenanfang(DxfAusgabe& aus) {
 void DXFAnfang(DxfAusgabe& aus) {
     schreibeKopfbereich(aus);
     schreibeKlassen(aus);
-    aus.fest({{0, "SECTION"}, {2, "TABLES"}});  // closed by block B
+    aus.schreibe(Form::fest, {{0, "SECTION"}, {2, "TABLES"}});  // closed by block B
     schreibeVportTabelle(aus);
     schreibeLtypeTabelle(aus);
     schreibeLayerTabellenanfang(aus);

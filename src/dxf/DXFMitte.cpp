@@ -1,6 +1,8 @@
 #include <string_view>
 
 #include "dxf/FesteBloecke.h"
+#include "dxf/Handles.h"
+#include "dxf/Symboltabelle.h"
 
 namespace valdrome::dxf {
 
@@ -8,157 +10,140 @@ namespace {
 
 using Text = std::string_view;
 
-// Head of a symbol table. The entry count is fixed text and need not match
-// the records that follow (BLOCK_RECORD says 1 for its three).
-void tabellenKopf(DxfAusgabe& aus, Text name, Text handle, int anzahl) {
-    aus.fest({{0, "TABLE"},
-              {2, name},
-              {5, handle},
-              {330, "0"},
-              {100, "AcDbSymbolTable"},
-              {70, anzahl}});
-}
-
-void tabellenEnde(DxfAusgabe& aus) { aus.fest({0, "ENDTAB"}); }
-
-// First five pairs of every table record except the dimension style, which
-// carries its handle under code 105 and is written out whole.
-void satzAnfang(DxfAusgabe& aus, Text typ, Text handle, Text tabelle, Text unterklasse) {
-    aus.fest({{0, typ},
-              {5, handle},
-              {330, tabelle},
-              {100, "AcDbSymbolTableRecord"},
-              {100, unterklasse}});
-}
-
 void textstil(DxfAusgabe& aus, Text handle, Text name, int flags, Text schrift) {
-    satzAnfang(aus, "STYLE", handle, "3", "AcDbTextStyleTableRecord");
-    aus.fest({{2, name},
-              {70, flags},
-              {40, "0.0"},
-              {41, "1.0"},
-              {50, "0.0"},
-              {71, 0},
-              {42, "2.5"},
-              {3, schrift},
-              {4, ""}});
+    satzanfang(aus, "STYLE", handle, "3", "AcDbTextStyleTableRecord");
+    aus.schreibe(Form::fest, {
+        {2, name},
+        {70, flags},
+        {40, "0.0"},
+        {41, "1.0"},
+        {50, "0.0"},
+        {71, 0},
+        {42, "2.5"},
+        {3, schrift},
+        {4, ""},
+    });
 }
 
 void styleTabelle(DxfAusgabe& aus) {
-    tabellenKopf(aus, "STYLE", "3", 2);
+    tabellenkopf(aus, "STYLE", "3", 2);
     textstil(aus, "11", "Standard", 0, "txt");
     // Nameless style for the shape file of complex linetypes.
     textstil(aus, "6D", "", 1, "ltypeshp.shx");
-    tabellenEnde(aus);
+    tabellenende(aus);
 }
 
 void leereTabelle(DxfAusgabe& aus, Text name, Text handle) {
-    tabellenKopf(aus, name, handle, 0);
-    tabellenEnde(aus);
+    tabellenkopf(aus, name, handle, 0);
+    tabellenende(aus);
 }
 
 void appidTabelle(DxfAusgabe& aus) {
-    tabellenKopf(aus, "APPID", "9", 1);
-    satzAnfang(aus, "APPID", "12", "9", "AcDbRegAppTableRecord");
-    aus.fest({{2, "ACAD"}, {70, 0}});
-    tabellenEnde(aus);
+    tabellenkopf(aus, "APPID", "9", 1);
+    satzanfang(aus, "APPID", "12", "9", "AcDbRegAppTableRecord");
+    aus.schreibe(Form::fest, {{2, "ACAD"}, {70, 0}});
+    tabellenende(aus);
 }
 
 // The values of "ISO-25" repeat the header's dimension variables; code 340
 // names the text style "Standard" by its handle.
 void dimstyleTabelle(DxfAusgabe& aus) {
-    tabellenKopf(aus, "DIMSTYLE", "A", 1);
-    aus.fest({{100, "AcDbDimStyleTable"}, {71, 0}});
-    aus.fest({{0, "DIMSTYLE"},
-              {105, "27"},
-              {330, "A"},
-              {100, "AcDbSymbolTableRecord"},
-              {100, "AcDbDimStyleTableRecord"},
-              {2, "ISO-25"},
-              {70, 0},
-              {41, "2.5"},
-              {42, "0.625"},
-              {43, "3.75"},
-              {44, "1.25"},
-              {73, 0},
-              {74, 0},
-              {77, 1},
-              {78, 8},
-              {140, "2.5"},
-              {141, "2.5"},
-              {143, "0.03937007874016"},
-              {147, "0.625"},
-              {171, 3},
-              {172, 1},
-              {271, 2},
-              {272, 2},
-              {274, 3},
-              {278, 44},
-              {283, 0},
-              {284, 8},
-              {340, "11"}});
-    tabellenEnde(aus);
+    tabellenkopf(aus, "DIMSTYLE", "A", 1);
+    aus.schreibe(Form::fest, {{100, "AcDbDimStyleTable"}, {71, 0}});
+    aus.schreibe(Form::fest, {
+        {0, "DIMSTYLE"},
+        {105, "27"},
+        {330, "A"},
+        {100, "AcDbSymbolTableRecord"},
+        {100, "AcDbDimStyleTableRecord"},
+        {2, "ISO-25"},
+        {70, 0},
+        {41, "2.5"},
+        {42, "0.625"},
+        {43, "3.75"},
+        {44, "1.25"},
+        {73, 0},
+        {74, 0},
+        {77, 1},
+        {78, 8},
+        {140, "2.5"},
+        {141, "2.5"},
+        {143, "0.03937007874016"},
+        {147, "0.625"},
+        {171, 3},
+        {172, 1},
+        {271, 2},
+        {272, 2},
+        {274, 3},
+        {278, 44},
+        {283, 0},
+        {284, 8},
+        {340, "11"},
+    });
+    tabellenende(aus);
 }
 
 // A block record has no code 70: its name is followed by its layout's handle.
 void blockSatz(DxfAusgabe& aus, Text handle, Text name, Text layout) {
-    satzAnfang(aus, "BLOCK_RECORD", handle, "1", "AcDbBlockTableRecord");
-    aus.fest({{2, name}, {340, layout}});
+    satzanfang(aus, "BLOCK_RECORD", handle, "1", "AcDbBlockTableRecord");
+    aus.schreibe(Form::fest, {{2, name}, {340, layout}});
 }
 
 void blockRecordTabelle(DxfAusgabe& aus) {
-    tabellenKopf(aus, "BLOCK_RECORD", "1", 1);
-    blockSatz(aus, "1F", "*Model_Space", "22");
+    tabellenkopf(aus, "BLOCK_RECORD", "1", 1);
+    blockSatz(aus, handles::modellbereich, "*Model_Space", "22");
     blockSatz(aus, "50", "*Paper_Space", "51");
     blockSatz(aus, "55", "*Paper_Space0", "56");
-    tabellenEnde(aus);
+    tabellenende(aus);
 }
 
 // Start of a BLOCK or ENDBLK entity; only the paper space block is marked 67 1.
 void blockEntitaet(DxfAusgabe& aus, Text typ, Text handle, Text satz, bool papier) {
-    aus.fest({{0, typ}, {5, handle}, {330, satz}, {100, "AcDbEntity"}});
+    aus.schreibe(Form::fest, {{0, typ}, {5, handle}, {330, satz}, {100, "AcDbEntity"}});
     if (papier) {
-        aus.fest({67, 1});
+        aus.schreibe(Form::fest, {{67, 1}});
     }
-    aus.fest({8, "0"});
+    aus.schreibe(Form::fest, {{8, "0"}});
 }
 
 void block(DxfAusgabe& aus, Text name, Text anfang, Text ende, Text satz, bool papier) {
     blockEntitaet(aus, "BLOCK", anfang, satz, papier);
-    aus.fest({{100, "AcDbBlockBegin"},
-              {2, name},
-              {70, 0},
-              {10, "0.0"},
-              {20, "0.0"},
-              {30, "0.0"},
-              {3, name},
-              {1, ""}});
+    aus.schreibe(Form::fest, {
+        {100, "AcDbBlockBegin"},
+        {2, name},
+        {70, 0},
+        {10, "0.0"},
+        {20, "0.0"},
+        {30, "0.0"},
+        {3, name},
+        {1, ""},
+    });
     blockEntitaet(aus, "ENDBLK", ende, satz, papier);
-    aus.fest({100, "AcDbBlockEnd"});
+    aus.schreibe(Form::fest, {{100, "AcDbBlockEnd"}});
 }
 
 void blocksAbschnitt(DxfAusgabe& aus) {
-    aus.fest({{0, "SECTION"}, {2, "BLOCKS"}});
-    block(aus, "*Model_Space", "20", "21", "1F", false);
+    aus.schreibe(Form::fest, {{0, "SECTION"}, {2, "BLOCKS"}});
+    block(aus, "*Model_Space", "20", "21", handles::modellbereich, false);
     block(aus, "*Paper_Space", "52", "53", "50", true);
     block(aus, "*Paper_Space0", "57", "58", "55", false);
-    aus.fest({0, "ENDSEC"});
+    aus.schreibe(Form::fest, {{0, "ENDSEC"}});
 }
 
 }  // namespace
 
 void DXFMitte(DxfAusgabe& aus) {
-    tabellenEnde(aus);  // the LAYER table opened by block A
+    tabellenende(aus);  // the LAYER table opened by block A
     styleTabelle(aus);
     leereTabelle(aus, "VIEW", "6");
     leereTabelle(aus, "UCS", "7");
     appidTabelle(aus);
     dimstyleTabelle(aus);
     blockRecordTabelle(aus);
-    aus.fest({0, "ENDSEC"});  // TABLES
+    aus.schreibe(Form::fest, {{0, "ENDSEC"}});  // TABLES
     blocksAbschnitt(aus);
     // Left open: the TEXT labels go here, and block C closes the section.
-    aus.fest({{0, "SECTION"}, {2, "ENTITIES"}});
+    aus.schreibe(Form::fest, {{0, "SECTION"}, {2, "ENTITIES"}});
 }
 
 }  // namespace valdrome::dxf

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "dxf/Handles.h"
+
 namespace valdrome::dxf {
 
 namespace {
@@ -11,19 +13,21 @@ namespace {
 // owner pair after it names it again. The plot style placeholder ends here.
 void kopf(DxfAusgabe& aus, std::string_view typ, std::string_view handle,
           std::string_view besitzer) {
-    aus.fest({{0, typ},
-              {5, handle},
-              {102, "{ACAD_REACTORS"},
-              {330, besitzer},
-              {102, "}"},
-              {330, besitzer}});
+    aus.schreibe(Form::fest, {
+        {0, typ},
+        {5, handle},
+        {102, "{ACAD_REACTORS"},
+        {330, besitzer},
+        {102, "}"},
+        {330, besitzer},
+    });
 }
 
 // The full head: every owned object except the placeholder adds its subclass marker.
 void kopf(DxfAusgabe& aus, std::string_view typ, std::string_view handle,
           std::string_view besitzer, std::string_view klasse) {
     kopf(aus, typ, handle, besitzer);
-    aus.fest({100, klasse});
+    aus.schreibe(Form::fest, {{100, klasse}});
 }
 
 // ---- Dictionaries ---------------------------------------------------------
@@ -34,7 +38,7 @@ struct Eintrag {
 };
 
 void eintrag(DxfAusgabe& aus, std::string_view name, std::string_view handle) {
-    aus.fest({{3, name}, {350, handle}});
+    aus.schreibe(Form::fest, {{3, name}, {350, handle}});
 }
 
 // A dictionary of the root, after its head; entries stand in ascending
@@ -42,7 +46,7 @@ void eintrag(DxfAusgabe& aus, std::string_view name, std::string_view handle) {
 void woerterbuch(DxfAusgabe& aus, std::string_view typ, std::string_view handle,
                  std::initializer_list<Eintrag> eintraege) {
     kopf(aus, typ, handle, "C", "AcDbDictionary");
-    aus.fest({281, 1});
+    aus.schreibe(Form::fest, {{281, 1}});
     for (const Eintrag& e : eintraege) {
         eintrag(aus, e.name, e.handle);
     }
@@ -55,7 +59,13 @@ void woerterbuch(DxfAusgabe& aus, std::string_view handle,
 
 // The root dictionary has neither reactors nor an owner.
 void wurzel(DxfAusgabe& aus) {
-    aus.fest({{0, "DICTIONARY"}, {5, "C"}, {330, "0"}, {100, "AcDbDictionary"}, {281, 1}});
+    aus.schreibe(Form::fest, {
+        {0, "DICTIONARY"},
+        {5, "C"},
+        {330, "0"},
+        {100, "AcDbDictionary"},
+        {281, 1},
+    });
     eintrag(aus, "ACAD_GROUP", "D");
     eintrag(aus, "ACAD_LAYOUT", "1A");
     eintrag(aus, "ACAD_MLINESTYLE", "17");
@@ -68,8 +78,9 @@ void wurzel(DxfAusgabe& aus) {
 // Plot style names: "Normal" is the placeholder F, which is also the default
 // that layer "0" and every generated layer name as their plot style.
 void plotstilnamen(DxfAusgabe& aus) {
-    woerterbuch(aus, "ACDBDICTIONARYWDFLT", "E", {{"Normal", "F"}});
-    aus.fest({{100, "AcDbDictionaryWithDefault"}, {340, "F"}});
+    woerterbuch(aus, "ACDBDICTIONARYWDFLT", "E", {{"Normal", handles::plotstilPlatzhalter}});
+    aus.schreibe(Form::fest,
+                 {{100, "AcDbDictionaryWithDefault"}, {340, handles::plotstilPlatzhalter}});
 }
 
 // ---- Header round-trip records --------------------------------------------
@@ -79,7 +90,7 @@ void plotstilnamen(DxfAusgabe& aus) {
 struct Rundlaufsatz {
     std::string_view handle;
     std::string_view name;
-    std::initializer_list<Gruppe> paare;
+    std::initializer_list<Paar> paare;
 };
 
 // In the entry order of 7D (by name, not by handle). Most repeat a header
@@ -131,8 +142,8 @@ void rundlaufWoerterbuch(DxfAusgabe& aus) {
 void rundlaufSaetze(DxfAusgabe& aus) {
     for (const Rundlaufsatz& satz : kRundlauf) {
         kopf(aus, "XRECORD", satz.handle, "7D", "AcDbXrecord");
-        aus.fest({280, 1});
-        aus.fest(satz.paare);
+        aus.schreibe(Form::fest, {{280, 1}});
+        aus.schreibe(Form::fest, satz.paare);
     }
 }
 
@@ -185,72 +196,76 @@ struct Layout {
 };
 
 void plotEinstellungen(DxfAusgabe& aus, const Seite& s) {
-    aus.fest({{1, ""},
-              {2, s.geraet},
-              {4, s.papier},
-              {6, ""},
-              {40, s.links},
-              {41, s.unten},
-              {42, s.rechts},
-              {43, s.oben},
-              {44, s.breite},
-              {45, s.hoehe},
-              {46, "0.0"},
-              {47, "0.0"},
-              {48, "0.0"},
-              {49, "0.0"},
-              {140, "0.0"},
-              {141, "0.0"},
-              {142, "1.0"},
-              {143, s.nenner},
-              {70, s.flags},
-              {72, 0},
-              {73, s.drehung},
-              {74, s.plotArt},
-              {7, ""},
-              {75, s.massstabArt},
-              {147, s.massstab},
-              {148, "0.0"},
-              {149, "0.0"}});
+    aus.schreibe(Form::fest, {
+        {1, ""},
+        {2, s.geraet},
+        {4, s.papier},
+        {6, ""},
+        {40, s.links},
+        {41, s.unten},
+        {42, s.rechts},
+        {43, s.oben},
+        {44, s.breite},
+        {45, s.hoehe},
+        {46, "0.0"},
+        {47, "0.0"},
+        {48, "0.0"},
+        {49, "0.0"},
+        {140, "0.0"},
+        {141, "0.0"},
+        {142, "1.0"},
+        {143, s.nenner},
+        {70, s.flags},
+        {72, 0},
+        {73, s.drehung},
+        {74, s.plotArt},
+        {7, ""},
+        {75, s.massstabArt},
+        {147, s.massstab},
+        {148, "0.0"},
+        {149, "0.0"},
+    });
 }
 
 // Limits, extents, base point and an identity UCS: the same for every layout.
 void layoutDaten(DxfAusgabe& aus, std::string_view name, int tabFolge) {
-    aus.fest({{1, name},
-              {70, 1},
-              {71, tabFolge},
-              {10, "0.0"},
-              {20, "0.0"},
-              {11, "12.0"},
-              {21, "9.0"},
-              {12, "0.0"},
-              {22, "0.0"},
-              {32, "0.0"},
-              {14, "0.0"},
-              {24, "0.0"},
-              {34, "0.0"},
-              {15, "0.0"},
-              {25, "0.0"},
-              {35, "0.0"},
-              {146, "0.0"},
-              {13, "0.0"},
-              {23, "0.0"},
-              {33, "0.0"},
-              {16, "1.0"},
-              {26, "0.0"},
-              {36, "0.0"},
-              {17, "0.0"},
-              {27, "1.0"},
-              {37, "0.0"},
-              {76, 0}});
+    aus.schreibe(Form::fest, {
+        {1, name},
+        {70, 1},
+        {71, tabFolge},
+        {10, "0.0"},
+        {20, "0.0"},
+        {11, "12.0"},
+        {21, "9.0"},
+        {12, "0.0"},
+        {22, "0.0"},
+        {32, "0.0"},
+        {14, "0.0"},
+        {24, "0.0"},
+        {34, "0.0"},
+        {15, "0.0"},
+        {25, "0.0"},
+        {35, "0.0"},
+        {146, "0.0"},
+        {13, "0.0"},
+        {23, "0.0"},
+        {33, "0.0"},
+        {16, "1.0"},
+        {26, "0.0"},
+        {36, "0.0"},
+        {17, "0.0"},
+        {27, "1.0"},
+        {37, "0.0"},
+        {76, 0},
+    });
 }
 
 void layout(DxfAusgabe& aus, const Layout& l) {
     kopf(aus, "LAYOUT", l.handle, "1A", "AcDbPlotSettings");
     plotEinstellungen(aus, l.seite);
-    aus.fest({100, "AcDbLayout"});
+    aus.schreibe(Form::fest, {{100, "AcDbLayout"}});
     layoutDaten(aus, l.name, l.tabFolge);
-    aus.fest({330, l.blockRecord});
+    aus.schreibe(Form::fest, {{330, l.blockRecord}});
 }
 
 // ---- The other objects --------------------------------------------------------
@@ -258,24 +273,26 @@ void layout(DxfAusgabe& aus, const Layout& l) {
 // Listed as "Standard", named "STANDARD": two lines by layer.
 void multilinienStil(DxfAusgabe& aus) {
     kopf(aus, "MLINESTYLE", "18", "17", "AcDbMlineStyle");
-    aus.fest({{2, "STANDARD"},
-              {70, 0},
-              {3, ""},
-              {62, 256},
-              {51, "90.0"},
-              {52, "90.0"},
-              {71, 2},
-              {49, "0.5"},
-              {62, 256},
-              {6, "BYLAYER"},
-              {49, "-0.5"},
-              {62, 256},
-              {6, "BYLAYER"}});
+    aus.schreibe(Form::fest, {
+        {2, "STANDARD"},
+        {70, 0},
+        {3, ""},
+        {62, 256},
+        {51, "90.0"},
+        {52, "90.0"},
+        {71, 2},
+        {49, "0.5"},
+        {62, 256},
+        {6, "BYLAYER"},
+        {49, "-0.5"},
+        {62, 256},
+        {6, "BYLAYER"},
+    });
 }
 
 void variable(DxfAusgabe& aus, std::string_view handle, std::string_view wert) {
     kopf(aus, "DICTIONARYVAR", handle, "5E", "DictionaryVariables");
-    aus.fest({{280, 0}, {1, wert}});
+    aus.schreibe(Form::fest, {{280, 0}, {1, wert}});
 }
 
 }  // namespace
@@ -283,7 +300,7 @@ void variable(DxfAusgabe& aus, std::string_view handle, std::string_view wert) {
 // The objects follow the dictionary tree level by level: the root, the seven
 // dictionaries it lists, then what each of those lists, all in entry order.
 void DXFSchluss(DxfAusgabe& aus) {
-    aus.fest({{0, "ENDSEC"}, {0, "SECTION"}, {2, "OBJECTS"}});
+    aus.schreibe(Form::fest, {{0, "ENDSEC"}, {0, "SECTION"}, {2, "OBJECTS"}});
 
     wurzel(aus);
     woerterbuch(aus, "D", {});
@@ -296,14 +313,14 @@ void DXFSchluss(DxfAusgabe& aus) {
 
     layout(aus, {"51", "Layout1", 1, "50", kOhneSeite});
     layout(aus, {"56", "Layout2", 2, "55", kOhneSeite});
-    layout(aus, {"22", "Model", 0, "1F", kModellSeite});
+    layout(aus, {"22", "Model", 0, handles::modellbereich, kModellSeite});
     multilinienStil(aus);
-    kopf(aus, "ACDBPLACEHOLDER", "F", "E");
+    kopf(aus, "ACDBPLACEHOLDER", handles::plotstilPlatzhalter, "E");
     rundlaufSaetze(aus);
     variable(aus, "5F", "2");
     variable(aus, "63", "1");
 
-    aus.fest({{0, "ENDSEC"}, {0, "EOF"}});
+    aus.schreibe(Form::fest, {{0, "ENDSEC"}, {0, "EOF"}});
 }
 
 }  // namespace valdrome::dxf

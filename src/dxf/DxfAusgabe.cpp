@@ -2,20 +2,61 @@
 
 #include <algorithm>
 #include <charconv>
-#include <string>
+#include <limits>
 
 namespace valdrome::dxf {
 
 namespace {
 
-std::string rechtsbuendig(std::string text, int breite) {
-    if (static_cast<int>(text.size()) < breite) {
-        text.insert(0, static_cast<std::size_t>(breite) - text.size(), ' ');
-    }
-    return text;
-}
+constexpr int codeBreite = 3;
+constexpr std::size_t zahlstellen = std::numeric_limits<int>::digits10 + 2;  // digits and sign
 
 bool zwischen(int code, int von, int bis) { return code >= von && code <= bis; }
+
+char* dezimal(char* ziel, int wert) { return std::to_chars(ziel, ziel + zahlstellen, wert).ptr; }
+
+// The number right-aligned in `breite` columns; a wider one is not cut.
+char* rechtsbuendig(char* ziel, int wert, int breite) {
+    char* ende = dezimal(ziel, wert);
+    const auto luecke = breite - (ende - ziel);
+    if (luecke > 0) {
+        std::copy_backward(ziel, ende, ende + luecke);
+        std::fill_n(ziel, luecke, ' ');
+        ende += luecke;
+    }
+    return ende;
+}
+
+char* zeilenende(char* ziel) { return std::copy_n("\r\n", 2, ziel); }
+
+// The form is fixed at compile time, so that the plain records, thousands in a
+// run, do without the alignment's steps.
+template <Form form>
+char* fuelle(char* ziel, std::initializer_list<Paar> paare) {
+    for (const Paar& p : paare) {
+        if constexpr (form == Form::fest) {
+            ziel = rechtsbuendig(ziel, p.code, codeBreite);
+        } else {
+            ziel = dezimal(ziel, p.code);
+        }
+        ziel = zeilenende(ziel);
+        if (!p.istZahl) {
+            ziel = std::copy(p.text.begin(), p.text.end(), ziel);
+        } else if constexpr (form == Form::fest) {
+            ziel = rechtsbuendig(ziel, p.zahl, ganzzahlBreite(p.code));
+        } else {
+            ziel = dezimal(ziel, p.zahl);
+        }
+        ziel = zeilenende(ziel);
+    }
+    return ziel;
+}
+
+// The most bytes a pair can take: every number fits in its digits and sign,
+// aligned ones included.
+std::size_t hoechstens(const Paar& p) {
+    return zahlstellen + 2 + (p.istZahl ? zahlstellen : p.text.size()) + 2;
+}
 
 }  // namespace
 
@@ -30,51 +71,16 @@ int ganzzahlBreite(int code) {
     return 0;
 }
 
-// Straight into the stream's buffer: the stream's guard around each write costs
-// more than the few bytes of a line. A buffer that takes less than all sets
-// badbit, which throws where the stream asks for that.
-void DxfAusgabe::schreibe(std::string_view bytes) {
-    const auto anzahl = static_cast<std::streamsize>(bytes.size());
-    if (ziel_.rdbuf()->sputn(bytes.data(), anzahl) != anzahl) ziel_.setstate(std::ios::badbit);
-}
-
-void DxfAusgabe::zeile(std::string_view text) {
-    schreibe(text);
-    schreibe("\r\n");
-}
-
-void DxfAusgabe::fest(const Gruppe& gruppe) {
-    zeile(rechtsbuendig(std::to_string(gruppe.code), 3));
-    if (gruppe.istZahl) {
-        zeile(rechtsbuendig(std::to_string(gruppe.zahl), ganzzahlBreite(gruppe.code)));
-    } else {
-        zeile(gruppe.text);
-    }
-}
-
-void DxfAusgabe::fest(std::initializer_list<Gruppe> gruppen) {
-    for (const Gruppe& gruppe : gruppen) {
-        fest(gruppe);
-    }
-}
-
-void DxfAusgabe::schlicht(int code, std::string_view wert) { schlicht({{code, wert}}); }
-
 // Sized first and then filled, since appending piece by piece costs more than
 // the copying itself.
-void DxfAusgabe::schlicht(std::initializer_list<Paar> paare) {
-    constexpr std::size_t codestellen = 11;  // the digits and sign of any int
-    std::size_t hoechstens = 0;
-    for (const Paar& paar : paare) hoechstens += codestellen + paar.wert.size() + 4;
-    if (satz_.size() < hoechstens) satz_.resize(hoechstens);
-    char* ende = satz_.data();
-    for (const Paar& paar : paare) {
-        ende = std::to_chars(ende, ende + codestellen, paar.code).ptr;
-        ende = std::copy_n("\r\n", 2, ende);
-        ende = std::copy(paar.wert.begin(), paar.wert.end(), ende);
-        ende = std::copy_n("\r\n", 2, ende);
-    }
-    schreibe({satz_.data(), static_cast<std::size_t>(ende - satz_.data())});
+void DxfAusgabe::schreibe(Form form, std::initializer_list<Paar> paare) {
+    std::size_t groesse = 0;
+    for (const Paar& p : paare) groesse += hoechstens(p);
+    if (satz_.size() < groesse) satz_.resize(groesse);
+    char* const anfang = satz_.data();
+    char* const ende = form == Form::fest ? fuelle<Form::fest>(anfang, paare)
+                                          : fuelle<Form::schlicht>(anfang, paare);
+    senke_.schreibe({anfang, static_cast<std::size_t>(ende - anfang)});
 }
 
 }  // namespace valdrome::dxf

@@ -1,50 +1,45 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
-#include <ostream>
 #include <string>
 #include <string_view>
 
+#include "plattform/Senke.h"
+
 namespace valdrome::dxf {
 
-// One code/value pair of the fixed text. A text value is written exactly as it
-// stands; an integer value is aligned by the formatting rule of its group code.
-struct Gruppe {
-    int code;
-    std::string_view text;
-    long zahl = 0;
+// One code/value pair. A text value is written exactly as it stands; an integer
+// value is written in decimal, aligned where the form asks for it. Kept small:
+// a run fills thousands of lists of them. Group codes fit in 16 bits.
+struct Paar {
+    std::int16_t code;
     bool istZahl = false;
+    int zahl = 0;
+    std::string_view text;
 
-    constexpr Gruppe(int c, std::string_view t) : code(c), text(t) {}
-    constexpr Gruppe(int c, int z) : code(c), zahl(z), istZahl(true) {}
+    constexpr Paar(int c, std::string_view t) : code(static_cast<std::int16_t>(c)), text(t) {}
+    constexpr Paar(int c, int z) : code(static_cast<std::int16_t>(c)), istZahl(true), zahl(z) {}
 };
 
-// The output channel of a run: every write is one whole line followed by CR LF.
+// How the lines of a pair are laid out.
+enum class Form {
+    fest,      // fixed text: code right-aligned in three columns, integers by their code
+    schlicht,  // generated records: code and value as they are, no blank added
+};
+
+// The output of a run: every pair is two whole lines, each followed by CR LF.
 // Bytes pass unchanged; the list and the DXF file share code page 1252.
 class DxfAusgabe {
 public:
-    explicit DxfAusgabe(std::ostream& ziel) : ziel_(ziel) {}
+    explicit DxfAusgabe(Senke& senke) : senke_(senke) {}
 
-    void zeile(std::string_view text);
-
-    // Fixed text: group code right-aligned in three columns, integers aligned.
-    void fest(const Gruppe& gruppe);
-    void fest(std::initializer_list<Gruppe> gruppen);
-
-    // Generated records: code and value exactly as they are, no alignment.
-    struct Paar {
-        int code;
-        std::string_view wert;
-    };
-    void schlicht(int code, std::string_view wert);
-    // A whole record in one write, as a run writes thousands of them.
-    void schlicht(std::initializer_list<Paar> paare);
+    // The pairs in one write to the sink, as a run writes thousands of records.
+    void schreibe(Form form, std::initializer_list<Paar> paare);
 
 private:
-    void schreibe(std::string_view bytes);
-
-    std::ostream& ziel_;
-    std::string satz_;  // the record being put together, kept for its memory
+    Senke& senke_;
+    std::string satz_;  // the pairs being put together, kept for its memory
 };
 
 // Width to which the formatting rule right-aligns an integer value of this

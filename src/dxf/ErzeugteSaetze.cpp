@@ -1,22 +1,16 @@
 #include "dxf/ErzeugteSaetze.h"
 
-#include <string>
+#include "dxf/Handles.h"
 
 namespace valdrome::dxf {
-
-namespace {
-constexpr std::string_view layerTabelle = "2";
-constexpr std::string_view plotstilPlatzhalter = "F";
-constexpr std::string_view modellbereich = "1F";
-}  // namespace
 
 void schreibeLayer(DxfAusgabe& aus, std::string_view handle, std::string_view name,
                    std::string_view farbe, std::string_view linientyp,
                    std::string_view linienstaerke) {
-    aus.schlicht({
+    aus.schreibe(Form::schlicht, {
         {0, "LAYER"},
         {5, handle},
-        {330, layerTabelle},
+        {330, handles::layerTabelle},
         {100, "AcDbSymbolTableRecord"},
         {100, "AcDbLayerTableRecord"},
         {2, name},
@@ -24,21 +18,21 @@ void schreibeLayer(DxfAusgabe& aus, std::string_view handle, std::string_view na
         {62, farbe},
         {6, linientyp},
         {370, linienstaerke},
-        {390, plotstilPlatzhalter},
+        {390, handles::plotstilPlatzhalter},
     });
 }
 
 void schreibeBeschriftung(DxfAusgabe& aus, std::string_view handle, std::string_view layer,
                           std::int16_t y) {
-    aus.schlicht({
+    aus.schreibe(Form::schlicht, {
         {0, "TEXT"},
         {5, handle},
-        {330, modellbereich},
+        {330, handles::modellbereich},
         {100, "AcDbEntity"},
         {8, layer},
         {100, "AcDbText"},
         {10, "0"},
-        {20, std::to_string(y)},
+        {20, y},
         {30, "0"},
         {40, "2.5"},
         {1, layer},

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
+
+#include "dxf/Handles.h"
 
 namespace valdrome::dxf {
 
@@ -9,14 +12,20 @@ namespace valdrome::dxf {
 // drawing's reader expects: the first is 1001 (hex), the last possible 7FFF.
 class Handlezaehler {
 public:
-    static constexpr std::int16_t anfang = 4096;
+    static constexpr std::int16_t anfang = 0x1000;
+    // How many records one run can number, LAYER and TEXT together.
+    static constexpr int hoechstzahl = std::numeric_limits<std::int16_t>::max() - anfang;
 
     // The handle of the next record, in upper-case hexadecimal. Throws
-    // Umwandlungsfehler when the counter would pass 7FFF.
+    // Ueberlauf when the counter would pass 7FFF.
     std::string naechster();
 
 private:
     std::int16_t wert_ = anfang;
 };
+
+// Every handle of the fixed text lies below the seed, so the generated ones,
+// which start above it, never repeat one of them.
+static_assert(handles::wert(handles::handseed) < Handlezaehler::anfang + 1);
 
 }  // namespace valdrome::dxf

@@ -3,14 +3,16 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "dxf/Handles.h"
+
 namespace valdrome::dxf {
 
 namespace {
 
 // A header variable: its name under code 9, then its value pairs.
-void variable(DxfAusgabe& aus, std::string_view name, std::initializer_list<Gruppe> werte) {
-    aus.fest({9, name});
-    aus.fest(werte);
+void variable(DxfAusgabe& aus, std::string_view name, std::initializer_list<Paar> werte) {
+    aus.schreibe(Form::fest, {{9, name}});
+    aus.schreibe(Form::fest, werte);
 }
 
 // The drawing variables in their output order. Every value is fixed: an AutoCAD
@@ -146,9 +148,9 @@ void schreibeVariablen(DxfAusgabe& aus) {
     variable(aus, "$SPLFRAME", {{70, 0}});
     variable(aus, "$SPLINETYPE", {{70, 6}});
     variable(aus, "$SPLINESEGS", {{70, 8}});
-    // One above the highest handle of the fixed text; generated records start at
-    // 1001, so the seed stays as it is however many there are.
-    variable(aus, "$HANDSEED", {{5, "9E"}});
+    // Generated records start far above it, so it stays as it is however many
+    // there are.
+    variable(aus, "$HANDSEED", {{5, handles::handseed}});
     variable(aus, "$SURFTAB1", {{70, 6}});
     variable(aus, "$SURFTAB2", {{70, 6}});
     variable(aus, "$SURFTYPE", {{70, 6}});
@@ -231,9 +233,9 @@ void schreibeVariablen(DxfAusgabe& aus) {
 }  // namespace
 
 void schreibeKopfbereich(DxfAusgabe& aus) {
-    aus.fest({{0, "SECTION"}, {2, "HEADER"}});
+    aus.schreibe(Form::fest, {{0, "SECTION"}, {2, "HEADER"}});
     schreibeVariablen(aus);
-    aus.fest({0, "ENDSEC"});
+    aus.schreibe(Form::fest, {{0, "ENDSEC"}});
 }
 
 }  // namespace valdrome::dxf

@@ -1,11 +1,12 @@
 #include "plattform/Zieldatei.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <random>
-#include <streambuf>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "plattform/Dateisystem.h"
@@ -39,7 +40,7 @@ Rechte rechteFuer(const fs::path&) { return _S_IREAD | _S_IWRITE; }
 int oeffneNeu(const fs::path& pfad, Rechte rechte) {
     return ::_wopen(pfad.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, rechte);
 }
-long schreibe(int fd, const char* daten, std::size_t anzahl) {
+long schreibeInDatei(int fd, const char* daten, std::size_t anzahl) {
     return ::_write(fd, daten, static_cast<unsigned>(anzahl));
 }
 bool aufPlatte(int fd) { return ::_commit(fd) == 0; }
@@ -61,6 +62,8 @@ std::error_code ersetze(const fs::path& von, const fs::path& nach) {
     }
     return {static_cast<int>(GetLastError()), std::system_category()};
 }
+// Written through, the move is on disk once it returns.
+std::error_code ordnerAufPlatte(const fs::path&) { return {}; }
 // Writing through a symbolic link replaces the file it points to, not the link.
 fs::path wirklichesZiel(const fs::path& ziel) {
     const DWORD attribute = GetFileAttributesW(ziel.c_str());
@@ -98,7 +101,7 @@ Rechte rechteFuer(const fs::path& ziel) {
 int oeffneNeu(const fs::path& pfad, Rechte rechte) {
     return ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rechte);
 }
-long schreibe(int fd, const char* daten, std::size_t anzahl) {
+long schreibeInDatei(int fd, const char* daten, std::size_t anzahl) {
     return static_cast<long>(::write(fd, daten, anzahl));
 }
 bool aufPlatte(int fd) { return ::fsync(fd) == 0; }
@@ -128,6 +131,18 @@ bool schreibgeschuetzt(const fs::path& pfad) {
 std::error_code ersetze(const fs::path& von, const fs::path& nach) {
     if (std::rename(von.c_str(), nach.c_str()) == 0) return {};
     return cFehler(errno);
+}
+// A rename is on disk only once the folder that holds the new name is. Where
+// this folder cannot be synced at all, as one that may be written but not read,
+// or one whose file system has no sync for folders, that is no failure of the
+// run; every other one is.
+std::error_code ordnerAufPlatte(const fs::path& ordner) {
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno == EACCES ? std::error_code{} : cFehler(errno);
+    const int grund = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    if (grund == 0 || grund == EINVAL || grund == EBADF) return {};
+    return cFehler(grund);
 }
 // Writing through a symbolic link replaces the file it points to, not the link.
 fs::path wirklichesZiel(const fs::path& ziel) {
@@ -169,27 +184,21 @@ fs::path temporaerName(const fs::path& ziel) {
 
 // An unbuffered file descriptor behind a buffer of our own, so that every
 // failed write is seen at once with its system error.
-class Zieldatei::Puffer : public std::streambuf {
+class Zieldatei::Puffer {
 public:
-    Puffer(int fd, fs::path ziel) : fd_(fd), ziel_(std::move(ziel)) {
-        setp(speicher_.data(), speicher_.data() + speicher_.size());
-    }
-    ~Puffer() override { schliessen(); }
+    Puffer(int fd, fs::path ziel) : fd_(fd), ziel_(std::move(ziel)) {}
+    ~Puffer() { schliessen(); }
 
-    void leeren() {
-        const char* anfang = pbase();
-        while (anfang < pptr()) {
-            const long geschrieben = schreibe(fd_, anfang, static_cast<std::size_t>(pptr() - anfang));
-            if (geschrieben < 0 && errno == EINTR) continue;
-            if (geschrieben <= 0) wirf(ziel_, "kann nicht geschrieben werden", cFehler(geschrieben < 0 ? errno : ENOSPC));
-            anfang += geschrieben;
-            geschrieben_ += geschrieben;
+    void schreibe(std::string_view bytes) {
+        while (bytes.size() > frei()) {
+            const std::size_t teil = frei();
+            std::copy_n(bytes.data(), teil, speicher_.data() + belegt_);
+            belegt_ += teil;
+            bytes.remove_prefix(teil);
+            leeren();
         }
-        setp(speicher_.data(), speicher_.data() + speicher_.size());
-        if (geschrieben_ - angestossen_ >= vorausBytes) {
-            schonSchreiben(fd_, angestossen_, geschrieben_ - angestossen_);
-            angestossen_ = geschrieben_;
-        }
+        std::copy_n(bytes.data(), bytes.size(), speicher_.data() + belegt_);
+        belegt_ += bytes.size();
     }
 
     void aufPlatteSchreiben() {
@@ -204,28 +213,34 @@ public:
         return schliesse(fd) == 0;
     }
 
-protected:
-    int_type overflow(int_type zeichen) override {
-        leeren();
-        if (!traits_type::eq_int_type(zeichen, traits_type::eof())) {
-            *pptr() = traits_type::to_char_type(zeichen);
-            pbump(1);
-        }
-        return traits_type::not_eof(zeichen);
-    }
-
-    int sync() override {
-        leeren();
-        return 0;
-    }
-
 private:
     // Every megabyte written goes on its way to disk while the rest is made.
     static constexpr long long vorausBytes = 1024 * 1024;
 
+    std::size_t frei() const { return speicher_.size() - belegt_; }
+
+    void leeren() {
+        const char* anfang = speicher_.data();
+        const char* const ende = anfang + belegt_;
+        while (anfang < ende) {
+            const auto anzahl = static_cast<std::size_t>(ende - anfang);
+            const long geschrieben = schreibeInDatei(fd_, anfang, anzahl);
+            if (geschrieben < 0 && errno == EINTR) continue;
+            if (geschrieben <= 0) wirf(ziel_, "kann nicht geschrieben werden", cFehler(geschrieben < 0 ? errno : ENOSPC));
+            anfang += geschrieben;
+            geschrieben_ += geschrieben;
+        }
+        belegt_ = 0;
+        if (geschrieben_ - angestossen_ >= vorausBytes) {
+            schonSchreiben(fd_, angestossen_, geschrieben_ - angestossen_);
+            angestossen_ = geschrieben_;
+        }
+    }
+
     int fd_;
     fs::path ziel_;
     std::array<char, 64 * 1024> speicher_{};
+    std::size_t belegt_ = 0;
     long long geschrieben_ = 0;
     long long angestossen_ = 0;  // written bytes already sent on their way
 };
@@ -248,12 +263,9 @@ Zieldatei::Zieldatei(const fs::path& ziel) : ziel_(wirklichesZiel(ziel)) {
         wirf(ziel_, "kann nicht angelegt werden", cFehler(grund));
     }
     puffer_ = std::make_unique<Puffer>(fd, ziel_);
-    strom_ = std::make_unique<std::ostream>(puffer_.get());
-    strom_->exceptions(std::ios::badbit);
 }
 
 Zieldatei::~Zieldatei() {
-    strom_.reset();
     puffer_.reset();
     if (!abgeschlossen_ && !temporaer_.empty()) {
         std::error_code fehler;
@@ -261,7 +273,7 @@ Zieldatei::~Zieldatei() {
     }
 }
 
-std::ostream& Zieldatei::strom() { return *strom_; }
+void Zieldatei::schreibe(std::string_view bytes) { puffer_->schreibe(bytes); }
 
 void Zieldatei::abschliessen() {
     puffer_->aufPlatteSchreiben();
@@ -269,7 +281,11 @@ void Zieldatei::abschliessen() {
     if (const std::error_code grund = ersetze(temporaer_, ziel_)) {
         wirf(ziel_, "kann nicht ersetzt werden", grund);
     }
-    abgeschlossen_ = true;
+    abgeschlossen_ = true;  // the temporary file is the target now
+    // Reported although the new file is in place: it may not survive a power cut.
+    if (const std::error_code grund = ordnerAufPlatte(temporaer_.parent_path())) {
+        wirf(ziel_, "kann nicht gespeichert werden", grund);
+    }
 }
 
 }  // namespace valdrome

@@ -2,24 +2,28 @@
 
 #include <filesystem>
 #include <memory>
-#include <ostream>
+#include <string_view>
+
+#include "plattform/Senke.h"
 
 namespace valdrome {
 
 // An output file that appears at its path whole or not at all. Everything is
 // written to a new temporary file in the target's folder; abschliessen() flushes
-// it to disk and moves it over the target. Until then an existing target keeps
-// every byte, and a Zieldatei that is dropped without abschliessen() removes its
-// temporary file.
-class Zieldatei {
+// it to disk, moves it over the target and flushes the folder, so that the move
+// survives a power cut. Until then an existing target keeps every byte, and a
+// Zieldatei that is dropped without abschliessen() removes its temporary file.
+// abschliessen() throws when the folder cannot be flushed, although the new file
+// is in place by then.
+class Zieldatei final : public Senke {
 public:
     explicit Zieldatei(const std::filesystem::path& ziel);
     ~Zieldatei();
     Zieldatei(const Zieldatei&) = delete;
     Zieldatei& operator=(const Zieldatei&) = delete;
 
-    // Write failures throw Umwandlungsfehler from here, with the system's reason.
-    std::ostream& strom();
+    // A failed write throws Umwandlungsfehler, with the system's reason.
+    void schreibe(std::string_view bytes) override;
 
     void abschliessen();
 
@@ -28,7 +32,6 @@ private:
     std::filesystem::path ziel_;
     std::filesystem::path temporaer_;
     std::unique_ptr<Puffer> puffer_;
-    std::unique_ptr<std::ostream> strom_;
     bool abgeschlossen_ = false;
 };
 

@@ -36,7 +36,8 @@ void pruefeZiel(const fs::path& layerdatei, const fs::path& dxfdatei) {
 }
 
 void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
-                   const fs::path& layerdatei, const fs::path& konfigdatei) {
+                   const fs::path& layerdatei, const fs::path& konfigdatei,
+                   Umwandlungsergebnis& ergebnis) {
     dxf::Handlezaehler handles;
 
     dxf::DXFAnfang(aus);
@@ -45,6 +46,7 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
         const Layerattribute attribute = attributeFuer(satz, optionen, konfigdatei);
         dxf::schreibeLayer(aus, handle, layername, attribute.farbe, attribute.linientyp,
                            attribute.linienstaerke);
+        ++ergebnis.layer;
     });
     dxf::DXFMitte(aus);
     if (optionen.Beschriftung) {
@@ -53,6 +55,7 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
             const std::string handle = handles.naechster();
             dxf::schreibeBeschriftung(aus, handle, layername, beschriftungsY(beschriftungsindex));
             ++beschriftungsindex;
+            ++ergebnis.beschriftungen;
         });
     }
     dxf::DXFSchluss(aus);
@@ -60,18 +63,23 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
 
 }  // namespace
 
-void umwandeln(const Umwandlungsoptionen& optionen, const fs::path& layerdatei,
-               const fs::path& dxfdatei, const fs::path& konfigdatei) {
+Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const fs::path& layerdatei,
+                              const fs::path& dxfdatei, const fs::path& konfigdatei) {
     pruefeZiel(layerdatei, dxfdatei);
     Zieldatei ziel(dxfdatei);
-    dxf::DxfAusgabe aus(ziel.strom());
+    dxf::DxfAusgabe aus(ziel);
+    Umwandlungsergebnis ergebnis;
+    ergebnis.konfiguriert = (optionen.StiftUebernehmen || optionen.StrichUebernehmen ||
+                             optionen.FarbeUebernehmen) &&
+                            FileExist(konfigdatei);
     try {
-        schreibeDatei(aus, optionen, layerdatei, konfigdatei);
+        schreibeDatei(aus, optionen, layerdatei, konfigdatei, ergebnis);
     } catch (const Ueberlauf& ueberlauf) {
         throw Umwandlungsfehler("Die Layerdatei \"" + alsText(layerdatei) +
                                 "\" enthält zu viele Layer: " + ueberlauf.what() + ".");
     }
     ziel.abschliessen();
+    return ergebnis;
 }
 
 }  // namespace valdrome

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,26 +8,22 @@
 
 #include "dxf/DxfAusgabe.h"
 #include "dxf/ErzeugteSaetze.h"
+#include "dxf/FesteBloecke.h"
 #include "dxf/Handlezaehler.h"
 #include "plattform/Fehler.h"
+#include "plattform/Senke.h"
 #include "support/Dateien.h"
+#include "support/DxfSchreiben.h"
 
 namespace valdrome::dxf {
 namespace {
 
 using test::crlf;
-
-template <typename Schreiben>
-std::string geschrieben(Schreiben schreiben) {
-    std::ostringstream puffer;
-    DxfAusgabe aus(puffer);
-    schreiben(aus);
-    return puffer.str();
-}
+using test::geschrieben;
 
 TEST(DxfAusgabe, FesterTextFolgtDerFormatierregel) {
     struct Fall {
-        Gruppe gruppe;
+        Paar paar;
         std::string_view erwartet;
     };
     const Fall faelle[] = {
@@ -65,10 +60,13 @@ TEST(DxfAusgabe, FesterTextFolgtDerFormatierregel) {
         {{1, "  a"}, "  1\r\n  a\r\n"},
     };
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.gruppe.code);
-        EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.fest(fall.gruppe); }), fall.erwartet);
+        SCOPED_TRACE(fall.paar.code);
+        EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.schreibe(Form::fest, {fall.paar}); }),
+                  fall.erwartet);
     }
-    EXPECT_EQ(geschrieben([](DxfAusgabe& aus) { aus.fest({{0, "SECTION"}, {70, 1}}); }),
+    EXPECT_EQ(geschrieben([](DxfAusgabe& aus) {
+                  aus.schreibe(Form::fest, {{0, "SECTION"}, {70, 1}});
+              }),
               "  0\r\nSECTION\r\n 70\r\n     1\r\n");
 }
 
@@ -86,20 +84,25 @@ TEST(DxfAusgabe, GanzzahlbreiteAnDenGrenzenDerBereiche) {
 
 TEST(DxfAusgabe, SchlichtePaareOhneAusrichtung) {
     struct Fall {
-        int code;
-        std::string_view wert;
+        Paar paar;
         std::string_view erwartet;
     };
     const Fall faelle[] = {
-        {0, "LAYER", "0\r\nLAYER\r\n"},
-        {62, "7", "62\r\n7\r\n"},
-        {370, "-3", "370\r\n-3\r\n"},
-        {1000, "x", "1000\r\nx\r\n"},
-        {2, "", "2\r\n\r\n"},
-        {2, " a ", "2\r\n a \r\n"},
+        {{0, "LAYER"}, "0\r\nLAYER\r\n"},
+        {{62, "7"}, "62\r\n7\r\n"},
+        {{370, "-3"}, "370\r\n-3\r\n"},
+        {{1000, "x"}, "1000\r\nx\r\n"},
+        {{2, ""}, "2\r\n\r\n"},
+        {{2, " a "}, "2\r\n a \r\n"},
+        // Integers too, whatever width their code has in fixed text.
+        {{20, -32768}, "20\r\n-32768\r\n"},
+        {{70, 0}, "70\r\n0\r\n"},
+        {{90, 12345}, "90\r\n12345\r\n"},
+        {{370, -3}, "370\r\n-3\r\n"},
     };
     for (const Fall& fall : faelle) {
-        EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.schlicht(fall.code, fall.wert); }),
+        SCOPED_TRACE(fall.paar.code);
+        EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.schreibe(Form::schlicht, {fall.paar}); }),
                   fall.erwartet);
     }
 }
@@ -107,9 +110,73 @@ TEST(DxfAusgabe, SchlichtePaareOhneAusrichtung) {
 TEST(DxfAusgabe, ObereBytesGehenUnveraendertDurch) {
     std::string bytes;
     for (int b = 0x80; b <= 0xFF; ++b) bytes.push_back(static_cast<char>(b));
-    EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.zeile(bytes); }), bytes + "\r\n");
-    EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.schlicht(2, bytes); }),
+    EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.schreibe(Form::fest, {{1, bytes}}); }),
+              "  1\r\n" + bytes + "\r\n");
+    EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.schreibe(Form::schlicht, {{2, bytes}}); }),
               "2\r\n" + bytes + "\r\n");
+}
+
+// Keeps every write apart, to see how the bytes were handed over.
+class Mitschrift : public Senke {
+public:
+    void schreibe(std::string_view bytes) override { stuecke.emplace_back(bytes); }
+    std::vector<std::string> stuecke;
+};
+
+// A record goes to the sink in one write, holding its own bytes and no more,
+// whether it is longer or shorter than the one before.
+TEST(DxfAusgabe, JederAufrufIstEinSchreibenSeinerBytes) {
+    Mitschrift senke;
+    DxfAusgabe aus(senke);
+    const std::string lang(300, 'x');
+    aus.schreibe(Form::schlicht, {{0, "LAYER"}, {2, lang}, {70, 0}});
+    aus.schreibe(Form::fest, {{0, "ENDTAB"}});
+    aus.schreibe(Form::schlicht, {{2, lang}, {2, lang}});
+    EXPECT_EQ(senke.stuecke, (std::vector<std::string>{crlf({"0", "LAYER", "2", lang, "70", "0"}),
+                                                       crlf({"  0", "ENDTAB"}),
+                                                       crlf({"2", lang, "2", lang})}));
+}
+
+// Takes bytes up to a limit, then fails as a full disk does.
+class VolleSenke : public Senke {
+public:
+    explicit VolleSenke(std::size_t grenze) : frei_(grenze) {}
+    void schreibe(std::string_view bytes) override {
+        if (bytes.size() > frei_) throw Umwandlungsfehler("Platte voll");
+        frei_ -= bytes.size();
+    }
+
+private:
+    std::size_t frei_;
+};
+
+TEST(DxfAusgabe, DerFehlerDerSenkeKommtUnveraendertHeraus) {
+    const auto layer = [](DxfAusgabe& aus) {
+        schreibeLayer(aus, "1001", "L", "7", "ByLayer", "-3");
+    };
+    const std::size_t haelfteA = geschrieben(DXFAnfang).size() / 2;
+    struct Fall {
+        const char* name;
+        void (*schreiben)(DxfAusgabe&);
+        std::size_t grenze;
+    };
+    const Fall faelle[] = {
+        {"Layer", layer, 0},
+        {"Layer", layer, 10},
+        {"Block A", DXFAnfang, 0},
+        {"Block A", DXFAnfang, haelfteA},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.name) + " at " + std::to_string(fall.grenze));
+        VolleSenke senke(fall.grenze);
+        DxfAusgabe aus(senke);
+        try {
+            fall.schreiben(aus);
+            ADD_FAILURE() << "no failure";
+        } catch (const Umwandlungsfehler& fehler) {
+            EXPECT_STREQ(fehler.what(), "Platte voll");
+        }
+    }
 }
 
 TEST(ErzeugteSaetze, LayerSatz) {

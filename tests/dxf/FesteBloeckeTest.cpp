@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 
 #include "dxf/FesteBloecke.h"
+#include "support/DxfSchreiben.h"
 #include "support/Sha256.h"
 
 namespace valdrome::dxf {
@@ -19,22 +19,15 @@ struct Block {
 
 class FesterBlock : public ::testing::TestWithParam<Block> {};
 
-std::string geschrieben(void (*schreiben)(DxfAusgabe&)) {
-    std::ostringstream puffer;
-    DxfAusgabe aus(puffer);
-    schreiben(aus);
-    return puffer.str();
-}
-
 TEST_P(FesterBlock, HatSeineZeilenzahlUndSeinenHash) {
     const Block& block = GetParam();
-    const std::string text = geschrieben(block.schreiben);
+    const std::string text = test::geschrieben(block.schreiben);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), block.zeilen);
     EXPECT_EQ(test::sha256Hex(text), block.sha256);
 }
 
 TEST_P(FesterBlock, EndetJedeZeileMitCrLf) {
-    const std::string text = geschrieben(GetParam().schreiben);
+    const std::string text = test::geschrieben(GetParam().schreiben);
     ASSERT_GE(text.size(), 2u);
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -1,9 +1,9 @@
 """Valdrome's output read back by independent DXF readers: ezdxf and GDAL's ogrinfo.
 
-Usage: /usr/bin/python3 leser.py PATH/TO/valdrome_umwandeln
+Usage: /usr/bin/python3 leser.py PATH/TO/valdrome
 
 Writes a set of layer lists (and a mapping file), converts each with the
-command-line tool under many settings and loads every DXF file with ezdxf and
+program on its command line under many settings and loads every DXF file with ezdxf and
 ogrinfo. The expected layers and labels are worked out here from the list
 itself, with this file's own copy of the name clean-up and attribute tables.
 """
@@ -309,7 +309,7 @@ def unterschied(was, soll, ist):
 
 
 def main():
-    werkzeug = sys.argv[1]
+    programm = sys.argv[1]
     listen = {"gemischt": gemischte_liste(), "gross": grosse_liste(3000)}
     fehlschlaege = 0
     with tempfile.TemporaryDirectory(prefix="valdrome-leser-") as ordner:
@@ -327,12 +327,13 @@ def main():
             schluessel = [n.lower() for n, *_rest in layer]
             assert len(set(schluessel)) == len(schluessel), f"Fall {nummer}: doppelte Namen"
 
-            argumente = [werkzeug] + (["--kurz"] if not fall["lang"] else [])
+            argumente = [programm, "--ersetzen", "--still"] + (["--kurz"] if not fall["lang"] else [])
             argumente += ["--ebene1"] if fall["modus"] & 1 else []
             argumente += ["--ebene2"] if fall["modus"] & 2 else []
             argumente += ["--beschriftung"] if fall["labels"] else []
             argumente += [SCHALTER[a] for a in sorted(fall["attribute"])]
-            argumente += [str(liste), str(dxf)] + ([str(konfig)] if fall["konfig"] else [])
+            argumente += [f"--konfig={konfig}" if fall["konfig"] else "--ohne-konfig"]
+            argumente += [str(liste), str(dxf)]
             lauf = subprocess.run(argumente, capture_output=True)
             if lauf.returncode != 0:
                 fehler = [f"Umwandlung, Status {lauf.returncode}: {lauf.stderr.decode(errors='replace')}"]

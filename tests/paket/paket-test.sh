@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the .deb package, installs it, and starts the installed program on a
-# display of its own: the window must appear, quickly.
+# Builds the .deb package, installs it, converts with the installed program on
+# its command line, and starts it on a display of its own: the window must
+# appear, quickly.
 #
 #   paket-test.sh BUILD_DIR
 #
@@ -64,6 +65,18 @@ if command -v desktop-file-validate >/dev/null 2>&1; then
     desktop-file-validate "$wurzel/usr/share/applications/valdrome.desktop" ||
         fehler "the desktop entry is not valid"
 fi
+
+# --- on the command line, as a script calls it, with no display --------------------------
+version=$("$wurzel/usr/bin/valdrome" --version) || fehler "valdrome --version failed"
+[ "$version" = "Valdrome 1.0.3" ] || fehler "valdrome --version printed '$version'"
+# Columns: kind 1, long name 3, short name 32, pen 47, line style 50, colour 53.
+printf 'u Wand                         WAND            2  3   4\r\n' >"$ordner/liste.txt"
+"$wurzel/usr/bin/valdrome" -a "$ordner/liste.txt" "$ordner/plan.dxf" >"$ordner/zeile" ||
+    fehler "the installed program could not convert: $(cat "$ordner/zeile")"
+grep -q '1 Layer' "$ordner/zeile" || fehler "unexpected success line: $(cat "$ordner/zeile")"
+tail -c 5 "$ordner/plan.dxf" | od -c | grep -q 'E   O   F  \\r  \\n' ||
+    fehler "the converted file does not end with EOF"
+echo "the installed program converts on its command line"
 
 # --- started from where a desktop starts it ------------------------------------------
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &

@@ -102,12 +102,8 @@ TEST_P(Ausgabefehler, MeldetDateiUndGrundUndLaesstAllesWieEsWar) {
     fall.einrichten(a);
     const test::Ordnerabbild vorher = abbild(a.ordner.pfad());
 
-    const test::Kindlauf lauf = test::umwandelnImKind({a.liste.string(), a.dxf.string()}, a.umgebung);
-    if (!lauf.nichtGestartet.empty()) {
-        ASSERT_EQ(lauf.nichtGestartet.find("execv"), std::string::npos) << lauf.nichtGestartet;
-        GTEST_SKIP() << "the system does not allow this fault here: " << lauf.nichtGestartet;
-    }
-    ASSERT_TRUE(lauf.beendet) << "ended by signal " << -lauf.status;
+    const test::Kindlauf lauf = test::umwandelnImKind({"--ohne-konfig", a.liste.string(), a.dxf.string()}, a.umgebung);
+    if (!test::gestartetUndBeendet(lauf)) return;
     EXPECT_EQ(temporaereDateien(a.ordner.pfad()), std::vector<std::string>{});
 
     if (fall.grund.empty()) {
@@ -149,6 +145,16 @@ INSTANTIATE_TEST_SUITE_P(
                         a.umgebung.alsNiemand = true;
                     },
                     systemtext(EACCES)},
+        // A folder that may be written but not read cannot be synced after the
+        // move: the file is written all the same.
+        Ausgabefall{"ZielordnerNurBeschreibbar",
+                    [](Aufbau& a) {
+                        fs::permissions(a.aus, fs::perms::owner_read | fs::perms::group_read |
+                                                   fs::perms::others_read,
+                                        fs::perm_options::remove);
+                        a.umgebung.alsNiemand = true;
+                    },
+                    ""},
         // A target that this user may not write, and one that only its owner may
         // replace (a sticky folder): the latter fails at the very end, when the
         // finished file is moved into place.

@@ -21,12 +21,14 @@
 #include "robust/Kindprozess.h"
 #include "robust/Pruefen.h"
 #include "support/Dateien.h"
+#include "support/Durchlaufregeln.h"
 #include "support/Layerliste.h"
 
 namespace valdrome {
 namespace {
 
 namespace fs = std::filesystem;
+using test::alsListe;
 using test::gruppenzeile;
 using test::layerzeile;
 using test::leseDatei;
@@ -42,12 +44,6 @@ std::string mitEinsatz(std::string zeile, std::size_t spalte, std::string_view e
     if (zeile.size() < spalte) zeile.resize(spalte, ' ');
     zeile.replace(spalte - 1, 1, einsatz);
     return zeile;
-}
-
-std::string alsListe(const std::vector<std::string>& zeilen) {
-    std::string text;
-    for (const std::string& zeile : zeilen) text += zeile + "\r\n";
-    return text;
 }
 
 class FeindlicheEingabe : public ::testing::Test {
@@ -175,22 +171,6 @@ std::string zufallsbytes(std::size_t groesse, std::uint32_t saat,
     return daten;
 }
 
-// How many layers the pass rules give for these bytes, counted here on its own.
-std::size_t layerIn(std::string_view daten, const Umwandlungsoptionen& o) {
-    std::size_t anzahl = 0;
-    for (std::size_t pos = 0; pos < daten.size();) {
-        const std::size_t ende = std::min(daten.find_first_of("\r\n", pos), daten.size());
-        const std::string_view zeile = daten.substr(pos, ende - pos);
-        pos = ende + (daten.substr(ende, 2) == "\r\n" ? 2 : 1);
-        const std::string_view art = zeile.substr(0, 1);
-        if (zeile.starts_with("eF")) break;
-        if (art == o.KennungE1 || art == o.KennungE2) continue;
-        if (art != o.KennungE3) break;
-        ++anzahl;
-    }
-    return anzahl;
-}
-
 struct Binaerfall {
     const char* name;
     friend void PrintTo(const Binaerfall& fall, std::ostream* aus) { *aus << fall.name; }
@@ -212,7 +192,7 @@ TEST_P(Binaerdatei, GibtWohlgeformteDateiMitDenLayernDerRegeln) {
 
     const test::Dxfbefund befund = umwandelnMit(daten, konfig);
     ASSERT_EQ(befund.fehler, "");
-    EXPECT_EQ(befund.layernamen.size(), layerIn(daten, optionen));
+    EXPECT_EQ(befund.layernamen.size(), test::zaehleLayersaetze(daten, optionen));
 }
 
 const std::vector<std::string> satzarten = {"u", "g", "b"};
@@ -220,10 +200,10 @@ const std::vector<std::string> satzarten = {"u", "g", "b"};
 INSTANTIATE_TEST_SUITE_P(
     Robust, Binaerdatei,
     ::testing::Values(
-        Binaerfall{"Programmdatei", [] { return leseDatei(VALDROME_UMWANDELN); }, nullptr, nullptr},
+        Binaerfall{"Programmdatei", [] { return leseDatei(VALDROME_PROGRAMM); }, nullptr, nullptr},
         // The same, with the kinds that its bytes begin with: the first line is a layer.
         Binaerfall{"ProgrammdateiMitPassendenKennungen",
-                   [] { return leseDatei(VALDROME_UMWANDELN); }, nullptr,
+                   [] { return leseDatei(VALDROME_PROGRAMM); }, nullptr,
                    [](Umwandlungsoptionen& o) {
                        o.KennungE1 = std::string(1, '\0');
                        o.KennungE2 = "\xFF";
@@ -272,11 +252,7 @@ TEST_P(UnlesbareEingabe, ScheitertMitGrundOderNimmtDieEingebautenTabellen) {
     const test::Ordnerabbild vorher = test::abbild(ordner.pfad());
 
     const test::Kindlauf lauf = test::umwandelnImKind(argumente, {.alsNiemand = true, .dateigrenze = {}});
-    if (!lauf.nichtGestartet.empty()) {
-        ASSERT_EQ(lauf.nichtGestartet.find("execv"), std::string::npos) << lauf.nichtGestartet;
-        GTEST_SKIP() << "the system does not allow this fault here: " << lauf.nichtGestartet;
-    }
-    ASSERT_TRUE(lauf.beendet) << "ended by signal " << -lauf.status;
+    if (!test::gestartetUndBeendet(lauf)) return;
     EXPECT_EQ(test::temporaereDateien(ordner.pfad()), std::vector<std::string>{});
     if (!fall.datei) {
         // A mapping file that is no file counts as none: the built-in tables apply.
@@ -296,8 +272,13 @@ TEST_P(UnlesbareEingabe, ScheitertMitGrundOderNimmtDieEingebautenTabellen) {
 
 const std::vector<std::string> alleAttribute = {"--stift", "--strich", "--farbe"};
 
-std::vector<std::string> mit(std::vector<std::string> argumente, const std::vector<fs::path>& pfade) {
-    for (const fs::path& pfad : pfade) argumente.push_back(pfad.string());
+// The program's arguments: the settings, the list and the DXF file, and the
+// mapping file when one is given, else the built-in tables.
+std::vector<std::string> mit(std::vector<std::string> argumente, const fs::path& liste,
+                             const fs::path& dxf, const fs::path& konfig = {}) {
+    argumente.push_back(konfig.empty() ? "--ohne-konfig" : "--konfig=" + konfig.string());
+    argumente.push_back(liste.string());
+    argumente.push_back(dxf.string());
     return argumente;
 }
 
@@ -307,43 +288,43 @@ INSTANTIATE_TEST_SUITE_P(
         Lesefall{"KonfigurationIstEinOrdner",
                  [](auto&, auto& liste, auto& dxf, auto& konfig) {
                      fs::create_directory(konfig);
-                     return mit(alleAttribute, {liste, dxf, konfig});
+                     return mit(alleAttribute, liste, dxf, konfig);
                  },
                  nullptr, ""},
         Lesefall{"KonfigurationOhneLeserecht",
                  [](auto&, auto& liste, auto& dxf, auto& konfig) {
                      schreibeDatei(konfig, "Stift 1   42\r\n");
                      fs::permissions(konfig, fs::perms::none);
-                     return mit(alleAttribute, {liste, dxf, konfig});
+                     return mit(alleAttribute, liste, dxf, konfig);
                  },
                  "valdrome.cfg", systemtext(EACCES)},
         Lesefall{"LayerlisteOhneLeserecht",
                  [](auto&, auto& liste, auto& dxf, auto&) {
                      fs::permissions(liste, fs::perms::none);
-                     return mit({}, {liste, dxf});
+                     return mit({}, liste, dxf);
                  },
                  "liste.txt", systemtext(EACCES)},
         // A read error amid the file: /proc/self/mem cannot be read at its start.
         Lesefall{"LayerlisteMitLesefehler",
-                 [](auto&, auto&, auto& dxf, auto&) { return mit({}, {"/proc/self/mem", dxf}); },
+                 [](auto&, auto&, auto& dxf, auto&) { return mit({}, "/proc/self/mem", dxf); },
                  "/proc/self/mem", systemtext(EIO)},
         // A device has no end, a pipe blocks until someone writes into it: both
         // are refused before they are read.
         Lesefall{"LayerlisteIstEinGeraet",
-                 [](auto&, auto&, auto& dxf, auto&) { return mit({}, {"/dev/zero", dxf}); },
+                 [](auto&, auto&, auto& dxf, auto&) { return mit({}, "/dev/zero", dxf); },
                  "/dev/zero", "keine gew\xC3\xB6hnliche Datei"},
         Lesefall{"LayerlisteIstEinePipe",
                  [](auto& ordner, auto&, auto& dxf, auto&) {
                      if (::mkfifo((ordner / "pipe.txt").c_str(), 0644) != 0) {
                          throw std::system_error(errno, std::generic_category(), "mkfifo");
                      }
-                     return mit({}, {ordner / "pipe.txt", dxf});
+                     return mit({}, ordner / "pipe.txt", dxf);
                  },
                  "pipe.txt", "keine gew\xC3\xB6hnliche Datei"},
         Lesefall{"LayerlisteIstEinOrdner",
                  [](auto& ordner, auto&, auto& dxf, auto&) {
                      fs::create_directory(ordner / "ordner.txt");
-                     return mit({}, {ordner / "ordner.txt", dxf});
+                     return mit({}, ordner / "ordner.txt", dxf);
                  },
                  "ordner.txt", "ist ein Ordner"}),
     [](const auto& info) { return std::string(info.param.name); });

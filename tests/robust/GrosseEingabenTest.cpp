@@ -85,9 +85,9 @@ TEST_P(GrosseEingabe, GibtWohlgeformteDateiMitWenigSpeicher) {
                    dxf = ordner / "Layer.dxf";
     fall.erzeugen(liste, konfig);
     std::vector<std::string> argumente = fall.einstellungen;
+    argumente.push_back(fs::exists(konfig) ? "--konfig=" + konfig.string() : "--ohne-konfig");
     argumente.push_back(liste.string());
     argumente.push_back(dxf.string());
-    if (fs::exists(konfig)) argumente.push_back(konfig.string());
     const std::uintmax_t eingabe = std::max(fs::file_size(liste),
                                             fs::exists(konfig) ? fs::file_size(konfig) : 0);
     ASSERT_GE(eingabe, gross);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
@@ -54,24 +56,25 @@ struct Kindlauf {
 inline const std::string& programmFuerNiemand() {
     static const TempOrdner ordner;
     static const std::string programm = [] {
-        const std::filesystem::path kopie = ordner / "valdrome_umwandeln";
-        std::filesystem::copy_file(VALDROME_UMWANDELN, kopie);
+        const std::filesystem::path kopie = ordner / "valdrome";
+        std::filesystem::copy_file(VALDROME_PROGRAMM, kopie);
         return kopie.string();
     }();
     return programm;
 }
 
-// Runs valdrome_umwandeln with these arguments in a child process and waits for
-// it. The peak memory is the child's own ru_maxrss from wait4. It also counts
+// Runs the program on its command line with these arguments in a child process
+// and waits for it. It may replace an existing DXF file, as the tests expect,
+// and keeps its success line to itself. The peak memory is the child's own ru_maxrss from wait4. It also counts
 // the pages the child shared with this process between fork and exec, so this
 // process must stay small for the figure to mean something.
 inline Kindlauf umwandelnImKind(const std::vector<std::string>& argumente,
                                 const Kindumgebung& umgebung = {}) {
     static constexpr int nichtGestartetStatus = 125;
     const bool alsNiemand = umgebung.alsNiemand && ::geteuid() == 0;
-    const std::string programm = alsNiemand ? programmFuerNiemand() : VALDROME_UMWANDELN;
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(programm.c_str()));
+    const std::string programm = alsNiemand ? programmFuerNiemand() : VALDROME_PROGRAMM;
+    std::string ersetzen = "--ersetzen", still = "--still";
+    std::vector<char*> argv{const_cast<char*>(programm.c_str()), ersetzen.data(), still.data()};
     for (const std::string& argument : argumente) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
@@ -133,6 +136,27 @@ inline Kindlauf umwandelnImKind(const std::vector<std::string>& argumente,
         lauf.nichtGestartet = lauf.fehlerausgabe;
     }
     return lauf;
+}
+
+namespace detail {
+
+inline void pruefeStart(const Kindlauf& lauf) {
+    if (!lauf.nichtGestartet.empty()) {
+        ASSERT_EQ(lauf.nichtGestartet.find("execv"), std::string::npos) << lauf.nichtGestartet;
+        GTEST_SKIP() << "the system does not allow this fault here: " << lauf.nichtGestartet;
+    }
+    ASSERT_TRUE(lauf.beendet) << "ended by signal " << -lauf.status;
+}
+
+}  // namespace detail
+
+// Whether a run that was to meet a system fault started as asked and ended by
+// itself; the test goes on only then. A fault that this system does not allow
+// here (no other user, no file size limit) skips the test; a tool that could not
+// be started, or a run that a signal ended, fails it.
+inline bool gestartetUndBeendet(const Kindlauf& lauf) {
+    detail::pruefeStart(lauf);
+    return !::testing::Test::IsSkipped() && !::testing::Test::HasFatalFailure();
 }
 
 }  // namespace valdrome::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -7,6 +8,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace valdrome::test {
 
@@ -53,6 +55,18 @@ inline std::string crlf(std::initializer_list<std::string_view> zeilen) {
         text.append("\r\n");
     }
     return text;
+}
+
+// The lines of a text as the program reads them: a line ends at CR LF, LF or a
+// lone CR, and a last line without an end counts too.
+inline std::vector<std::string_view> zerlegeInZeilen(std::string_view text) {
+    std::vector<std::string_view> zeilen;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t ende = std::min(text.find_first_of("\r\n", pos), text.size());
+        zeilen.push_back(text.substr(pos, ende - pos));
+        pos = ende + (text.substr(ende, 2) == "\r\n" ? 2 : 1);
+    }
+    return zeilen;
 }
 
 }  // namespace valdrome::test

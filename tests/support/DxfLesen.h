@@ -1,19 +1,16 @@
 #pragma once
 
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dxf/FesteBloecke.h"
+#include "support/DxfSchreiben.h"
 
 namespace valdrome::test {
 
 inline std::string festerBlock(void (*schreiben)(dxf::DxfAusgabe&)) {
-    std::ostringstream puffer;
-    dxf::DxfAusgabe aus(puffer);
-    schreiben(aus);
-    return puffer.str();
+    return geschrieben(schreiben);
 }
 
 // What a run wrote between its fixed blocks: the LAYER records after block A

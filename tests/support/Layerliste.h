@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace valdrome::test {
 
@@ -27,6 +28,13 @@ inline std::string layerzeile(std::string_view kennung, std::string_view langnam
     zeile.resize(52, ' ');
     zeile.append(farbe);
     return zeile;
+}
+
+// The lines as a layer list, each ended by CR LF as the export ends them.
+inline std::string alsListe(const std::vector<std::string>& zeilen) {
+    std::string text;
+    for (const std::string& zeile : zeilen) text += zeile + "\r\n";
+    return text;
 }
 
 }  // namespace valdrome::test

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "umwandlung/Umwandlung.h"
+#include "app/Stapellauf.h"
+#include "dxf/FesteBloecke.h"
 #include "layers/Attributtabellen.h"
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
 #include "support/Layerliste.h"
+#include "umwandlung/Umwandlung.h"
 
 namespace valdrome {
 namespace {
@@ -18,8 +20,9 @@ namespace fs = std::filesystem;
 using test::leseDatei;
 using test::werte;
 
-// Each folder holds a layer list, its settings (one word per line), perhaps a
-// mapping file, and the records expected between the fixed blocks.
+// Each folder holds a layer list, its settings (one setting of the program's
+// command line per line), perhaps a mapping file, and the records expected
+// between the fixed blocks.
 std::vector<std::string> faelle() {
     std::vector<std::string> namen;
     for (const auto& eintrag : fs::directory_iterator(VALDROME_TESTDATEN)) {
@@ -29,24 +32,25 @@ std::vector<std::string> faelle() {
     return namen;
 }
 
-Umwandlungsoptionen optionenAus(const fs::path& datei) {
-    Umwandlungsoptionen optionen;
-    std::istringstream text(leseDatei(datei));
+std::string utf8(const fs::path& pfad) {
+    const std::u8string text = pfad.u8string();
+    return {text.begin(), text.end()};
+}
+
+// The case's settings, its mapping file or none, the list and the output file,
+// as the program's command line takes them.
+std::vector<std::string> argumenteFuer(const fs::path& fall, const fs::path& dxf) {
+    std::vector<std::string> argumente{"--still"};
+    std::istringstream text(leseDatei(fall / "optionen.txt"));
     for (std::string wort; std::getline(text, wort);) {
         if (!wort.empty() && wort.back() == '\r') wort.pop_back();
-        if (wort == "Kurznamen") optionen.LangeLayernamen = false;
-        else if (wort == "Ebene1") optionen.Ebene1 = true;
-        else if (wort == "Ebene2") optionen.Ebene2 = true;
-        else if (wort == "Beschriftung") optionen.Beschriftung = true;
-        else if (wort == "Stift") optionen.StiftUebernehmen = true;
-        else if (wort == "Strich") optionen.StrichUebernehmen = true;
-        else if (wort == "Farbe") optionen.FarbeUebernehmen = true;
-        else if (wort.starts_with("KennungE1=")) optionen.KennungE1 = wort.substr(10);
-        else if (wort.starts_with("KennungE2=")) optionen.KennungE2 = wort.substr(10);
-        else if (wort.starts_with("KennungE3=")) optionen.KennungE3 = wort.substr(10);
-        else ADD_FAILURE() << "unknown setting " << wort << " in " << datei;
+        argumente.push_back(wort);
     }
-    return optionen;
+    const fs::path konfig = fall / "valdrome.cfg";
+    argumente.push_back(fs::exists(konfig) ? "--konfig=" + utf8(konfig) : "--ohne-konfig");
+    argumente.push_back(utf8(fall / "liste.txt"));
+    argumente.push_back(utf8(dxf));
+    return argumente;
 }
 
 class Beispielumwandlung : public ::testing::TestWithParam<std::string> {};
@@ -60,8 +64,8 @@ TEST_P(Beispielumwandlung, SchreibtGenauDieErwarteteDatei) {
         test::festerBlock(dxf::DXFSchluss);
 
     test::TempOrdner ordner;
-    umwandeln(optionenAus(fall / "optionen.txt"), fall / "liste.txt", ordner / "Layer.dxf",
-              fall / "valdrome.cfg");
+    std::ostringstream aus, fehler;
+    ASSERT_EQ(stapellauf(argumenteFuer(fall, ordner / "Layer.dxf"), aus, fehler), 0) << fehler.str();
     EXPECT_EQ(leseDatei(ordner / "Layer.dxf"), erwartet);
 }
 

@@ -15,6 +15,7 @@ namespace valdrome {
 namespace {
 
 namespace fs = std::filesystem;
+using test::alsListe;
 using test::crlf;
 using test::gruppenzeile;
 using test::layerzeile;
@@ -23,12 +24,6 @@ using test::schreibeDatei;
 using test::werte;
 
 using Zeilen = std::vector<std::string>;
-
-std::string alsListe(const Zeilen& zeilen) {
-    std::string text;
-    for (const std::string& zeile : zeilen) text += zeile + "\r\n";
-    return text;
-}
 
 class UmwandlungsTest : public ::testing::Test {
 protected:

@@ -35,3 +35,9 @@ if(UNIX AND NOT APPLE)
     set_tests_properties(e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE
         ENVIRONMENT "${e2e_umgebung}")
 endif()
+
+# The real program on its command line, without a display.
+if(UNIX)
+    add_test(NAME befehlszeile COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/qt/befehlszeile.sh $<TARGET_FILE:valdrome>)
+    set_tests_properties(befehlszeile PROPERTIES TIMEOUT 120)
+endif()

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace valdrome {
+
+// Where the bytes of an output go. A write takes all of its bytes or throws
+// Umwandlungsfehler with the reason, so there is no state to ask afterwards.
+class Senke {
+public:
+    virtual void schreibe(std::string_view bytes) = 0;
+
+protected:
+    ~Senke() = default;
+};
+
+}  // namespace valdrome

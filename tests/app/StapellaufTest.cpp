@@ -1,0 +1,221 @@
+// The program on its command line: exit status, messages, the success line,
+// the mapping file, and output identical to the window's.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Dialogskript.h"
+#include "app/Stapellauf.h"
+#include "app/Umwandlungslauf.h"
+#include "support/Dateien.h"
+#include "support/Layerliste.h"
+
+namespace valdrome {
+namespace {
+
+namespace fs = std::filesystem;
+using test::leseDatei;
+using test::schreibeDatei;
+using Argumente = std::vector<std::string>;
+
+std::string utf8(const fs::path& pfad) {
+    const std::u8string text = pfad.u8string();
+    return {text.begin(), text.end()};
+}
+
+struct Lauf {
+    int status;
+    std::string aus;
+    std::string fehler;
+};
+
+Lauf starte(const Argumente& argumente) {
+    std::ostringstream aus, fehler;
+    const int status = stapellauf(argumente, aus, fehler);
+    return {status, aus.str(), fehler.str()};
+}
+
+class StapellaufTest : public ::testing::Test {
+protected:
+    test::TempOrdner ordner;
+    const std::string liste = test::gruppenzeile("g", "Bau") + "\r\n" +
+                              test::layerzeile("u", "Wand", "WAND", " 2", " 3", "  4") + "\r\n" +
+                              test::layerzeile("u", "Tür", "TUER", " 1", " 2", " -3") + "\r\n";
+
+    void SetUp() override { schreibeDatei(ordner / "liste.txt", liste); }
+
+    std::string pfad(const std::string& name) const { return utf8(ordner / name); }
+
+    // Only what is in the folder, so that a left temporary file shows.
+    std::vector<std::string> dateien() const {
+        std::vector<std::string> namen;
+        for (const auto& eintrag : fs::directory_iterator(ordner.pfad())) {
+            namen.push_back(utf8(eintrag.path().filename()));
+        }
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    }
+};
+
+TEST_F(StapellaufTest, ErfolgMeldetDateiLayerBeschriftungenUndHerkunft) {
+    schreibeDatei(ordner / "eigene.cfg", "Stift 1   13\r\nStift 2   18\r\n");
+    struct Fall {
+        Argumente einstellungen;
+        std::string zeile;
+    };
+    const Fall faelle[] = {
+        {{}, "2 Layer, 0 Beschriftungen, keine Attribute übernommen."},
+        {{"-b"}, "2 Layer, 2 Beschriftungen, keine Attribute übernommen."},
+        {{"-s"}, "2 Layer, 0 Beschriftungen, Attribute aus den eingebauten Tabellen."},
+        {{"-s", "--konfig=" + pfad("eigene.cfg")},
+         "2 Layer, 0 Beschriftungen, Attribute aus \"" + pfad("eigene.cfg") + "\"."},
+        {{"-s", "--konfig", pfad("fehlt.cfg")},
+         "2 Layer, 0 Beschriftungen, Attribute aus den eingebauten Tabellen."},
+        {{"-s", "--ohne-konfig"}, "2 Layer, 0 Beschriftungen, Attribute aus den eingebauten Tabellen."},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::PrintToString(fall.einstellungen));
+        Argumente argumente = fall.einstellungen;
+        argumente.insert(argumente.end(), {"-e", pfad("liste.txt"), pfad("plan.dxf")});
+        const Lauf lauf = starte(argumente);
+        EXPECT_EQ(lauf.status, 0);
+        EXPECT_EQ(lauf.aus, "\"" + pfad("plan.dxf") + "\" geschrieben: " + fall.zeile + "\n");
+        EXPECT_EQ(lauf.fehler, "");
+    }
+    const Lauf still = starte({"--still", "-e", pfad("liste.txt"), pfad("plan.dxf")});
+    EXPECT_EQ(still.status, 0);
+    EXPECT_EQ(still.aus, "");
+}
+
+// The mapping file named with --konfig gives the values; --ohne-konfig passes
+// over even a file that exists.
+TEST_F(StapellaufTest, KonfigUndOhneKonfig) {
+    schreibeDatei(ordner / "eigene.cfg", "Stift 1   99\r\nStift 2   77\r\n");
+    ASSERT_EQ(starte({"-s", "--konfig=" + pfad("eigene.cfg"), pfad("liste.txt"), pfad("k.dxf")}).status, 0);
+    ASSERT_EQ(starte({"-s", "--ohne-konfig", pfad("liste.txt"), pfad("o.dxf")}).status, 0);
+    const std::string konfiguriert = leseDatei(ordner / "k.dxf");
+    const std::string eingebaut = leseDatei(ordner / "o.dxf");
+    EXPECT_NE(konfiguriert.find("\r\n370\r\n77\r\n"), std::string::npos);  // pen 2 of the file
+    EXPECT_NE(konfiguriert.find("\r\n370\r\n99\r\n"), std::string::npos);  // pen 1
+    EXPECT_EQ(eingebaut.find("\r\n370\r\n77\r\n"), std::string::npos);
+    EXPECT_NE(eingebaut.find("\r\n370\r\n18\r\n"), std::string::npos);     // built-in pen 2
+}
+
+TEST_F(StapellaufTest, FalscherAufrufGibtZweiUndBeruehrtNichts) {
+    for (const Argumente& argumente :
+         {Argumente{"--unbekannt", pfad("liste.txt"), pfad("plan.dxf")},
+          Argumente{pfad("liste.txt")},
+          Argumente{pfad("liste.txt"), pfad("plan.dxf"), pfad("dritte.dxf")},
+          Argumente{"--kennung1=gb", pfad("liste.txt"), pfad("plan.dxf")}}) {
+        SCOPED_TRACE(testing::PrintToString(argumente));
+        const Lauf lauf = starte(argumente);
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_TRUE(lauf.fehler.starts_with("valdrome: ")) << lauf.fehler;
+        EXPECT_NE(lauf.fehler.find("--hilfe"), std::string::npos);
+        EXPECT_EQ(dateien(), std::vector<std::string>{"liste.txt"});
+    }
+}
+
+TEST_F(StapellaufTest, VorhandenesZielOhneErsetzenBleibtUnberuehrt) {
+    schreibeDatei(ordner / "plan.dxf", "alter Plan\r\n");
+    const Lauf lauf = starte({pfad("liste.txt"), pfad("plan.dxf")});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_NE(lauf.fehler.find("plan.dxf"), std::string::npos);
+    EXPECT_NE(lauf.fehler.find("--ersetzen"), std::string::npos);
+    EXPECT_EQ(leseDatei(ordner / "plan.dxf"), "alter Plan\r\n");
+    EXPECT_EQ(dateien(), (std::vector<std::string>{"liste.txt", "plan.dxf"}));
+
+    EXPECT_EQ(starte({"--ersetzen", pfad("liste.txt"), pfad("plan.dxf")}).status, 0);
+    EXPECT_TRUE(leseDatei(ordner / "plan.dxf").ends_with("EOF\r\n"));
+}
+
+TEST_F(StapellaufTest, FehlschlagGibtEinsUndHinterlaesstNichts) {
+    struct Fall {
+        const char* fall;
+        Argumente argumente;
+        std::string ursache;
+    };
+    const Fall faelle[] = {
+        {"Liste fehlt", {pfad("fehlt.txt"), pfad("plan.dxf")}, "fehlt.txt"},
+        {"Ordner fehlt", {pfad("liste.txt"), pfad("fehlt/plan.dxf")}, "plan.dxf"},
+        {"Ziel ist die Liste", {"-e", pfad("liste.txt"), pfad("liste.txt")}, "liste.txt"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        const Lauf lauf = starte(fall.argumente);
+        EXPECT_EQ(lauf.status, 1);
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_TRUE(lauf.fehler.starts_with("valdrome: Die ")) << lauf.fehler;
+        EXPECT_NE(lauf.fehler.find(fall.ursache), std::string::npos) << lauf.fehler;
+        EXPECT_EQ(dateien(), std::vector<std::string>{"liste.txt"});
+        EXPECT_EQ(leseDatei(ordner / "liste.txt"), liste);
+    }
+}
+
+TEST_F(StapellaufTest, HilfeUndVersion) {
+    const Lauf hilfe = starte({"--hilfe"});
+    EXPECT_EQ(hilfe.status, 0);
+    EXPECT_TRUE(hilfe.aus.starts_with("Aufruf: valdrome")) << hilfe.aus;
+    EXPECT_EQ(starte({"-h"}).aus, hilfe.aus);
+    const Lauf version = starte({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.aus, "Valdrome 1.0.3\n");
+}
+
+// The same settings give the same bytes, whether chosen in the window or given
+// on the command line.
+class Fensterstand : public Ausgangsfenster {
+public:
+    explicit Fensterstand(Umwandlungsoptionen o) : optionen_(std::move(o)) {}
+    Umwandlungsoptionen optionen() const override { return optionen_; }
+    void sperren() override {}
+    void entsperren() override {}
+
+private:
+    Umwandlungsoptionen optionen_;
+};
+
+TEST_F(StapellaufTest, GleicheBytesWieImFenster) {
+    struct Fall {
+        Argumente argumente;
+        Umwandlungsoptionen optionen;
+    };
+    Umwandlungsoptionen kurzMitEbenen;
+    kurzMitEbenen.LangeLayernamen = false;
+    kurzMitEbenen.Ebene1 = kurzMitEbenen.Ebene2 = true;
+    Umwandlungsoptionen alles;
+    alles.Beschriftung = alles.StiftUebernehmen = alles.StrichUebernehmen = alles.FarbeUebernehmen = true;
+    Umwandlungsoptionen andereKennungen;
+    andereKennungen.KennungE1 = "";
+    andereKennungen.KennungE3 = "\xFC";  // ü
+    schreibeDatei(ordner / "kennungen.txt", "\r\n" + test::layerzeile("\xFC", "Dach", "DACH") + "\r\n");
+
+    const Fall faelle[] = {
+        {{}, Umwandlungsoptionen()},
+        {{"--kurz", "--ebene1", "--ebene2"}, kurzMitEbenen},
+        {{"-ba"}, alles},
+        {{"--kennung1=", "--kennung3=ü"}, andereKennungen},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::PrintToString(fall.argumente));
+        const std::string listenname = fall.optionen.KennungE3 == "u" ? "liste.txt" : "kennungen.txt";
+        test::Dialogskript dialoge({ordner / listenname, ordner / "fenster.dxf"}, {Antwort::Ja});
+        Fensterstand fenster(fall.optionen);
+        ASSERT_EQ(umwandlungslauf(dialoge, fenster), Laufende::Fertig);
+
+        Argumente argumente = fall.argumente;
+        argumente.insert(argumente.end(), {"-e", pfad(listenname), pfad("befehlszeile.dxf")});
+        ASSERT_EQ(starte(argumente).status, 0);
+
+        const std::string imFenster = leseDatei(ordner / "fenster.dxf");
+        EXPECT_GT(imFenster.size(), 20000u);
+        EXPECT_EQ(leseDatei(ordner / "befehlszeile.dxf"), imFenster);
+    }
+}
+
+}  // namespace
+}  // namespace valdrome
