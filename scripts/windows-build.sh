@@ -28,7 +28,7 @@ for kandidat in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -
 done
 
 # The end-to-end test compares with the conversion of a native build, when there is one.
-referenz=$PWD/build/release/tests/valdrome_umwandeln
+referenz=$PWD/build/release/src/valdrome
 [[ -x $referenz ]] || referenz=
 
 cmake -S . -B "$ordner" -G Ninja \

@@ -14,11 +14,12 @@ add_library(valdrome_win32 STATIC
     app/win32/Kennungsfeld.cpp
     app/win32/Systemdialoge.cpp
     app/win32/Hauptfenster.cpp
+    app/win32/Konsole.cpp
 )
 # Windows 10 1607 or later: the per-monitor DPI functions.
 target_compile_definitions(valdrome_win32 PUBLIC
     UNICODE _UNICODE _WIN32_WINNT=0x0A00 WINVER=0x0A00)
-target_link_libraries(valdrome_win32 PUBLIC valdrome_ablauf comctl32 comdlg32)
+target_link_libraries(valdrome_win32 PUBLIC valdrome_ablauf comctl32 comdlg32 shell32)
 
 # The icon in every size Windows asks for, from the same images as the Qt window.
 set(valdrome_bilder)

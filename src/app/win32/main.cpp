@@ -1,7 +1,11 @@
 #include <cstdlib>
 #include <exception>
+#include <string>
+#include <vector>
 
+#include "app/Stapellauf.h"
 #include "app/win32/Hauptfenster.h"
+#include "app/win32/Konsole.h"
 #include "app/win32/Systemdialoge.h"
 
 namespace {
@@ -14,7 +18,14 @@ int fehlerbeimStart(const char* ursache) {
 
 }  // namespace
 
+// With arguments the program converts on its command line, shows no window,
+// and passes the exit status on; without any it opens its window.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int anzeige) {
+    if (const std::vector<std::string> argumente = valdrome::win32::aufrufargumente();
+        !argumente.empty()) {
+        valdrome::win32::Konsolenausgabe konsole;
+        return valdrome::stapellauf(argumente, konsole.aus(), konsole.fehler());
+    }
     INITCOMMONCONTROLSEX steuerelemente{sizeof(steuerelemente), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&steuerelemente);
     try {

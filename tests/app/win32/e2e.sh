@@ -7,17 +7,17 @@
 # with "Ende", and lastly lets a run fail to see the error message end the
 # program and leave the old file as it was.
 #
-#   e2e.sh VALDROME.EXE VALDROME_UMWANDELN
+#   e2e.sh VALDROME.EXE REFERENZ
 #
-# VALDROME_UMWANDELN converts from the command line (tests/werkzeuge): a
-# program of this machine, or a .exe that is run under Wine as well.
+# REFERENZ converts the same case on its command line: the program of a native
+# build, or a .exe (valdrome.exe itself) that is run under Wine as well.
 #
 # Needs Wine, Xvfb, xdotool and localedef (Debian: wine, xvfb, xdotool,
 # locales); without them it reports a skip (exit 77).
 set -euo pipefail
 
-programm=$(realpath "${1:?usage: e2e.sh VALDROME.EXE VALDROME_UMWANDELN}")
-referenz=$(realpath "${2:?usage: e2e.sh VALDROME.EXE VALDROME_UMWANDELN}")
+programm=$(realpath "${1:?usage: e2e.sh VALDROME.EXE REFERENZ}")
+referenz=$(realpath "${2:?usage: e2e.sh VALDROME.EXE REFERENZ}")
 quellen=$(cd "$(dirname "$0")/../../.." && pwd)
 fall=$quellen/tests/umwandlung/faelle/gruppen_und_beschriftung
 wartezeit=30  # seconds for any window or file to appear
@@ -167,11 +167,13 @@ warte_auf_gleich() { bis gleich "$1" "$2" || fehler "$1 is not the expected DXF 
 
 # --- the case and its reference -------------------------------------------------
 cp "$fall/liste.txt" "$ordner/liste.txt"
+einstellungen=(--ebene1 --ebene2 --beschriftung --ohne-konfig --still)
 if [[ $referenz == *.exe ]]; then
-    DISPLAY= wine "$referenz" --ebene1 --ebene2 --beschriftung "$(windowspfad "$ordner/liste.txt")" \
-        "$(windowspfad "$ordner/referenz.dxf")" >/dev/null 2>&1
+    DISPLAY= wine "$referenz" "${einstellungen[@]}" "$(windowspfad "$ordner/liste.txt")" \
+        "$(windowspfad "$ordner/referenz.dxf")" || fehler "the reference conversion failed"
 else
-    "$referenz" --ebene1 --ebene2 --beschriftung "$ordner/liste.txt" "$ordner/referenz.dxf"
+    "$referenz" "${einstellungen[@]}" "$ordner/liste.txt" "$ordner/referenz.dxf" ||
+        fehler "the reference conversion failed"
 fi
 # The reference holds the case's expected LAYER records and labels, each
 # between two fixed blocks.
