@@ -169,7 +169,7 @@ warte_auf_gleich() { bis gleich "$1" "$2" || fehler "$1 is not the expected DXF 
 cp "$fall/liste.txt" "$ordner/liste.txt"
 einstellungen=(--ebene1 --ebene2 --beschriftung --ohne-konfig --still)
 if [[ $referenz == *.exe ]]; then
-    DISPLAY= wine "$referenz" "${einstellungen[@]}" "$(windowspfad "$ordner/liste.txt")" \
+    wine "$referenz" "${einstellungen[@]}" "$(windowspfad "$ordner/liste.txt")" \
         "$(windowspfad "$ordner/referenz.dxf")" || fehler "the reference conversion failed"
 else
     "$referenz" "${einstellungen[@]}" "$ordner/liste.txt" "$ordner/referenz.dxf" ||
