@@ -41,6 +41,8 @@ export WINEPREFIX=$PWD/$ordner/wine
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export DISPLAY=
+# Wine opens names with umlauts only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 timeout 300 "$wine" cmd /c exit >/dev/null 2>&1 || true
