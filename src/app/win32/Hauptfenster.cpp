@@ -158,6 +158,7 @@ bool Hauptfenster::beiErzeugung() {
         const SIZE groesse = fenstergroesse();
         SetWindowPos(hwnd(), nullptr, 0, 0, groesse.cx, groesse.cy,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        erzeugt_ = true;
         return true;
     } catch (const std::exception&) {
         return false;
@@ -311,7 +312,11 @@ bool Hauptfenster::setzeZeiger() {
     return true;
 }
 
-void Hauptfenster::beiZerstoerung() { PostQuitMessage(endstatus_); }
+// The program ends with its window; a window that was never complete ends
+// nothing, its constructor reports the failure.
+void Hauptfenster::beiZerstoerung() {
+    if (erzeugt_) PostQuitMessage(endstatus_);
+}
 
 void Hauptfenster::cmdvaldrome_Click() {
     // The error message has been shown; the program ends after it.

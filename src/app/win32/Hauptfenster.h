@@ -68,6 +68,7 @@ private:
     unsigned dpi_ = USER_DEFAULT_SCREEN_DPI;
     double massstab_ = 0.0;  // pixels per twip of the current layout
     HWND fokus_ = nullptr;  // the control that gets the focus back when the window does
+    bool erzeugt_ = false;  // WM_CREATE built everything
     bool gesperrt_ = false;
     int endstatus_ = 0;  // the program's exit status once the window is gone
 };
