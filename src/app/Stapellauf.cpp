@@ -7,6 +7,7 @@
 #include "layers/Konfiguration.h"
 #include "plattform/Dateisystem.h"
 #include "plattform/Fehler.h"
+#include "umwandlung/Meldungen.h"
 #include "umwandlung/Umwandlung.h"
 
 namespace valdrome {
@@ -48,8 +49,10 @@ bool belegt(const fs::path& pfad) {
 
 int umwandelnOhneFenster(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
     if (!aufruf.ersetzen && belegt(aufruf.dxfdatei)) {
-        fehler << "valdrome: Die DXF-Datei \"" << alsText(aufruf.dxfdatei)
-               << "\" ist schon vorhanden; --ersetzen ersetzt sie.\n";
+        fehler << "valdrome: "
+               << dateimeldung(Datei::DxfDatei, aufruf.dxfdatei,
+                               "ist schon vorhanden; --ersetzen ersetzt sie")
+               << '\n';
         return fehlgeschlagen;
     }
     const fs::path konfigdatei = konfigdateiFuer(aufruf);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "layers/Blanks.h"
+#include "layers/Codenummer.h"
 
 namespace valdrome {
 
@@ -13,14 +14,40 @@ struct Zeile {
     std::string_view wert;
 };
 
+// A table's values by code number, -15 to 15, empty where it has no row: a run
+// looks up three codes a layer, each in one step.
+using Wertindex = std::array<std::string_view, 31>;
+
+constexpr std::size_t stelle(int codenummer) { return static_cast<std::size_t>(codenummer + 15); }
+
 template <std::size_t N>
-std::string nachschlagen(const std::array<Zeile, N>& tabelle, std::string_view standard,
-                         std::string_view code) {
-    const std::string_view gesucht = ohneBlanks(code);
+constexpr Wertindex nachNummer(const std::array<Zeile, N>& tabelle) {
+    Wertindex index{};
+    for (const Zeile& zeile : tabelle) index[stelle(codenummer(zeile.code))] = zeile.wert;
+    return index;
+}
+
+// The index stands for the table only while every row has a code that
+// codenummer knows, written as it counts it, and no two rows the same one.
+template <std::size_t N>
+constexpr bool nachNummerAuffindbar(const std::array<Zeile, N>& tabelle) {
+    std::array<bool, 31> belegt{};
     for (const Zeile& zeile : tabelle) {
-        if (zeile.code == gesucht) return std::string(zeile.wert);
+        const int nummer = codenummer(zeile.code);
+        if (nummer == 0 || ohneBlanks(zeile.code) != zeile.code || zeile.wert.empty() ||
+            belegt[stelle(nummer)]) {
+            return false;
+        }
+        belegt[stelle(nummer)] = true;
     }
-    return std::string(standard);
+    return true;
+}
+
+std::string_view nachschlagen(const Wertindex& index, std::string_view standard,
+                              std::string_view code) {
+    const int nummer = codenummer(code);
+    const std::string_view wert = nummer == 0 ? std::string_view{} : index[stelle(nummer)];
+    return wert.empty() ? standard : wert;
 }
 
 constexpr std::array<Zeile, 8> stifte{{
@@ -70,14 +97,25 @@ constexpr std::array<Zeile, 30> farben{{
     {"15", "202"},  {"-15", "176"},
 }};
 
+static_assert(nachNummerAuffindbar(stifte) && nachNummerAuffindbar(striche) &&
+              nachNummerAuffindbar(farben));
+
+constexpr Wertindex stiftwerte = nachNummer(stifte);
+constexpr Wertindex strichwerte = nachNummer(striche);
+constexpr Wertindex farbwerte = nachNummer(farben);
+
 }  // namespace
 
-std::string Stift(std::string_view strStift) { return nachschlagen(stifte, "25", strStift); }
-
-std::string Strich(std::string_view strStrich) {
-    return nachschlagen(striche, "Continuous", strStrich);
+std::string_view Stift(std::string_view strStift) {
+    return nachschlagen(stiftwerte, "25", strStift);
 }
 
-std::string Farbe(std::string_view strFarbe) { return nachschlagen(farben, "7", strFarbe); }
+std::string_view Strich(std::string_view strStrich) {
+    return nachschlagen(strichwerte, "Continuous", strStrich);
+}
+
+std::string_view Farbe(std::string_view strFarbe) {
+    return nachschlagen(farbwerte, "7", strFarbe);
+}
 
 }  // namespace valdrome

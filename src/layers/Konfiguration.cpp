@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "layers/Blanks.h"
+#include "layers/Codenummer.h"
 #include "layers/Zeilenleser.h"
 #include "plattform/Dateisystem.h"
 #include "plattform/Fehler.h"
@@ -60,12 +61,9 @@ struct Liste {
 // Which entry, from 1, a code selects. The colour list holds the negative
 // colours behind the positive ones; the other lists use the first entry then.
 std::size_t eintragFuer(std::string_view code, bool mitNegativen) {
-    const std::string_view gesucht = ohneBlanks(code);
-    for (std::size_t n = 1; n <= 15; ++n) {
-        const std::string zahl = std::to_string(n);
-        if (gesucht == zahl) return n;
-        if (mitNegativen && gesucht == "-" + zahl) return 15 + n;
-    }
+    const int nummer = codenummer(code);
+    if (nummer > 0) return static_cast<std::size_t>(nummer);
+    if (nummer < 0 && mitNegativen) return static_cast<std::size_t>(15 - nummer);
     return 1;
 }
 
@@ -77,8 +75,7 @@ Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
     Zuordnungslisten listen;
     std::ifstream datei(konfigdatei, std::ios::binary);
     if (!datei.is_open()) {
-        throw Umwandlungsfehler("Die Konfigurationsdatei \"" + alsText(konfigdatei) +
-                                "\" kann nicht gelesen werden: " + systemgrund(errno));
+        throw Dateifehler(konfigdatei, "kann nicht gelesen werden", systemgrund(errno));
     }
     Liste stifte{listen.stifte}, striche{listen.striche}, farben{listen.farben};
     Zeilenleser leser(datei, anfangsspalten, linientypbreite);
@@ -103,16 +100,16 @@ Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
     return listen;
 }
 
-std::string initStift(std::string_view strStift, const fs::path& konfigdatei) {
-    return KonfigLesen(konfigdatei).stifte[eintragFuer(strStift, false) - 1];
+std::string_view initStift(std::string_view strStift, const Zuordnungslisten& listen) {
+    return listen.stifte[eintragFuer(strStift, false) - 1];
 }
 
-std::string initStrich(std::string_view strStrich, const fs::path& konfigdatei) {
-    return KonfigLesen(konfigdatei).striche[eintragFuer(strStrich, false) - 1];
+std::string_view initStrich(std::string_view strStrich, const Zuordnungslisten& listen) {
+    return listen.striche[eintragFuer(strStrich, false) - 1];
 }
 
-std::string initFarbe(std::string_view strFarbe, const fs::path& konfigdatei) {
-    return KonfigLesen(konfigdatei).farben[eintragFuer(strFarbe, true) - 1];
+std::string_view initFarbe(std::string_view strFarbe, const Zuordnungslisten& listen) {
+    return listen.farben[eintragFuer(strFarbe, true) - 1];
 }
 
 }  // namespace valdrome

@@ -19,14 +19,15 @@ struct Zuordnungslisten {
 // Where the mapping file lies: beside the program.
 std::filesystem::path ValdromeConfPfad();
 
-// Reads the mapping file. A file that cannot be opened throws Umwandlungsfehler;
-// any failure after that ends the reading quietly with the entries filled so far.
+// Reads the mapping file. A file that cannot be opened throws Dateifehler; any
+// failure after that ends the reading quietly with the entries filled so far.
 Zuordnungslisten KonfigLesen(const std::filesystem::path& konfigdatei);
 
-// The configured lookups. Each reads the file anew and returns the entry that
-// the code selects, or the empty text where the file did not fill it.
-std::string initStift(std::string_view strStift, const std::filesystem::path& konfigdatei);
-std::string initStrich(std::string_view strStrich, const std::filesystem::path& konfigdatei);
-std::string initFarbe(std::string_view strFarbe, const std::filesystem::path& konfigdatei);
+// The configured lookups in lists read before: the entry that the code selects,
+// or the empty text where the file did not fill it. The text is the entry's
+// own, valid as long as the lists are.
+std::string_view initStift(std::string_view strStift, const Zuordnungslisten& listen);
+std::string_view initStrich(std::string_view strStrich, const Zuordnungslisten& listen);
+std::string_view initFarbe(std::string_view strFarbe, const Zuordnungslisten& listen);
 
 }  // namespace valdrome

@@ -46,5 +46,8 @@ std::string_view satzart(std::string_view zeile);
 std::string gruppenname(std::string_view zeile);
 
 Layersatz schneideLayersatz(std::string_view zeile);
+// The same into a Layersatz whose memory serves again, for the many records of
+// a list.
+void schneideLayersatz(std::string_view zeile, Layersatz& satz);
 
 }  // namespace valdrome

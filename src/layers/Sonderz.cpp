@@ -137,15 +137,21 @@ char* bereinige(std::string_view name, char* ziel) {
 }  // namespace
 
 std::string sonderz(std::string_view strsonderz) {
+    std::string ziel;
+    sonderz(strsonderz, ziel);
+    return ziel;
+}
+
+void sonderz(std::string_view strsonderz, std::string& ziel) {
     // Names of the list are short: they are cleaned on the stack and then
     // copied once, into memory of the right size.
     std::array<char, 128> kurz;
     if (2 * strsonderz.size() <= kurz.size()) {
-        return std::string(kurz.data(), bereinige(strsonderz, kurz.data()));
+        ziel.assign(kurz.data(), bereinige(strsonderz, kurz.data()));
+        return;
     }
-    std::string lang(2 * strsonderz.size(), '\0');
-    lang.resize(static_cast<std::size_t>(bereinige(strsonderz, lang.data()) - lang.data()));
-    return lang;
+    ziel.resize(2 * strsonderz.size());
+    ziel.resize(static_cast<std::size_t>(bereinige(strsonderz, ziel.data()) - ziel.data()));
 }
 
 }  // namespace valdrome

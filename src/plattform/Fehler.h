@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +18,30 @@ public:
 class Ueberlauf : public Umwandlungsfehler {
 public:
     using Umwandlungsfehler::Umwandlungsfehler;
+};
+
+// A file could not be read or written. It tells the path, what failed ("kann
+// nicht geschrieben werden") and the system's reason, but not what the file is
+// for: the run knows that and words the message.
+class Dateifehler : public std::runtime_error {
+public:
+    Dateifehler(std::filesystem::path pfad, std::string was, std::string grund)
+        : std::runtime_error(was + ": " + grund),
+          angaben_(std::make_shared<const Angaben>(
+              Angaben{std::move(pfad), std::move(was), std::move(grund)})) {}
+
+    const std::filesystem::path& pfad() const noexcept { return angaben_->pfad; }
+    const std::string& was() const noexcept { return angaben_->was; }
+    const std::string& grund() const noexcept { return angaben_->grund; }
+
+private:
+    // Shared, so that copying the exception cannot throw.
+    struct Angaben {
+        std::filesystem::path pfad;
+        std::string was;
+        std::string grund;
+    };
+    std::shared_ptr<const Angaben> angaben_;
 };
 
 }  // namespace valdrome

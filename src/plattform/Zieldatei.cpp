@@ -156,8 +156,7 @@ fs::path wirklichesZiel(const fs::path& ziel) {
 #endif
 
 [[noreturn]] void wirf(const fs::path& ziel, const char* was, const std::error_code& grund) {
-    throw Umwandlungsfehler("Die DXF-Datei \"" + alsText(ziel) + "\" " + was + ": " +
-                            grund.message());
+    throw Dateifehler(ziel, was, grund.message());
 }
 
 std::string zufallsendung() {

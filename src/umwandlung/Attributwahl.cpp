@@ -1,7 +1,8 @@
 #include "umwandlung/Attributwahl.h"
 
+#include <string_view>
+
 #include "layers/Attributtabellen.h"
-#include "layers/Konfiguration.h"
 #include "plattform/Dateisystem.h"
 
 namespace valdrome {
@@ -10,30 +11,41 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Tabelle = std::string (*)(std::string_view);
-using Konfiguriert = std::string (*)(std::string_view, const fs::path&);
+using Tabelle = std::string_view (*)(std::string_view);
+using Konfiguriert = std::string_view (*)(std::string_view, const Zuordnungslisten&);
 
-std::string aufgeloest(bool uebernehmen, std::string_view code, Tabelle tabelle,
-                       Konfiguriert konfiguriert, const char* standard,
-                       const fs::path& konfigdatei) {
+std::string_view aufgeloest(bool uebernehmen, std::string_view code, Tabelle tabelle,
+                            Konfiguriert konfiguriert, std::string_view standard,
+                            const std::optional<Zuordnungslisten>& zuordnung) {
     if (!uebernehmen) return standard;
-    if (!FileExist(konfigdatei)) return tabelle(code);
-    std::string wert = konfiguriert(code, konfigdatei);
+    if (!zuordnung) return tabelle(code);
+    const std::string_view wert = konfiguriert(code, *zuordnung);
     return wert.empty() ? standard : wert;
+}
+
+std::optional<Zuordnungslisten> zuordnungFuer(const Umwandlungsoptionen& optionen,
+                                              const fs::path& konfigdatei) {
+    const bool gebraucht =
+        optionen.FarbeUebernehmen || optionen.StrichUebernehmen || optionen.StiftUebernehmen;
+    if (!gebraucht || !FileExist(konfigdatei)) return std::nullopt;
+    return KonfigLesen(konfigdatei);
 }
 
 }  // namespace
 
-Layerattribute attributeFuer(const Layersatz& satz, const Umwandlungsoptionen& optionen,
-                             const fs::path& konfigdatei) {
-    Layerattribute attribute;
-    attribute.farbe = aufgeloest(optionen.FarbeUebernehmen, satz.Farbcode, Farbe, initFarbe,
-                                 "7", konfigdatei);
-    attribute.linientyp = aufgeloest(optionen.StrichUebernehmen, satz.Strichcode, Strich,
-                                     initStrich, "Continuous", konfigdatei);
-    attribute.linienstaerke = aufgeloest(optionen.StiftUebernehmen, satz.Stiftcode, Stift,
-                                         initStift, "-3", konfigdatei);
-    return attribute;
+Attributwahl::Attributwahl(const Umwandlungsoptionen& optionen, const fs::path& konfigdatei)
+    : farbe_(optionen.FarbeUebernehmen),
+      strich_(optionen.StrichUebernehmen),
+      stift_(optionen.StiftUebernehmen),
+      zuordnung_(zuordnungFuer(optionen, konfigdatei)) {}
+
+Layerattribute Attributwahl::fuer(const Layersatz& satz) const {
+    return {
+        .farbe = aufgeloest(farbe_, satz.Farbcode, Farbe, initFarbe, "7", zuordnung_),
+        .linientyp =
+            aufgeloest(strich_, satz.Strichcode, Strich, initStrich, "Continuous", zuordnung_),
+        .linienstaerke = aufgeloest(stift_, satz.Stiftcode, Stift, initStift, "-3", zuordnung_),
+    };
 }
 
 }  // namespace valdrome

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "layers/Zeilenleser.h"
+#include "umwandlung/Meldungen.h"
 #include "plattform/Dateisystem.h"
 #include "plattform/Fehler.h"
 
@@ -15,29 +16,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void wirf(const fs::path& layerdatei, const std::string& was) {
-    throw Umwandlungsfehler("Die Layerdatei \"" + alsText(layerdatei) + "\" " + was);
+[[noreturn]] void wirf(const fs::path& layerdatei, std::string_view was,
+                       std::string_view grund = {}) {
+    throw Umwandlungsfehler(dateimeldung(Datei::Layerdatei, layerdatei, was, grund));
 }
 
 std::ifstream oeffne(const fs::path& layerdatei) {
     std::error_code fehler;
     const fs::file_status art = fs::status(layerdatei, fehler);
-    if (fs::is_directory(art)) wirf(layerdatei, "ist ein Ordner.");
+    if (fs::is_directory(art)) wirf(layerdatei, "ist ein Ordner");
     // A device may have no end, and a pipe blocks until someone writes into it
     // and can be read only once: neither is opened.
     if (fs::exists(art) && !fs::is_regular_file(art)) {
-        wirf(layerdatei, "ist keine gewöhnliche Datei.");
+        wirf(layerdatei, "ist keine gewöhnliche Datei");
     }
     std::ifstream datei(layerdatei, std::ios::binary);
-    if (!datei.is_open()) wirf(layerdatei, "kann nicht geöffnet werden: " + systemgrund(errno));
+    if (!datei.is_open()) wirf(layerdatei, "kann nicht geöffnet werden", systemgrund(errno));
     return datei;
 }
 
-// The parts joined by hyphens, built in one piece of memory.
-std::string mitBindestrichen(std::initializer_list<std::string_view> teile) {
+// The parts joined by hyphens, in the memory of text, grown at most once.
+void mitBindestrichen(std::initializer_list<std::string_view> teile, std::string& text) {
     std::size_t laenge = teile.size();
     for (std::string_view teil : teile) laenge += teil.size();
-    std::string text;
+    text.clear();
     text.reserve(laenge);
     bool erster = true;
     for (std::string_view teil : teile) {
@@ -45,7 +47,6 @@ std::string mitBindestrichen(std::initializer_list<std::string_view> teile) {
         text += teil;
         erster = false;
     }
-    return text;
 }
 
 }  // namespace
@@ -54,14 +55,14 @@ int Namensmodus(const Umwandlungsoptionen& optionen) {
     return (optionen.Ebene1 ? 1 : 0) + (optionen.Ebene2 ? 2 : 0);
 }
 
-std::string Layername(const Umwandlungsoptionen& optionen, const std::string& nameEbene1,
-                      const std::string& nameEbene2, const Layersatz& satz) {
+void Layername(const Umwandlungsoptionen& optionen, const std::string& nameEbene1,
+               const std::string& nameEbene2, const Layersatz& satz, std::string& layername) {
     const std::string& name = optionen.LangeLayernamen ? satz.Langname : satz.Kurzname;
     switch (Namensmodus(optionen)) {
-        case 1: return mitBindestrichen({nameEbene1, name});
-        case 2: return mitBindestrichen({nameEbene2, name});
-        case 3: return mitBindestrichen({nameEbene1, nameEbene2, name});
-        default: return name;
+        case 1: mitBindestrichen({nameEbene1, name}, layername); break;
+        case 2: mitBindestrichen({nameEbene2, name}, layername); break;
+        case 3: mitBindestrichen({nameEbene1, nameEbene2, name}, layername); break;
+        default: layername.assign(name);
     }
 }
 
@@ -71,7 +72,10 @@ void durchlaufe(const fs::path& layerdatei, const Umwandlungsoptionen& optionen,
     Zeilenleser leser(datei, spalten::letzteGelesene);
     std::string nameEbene1;
     std::string nameEbene2;
-    Zeilenstueck stueck;  // one line's memory serves every line
+    // The memory of one line, one record and one name serves them all.
+    Zeilenstueck stueck;
+    Layersatz satz;
+    std::string layername;
     try {
         while (!leser.amEnde()) {
             leser.naechsteZeile(stueck);
@@ -83,14 +87,15 @@ void durchlaufe(const fs::path& layerdatei, const Umwandlungsoptionen& optionen,
             } else if (art == optionen.KennungE2) {
                 nameEbene2 = gruppenname(zeile);
             } else if (art == optionen.KennungE3) {
-                const Layersatz satz = schneideLayersatz(zeile);
-                proLayer(Layername(optionen, nameEbene1, nameEbene2, satz), satz);
+                schneideLayersatz(zeile, satz);
+                Layername(optionen, nameEbene1, nameEbene2, satz, layername);
+                proLayer(layername, satz);
             } else {
                 return;
             }
         }
     } catch (const std::ios_base::failure&) {
-        wirf(layerdatei, "kann nicht gelesen werden: " + systemgrund(errno));
+        wirf(layerdatei, "kann nicht gelesen werden", systemgrund(errno));
     }
 }
 

@@ -13,9 +13,10 @@ namespace valdrome {
 int Namensmodus(const Umwandlungsoptionen& optionen);
 
 // The name under which a layer record is written: its long or short name,
-// after the current group names that the mode asks for.
-std::string Layername(const Umwandlungsoptionen& optionen, const std::string& nameEbene1,
-                      const std::string& nameEbene2, const Layersatz& satz);
+// after the current group names that the mode asks for. Built into layername,
+// whose memory serves again for the next record.
+void Layername(const Umwandlungsoptionen& optionen, const std::string& nameEbene1,
+               const std::string& nameEbene2, const Layersatz& satz, std::string& layername);
 
 using Layerbehandlung = std::function<void(const std::string& layername, const Layersatz& satz)>;
 

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "umwandlung/Attributwahl.h"
 #include "umwandlung/Durchlauf.h"
+#include "umwandlung/Meldungen.h"
 #include "dxf/DxfAusgabe.h"
 #include "dxf/ErzeugteSaetze.h"
 #include "dxf/FesteBloecke.h"
@@ -19,31 +21,45 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Labels stand 4 units apart downwards; the position is a 16-bit number too.
+// Labels stand 4 units apart downwards from 0; the position is a 16-bit number
+// too, so the last label is the one whose distance still fits.
+constexpr int beschriftungsabstand = 4;
+constexpr int meisteBeschriftungen =
+    std::numeric_limits<std::int16_t>::max() / beschriftungsabstand + 1;
+
 std::int16_t beschriftungsY(std::int16_t beschriftungsindex) {
-    const int abstand = 4 * beschriftungsindex;
-    if (abstand > std::numeric_limits<std::int16_t>::max()) {
-        throw Ueberlauf("höchstens 8192 Layer können beschriftet werden");
+    if (beschriftungsindex >= meisteBeschriftungen) {
+        throw Ueberlauf("höchstens " + std::to_string(meisteBeschriftungen) +
+                        " Layer können beschriftet werden");
     }
-    return static_cast<std::int16_t>(-abstand);
+    return static_cast<std::int16_t>(-beschriftungsabstand * beschriftungsindex);
 }
 
 void pruefeZiel(const fs::path& layerdatei, const fs::path& dxfdatei) {
     if (gleicheDatei(layerdatei, dxfdatei)) {
-        throw Umwandlungsfehler("Die DXF-Datei \"" + alsText(dxfdatei) +
-                                "\" ist die Layerdatei selbst; sie wird nicht überschrieben.");
+        throw Umwandlungsfehler(
+            dateimeldung(Datei::DxfDatei, dxfdatei,
+                         "ist die Layerdatei selbst; sie wird nicht überschrieben"));
+    }
+}
+
+Attributwahl attributwahlFuer(const Umwandlungsoptionen& optionen, const fs::path& konfigdatei) {
+    try {
+        return Attributwahl(optionen, konfigdatei);
+    } catch (const Dateifehler& fehler) {
+        throw Umwandlungsfehler(dateimeldung(Datei::Konfigurationsdatei, fehler));
     }
 }
 
 void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
-                   const fs::path& layerdatei, const fs::path& konfigdatei,
+                   const fs::path& layerdatei, const Attributwahl& attributwahl,
                    Umwandlungsergebnis& ergebnis) {
     dxf::Handlezaehler handles;
 
     dxf::DXFAnfang(aus);
     durchlaufe(layerdatei, optionen, [&](const std::string& layername, const Layersatz& satz) {
         const std::string handle = handles.naechster();
-        const Layerattribute attribute = attributeFuer(satz, optionen, konfigdatei);
+        const Layerattribute attribute = attributwahl.fuer(satz);
         dxf::schreibeLayer(aus, handle, layername, attribute.farbe, attribute.linientyp,
                            attribute.linienstaerke);
         ++ergebnis.layer;
@@ -66,19 +82,22 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
 Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const fs::path& layerdatei,
                               const fs::path& dxfdatei, const fs::path& konfigdatei) {
     pruefeZiel(layerdatei, dxfdatei);
-    Zieldatei ziel(dxfdatei);
-    dxf::DxfAusgabe aus(ziel);
+    const Attributwahl attributwahl = attributwahlFuer(optionen, konfigdatei);
     Umwandlungsergebnis ergebnis;
-    ergebnis.konfiguriert = (optionen.StiftUebernehmen || optionen.StrichUebernehmen ||
-                             optionen.FarbeUebernehmen) &&
-                            FileExist(konfigdatei);
+    ergebnis.konfiguriert = attributwahl.konfiguriert();
     try {
-        schreibeDatei(aus, optionen, layerdatei, konfigdatei, ergebnis);
+        Zieldatei ziel(dxfdatei);
+        dxf::DxfAusgabe aus(ziel);
+        schreibeDatei(aus, optionen, layerdatei, attributwahl, ergebnis);
+        ziel.abschliessen();
+    } catch (const Dateifehler& fehler) {
+        // Only the output file reports this way here: the layer list's pass
+        // words its own failures, and the mapping file is read before.
+        throw Umwandlungsfehler(dateimeldung(Datei::DxfDatei, fehler));
     } catch (const Ueberlauf& ueberlauf) {
-        throw Umwandlungsfehler("Die Layerdatei \"" + alsText(layerdatei) +
-                                "\" enthält zu viele Layer: " + ueberlauf.what() + ".");
+        throw Umwandlungsfehler(dateimeldung(Datei::Layerdatei, layerdatei,
+                                             "enthält zu viele Layer", ueberlauf.what()));
     }
-    ziel.abschliessen();
     return ergebnis;
 }
 

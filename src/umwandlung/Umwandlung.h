@@ -16,7 +16,8 @@ struct Umwandlungsergebnis {
 
 // Converts the layer list into the DXF file: block A, one LAYER record per layer,
 // block B, on request one TEXT label per layer, block C. Attributes come from the
-// mapping file when it exists at the given path, else from the built-in tables.
+// mapping file when it exists at the given path, else from the built-in tables;
+// the file is looked for and read once, at the start of the run.
 //
 // The DXF file appears whole or not at all; an existing file there is replaced
 // only when the new one is complete. The layer list is only read. Any failure

@@ -16,7 +16,7 @@ struct Fall {
 
 struct Tabelle {
     const char* name;
-    std::string (*nachschlagen)(std::string_view);
+    std::string_view (*nachschlagen)(std::string_view);
     std::vector<Fall> faelle;
 };
 

@@ -13,13 +13,14 @@ namespace {
 const std::filesystem::path beispiel = VALDROME_BEISPIELKONFIGURATION;
 
 TEST(Beispielkonfiguration, WiederholtDieEingebautenTabellen) {
+    const Zuordnungslisten listen = KonfigLesen(beispiel);
     for (int n = 1; n <= 15; ++n) {
         const std::string code = std::to_string(n);
         SCOPED_TRACE("code " + code);
-        EXPECT_EQ(initStift(code, beispiel), Stift(code));
-        EXPECT_EQ(initStrich(code, beispiel), Strich(code));
-        EXPECT_EQ(initFarbe(code, beispiel), Farbe(code));
-        EXPECT_EQ(initFarbe("-" + code, beispiel), Farbe("-" + code));
+        EXPECT_EQ(initStift(code, listen), Stift(code));
+        EXPECT_EQ(initStrich(code, listen), Strich(code));
+        EXPECT_EQ(initFarbe(code, listen), Farbe(code));
+        EXPECT_EQ(initFarbe("-" + code, listen), Farbe("-" + code));
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "layers/Konfiguration.h"
 #include "plattform/Fehler.h"
@@ -163,19 +165,17 @@ TEST(KonfigLesen, DateiOhneGueltigeZeileLaesstAlleEintraegeLeer) {
     }
 }
 
-TEST(KonfigLesen, NichtLesbareDateiIstEinFehlerMitDemDateinamen) {
+TEST(KonfigLesen, NichtLesbareDateiIstEinFehlerMitDemPfadUndGrund) {
     test::TempOrdner ordner;
     const fs::path fehlt = ordner / "fehlt.cfg";
     try {
         KonfigLesen(fehlt);
         FAIL() << "no error for a missing file";
-    } catch (const Umwandlungsfehler& fehler) {
-        EXPECT_NE(std::string(fehler.what()).find("fehlt.cfg"), std::string::npos)
-            << fehler.what();
+    } catch (const Dateifehler& fehler) {
+        EXPECT_EQ(fehler.pfad(), fehlt);
+        EXPECT_EQ(fehler.was(), "kann nicht gelesen werden");
+        EXPECT_EQ(fehler.grund(), std::generic_category().message(ENOENT));
     }
-    EXPECT_THROW(initStift("1", fehlt), Umwandlungsfehler);
-    EXPECT_THROW(initStrich("1", fehlt), Umwandlungsfehler);
-    EXPECT_THROW(initFarbe("1", fehlt), Umwandlungsfehler);
 }
 
 // A file that fills all 30 entries of every list with different values.
@@ -202,7 +202,7 @@ protected:
 TEST_F(Zuordnung, CodeWaehltDenEintrag) {
     struct Fall {
         const char* lookup;
-        std::string (*nachschlagen)(std::string_view, const fs::path&);
+        std::string_view (*nachschlagen)(std::string_view, const Zuordnungslisten&);
         std::string (*eintrag)(int);
         std::string_view code;
         int nummer;
@@ -226,24 +226,20 @@ TEST_F(Zuordnung, CodeWaehltDenEintrag) {
         {"initFarbe", initFarbe, farbe, "+1", 1},     {"initFarbe", initFarbe, farbe, "- 1", 1},
         {"initFarbe", initFarbe, farbe, "", 1},
     };
+    const Zuordnungslisten listen = KonfigLesen(datei);
     for (const Fall& fall : faelle) {
-        EXPECT_EQ(fall.nachschlagen(fall.code, datei), fall.eintrag(fall.nummer))
+        EXPECT_EQ(fall.nachschlagen(fall.code, listen), fall.eintrag(fall.nummer))
             << fall.lookup << "(\"" << fall.code << "\")";
     }
 }
 
 TEST_F(Zuordnung, UngefuellterEintragGibtDenLeerenText) {
     test::schreibeDatei(datei, crlf({"Stift 1 =  13", "Stift 2 =  18"}));
-    EXPECT_EQ(initStift("2", datei), "18");
-    EXPECT_EQ(initStift("3", datei), "");
-    EXPECT_EQ(initStrich("1", datei), "");
-    EXPECT_EQ(initFarbe("-1", datei), "");
-}
-
-TEST_F(Zuordnung, JedeAbfrageLiestDieDateiNeu) {
-    EXPECT_EQ(initFarbe("1", datei), farbe(1));
-    test::schreibeDatei(datei, crlf({"Farbe 1 =   2"}));
-    EXPECT_EQ(initFarbe("1", datei), "2");
+    const Zuordnungslisten listen = KonfigLesen(datei);
+    EXPECT_EQ(initStift("2", listen), "18");
+    EXPECT_EQ(initStift("3", listen), "");
+    EXPECT_EQ(initStrich("1", listen), "");
+    EXPECT_EQ(initFarbe("-1", listen), "");
 }
 
 TEST(ValdromeConfPfad, LiegtNebenDemProgramm) {

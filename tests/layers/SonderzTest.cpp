@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,24 @@ TEST(Sonderz, ErsetztInDenNeunzehnSchrittenDerReiheNach) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
         EXPECT_EQ(sonderz(fall.eingabe), fall.erwartet);
+    }
+}
+
+// A text whose memory serves again holds exactly the clean name each time,
+// whatever it held before, shorter or longer, cleaned on the stack or not.
+TEST(Sonderz, InWiederverwendetenSpeicherWieNeu) {
+    const std::string lang = std::string(200, '=') + "\x8E";
+    const std::string langErwartet = std::string(100, ' ') + "\xC4";
+    std::string ziel = "voriger Inhalt";
+    for (bool rueckwaerts : {false, true}) {
+        sonderz(lang, ziel);
+        EXPECT_EQ(ziel, langErwartet);
+        for (std::size_t i = 0; i < std::size(faelle); ++i) {
+            const Fall& fall = faelle[rueckwaerts ? std::size(faelle) - 1 - i : i];
+            SCOPED_TRACE(fall.was);
+            sonderz(fall.eingabe, ziel);
+            EXPECT_EQ(ziel, fall.erwartet);
+        }
     }
 }
 

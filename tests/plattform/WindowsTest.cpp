@@ -339,8 +339,9 @@ TEST(WindowsPfade, KonfigurationMitUmlautenWirdGelesen) {
     const fs::path konfig = basis.pfad() / umlautordner / fs::path(u8"valdröme.cfg");
     fs::create_directories(konfig.parent_path());
     schreibeDatei(konfig, crlf({"Stift 1   13", "Stift 2   50"}));
-    EXPECT_EQ(initStift("2", konfig), "50");
-    EXPECT_EQ(KonfigLesen(konfig).stifte[0], "13");
+    const Zuordnungslisten listen = KonfigLesen(konfig);
+    EXPECT_EQ(listen.stifte[0], "13");
+    EXPECT_EQ(initStift("2", listen), "50");
 }
 
 // ---- Messages ------------------------------------------------------------------

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#ifdef __linux__
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "umwandlung/Umwandlung.h"
+#include "plattform/Dateisystem.h"
 #include "plattform/Fehler.h"
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
@@ -258,13 +266,75 @@ TEST_F(UmwandlungsTest, NurAngekreuzteAttributeKommenAusDerKonfiguration) {
               (Attributwerte{"7", "Continuous", "30"}));
 }
 
-TEST_F(UmwandlungsTest, EntfernteKonfigurationSchaltetZurueckAufDieTabellen) {
+// Nothing is kept from one run to the next: each sees the file as it is then.
+TEST_F(UmwandlungsTest, AenderungenDerKonfigurationGeltenAbDemNaechstenLauf) {
     optionen.StiftUebernehmen = true;
+    const auto stiftVonB = [&] { return werte(teileVon(attributliste).layer, "370")[1]; };
+    EXPECT_EQ(stiftVonB(), "25");
     schreibeDatei(konfig, konfiguration);
-    EXPECT_EQ(werte(teileVon(attributliste).layer, "370")[1], "30");
+    EXPECT_EQ(stiftVonB(), "30");
+    schreibeDatei(konfig, crlf({"Stift 1  13", "Stift 2  18", "Stift 3  35"}));
+    EXPECT_EQ(stiftVonB(), "35");
     fs::remove(konfig);
-    EXPECT_EQ(werte(teileVon(attributliste).layer, "370")[1], "25");
+    EXPECT_EQ(stiftVonB(), "25");
 }
+
+#ifdef __linux__
+// Counts the times a file is opened, as the system reports them: at once, in
+// the opening call itself. Closings are watched too, since the system merges
+// an event into an unread one just like it.
+class Oeffnungszaehler {
+public:
+    explicit Oeffnungszaehler(const fs::path& datei)
+        : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ < 0) return;
+        beobachtet_ = ::inotify_add_watch(fd_, datei.c_str(), IN_OPEN | IN_CLOSE) >= 0;
+    }
+    ~Oeffnungszaehler() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Oeffnungszaehler(const Oeffnungszaehler&) = delete;
+    Oeffnungszaehler& operator=(const Oeffnungszaehler&) = delete;
+
+    bool beobachtet() const { return beobachtet_; }
+
+    // The openings since the last call.
+    int neue() {
+        alignas(inotify_event) char puffer[4096];
+        int anzahl = 0;
+        for (;;) {
+            const ssize_t gelesen = ::read(fd_, puffer, sizeof puffer);
+            if (gelesen <= 0) return anzahl;
+            for (ssize_t pos = 0; pos < gelesen;) {
+                const auto* ereignis = reinterpret_cast<const inotify_event*>(puffer + pos);
+                if (ereignis->mask & IN_OPEN) ++anzahl;
+                pos += static_cast<ssize_t>(sizeof(inotify_event) + ereignis->len);
+            }
+        }
+    }
+
+private:
+    int fd_;
+    bool beobachtet_ = false;
+};
+
+// A run reads the mapping file once, before it writes, however many values it
+// takes from it: a change made to the file while it runs cannot reach it. A run
+// that carries over no attribute does not open the file at all.
+TEST_F(UmwandlungsTest, EinLaufOeffnetDieKonfigurationHoechstensEinmal) {
+    schreibeDatei(konfig, konfiguration);
+    Oeffnungszaehler zaehler(konfig);
+    ASSERT_TRUE(zaehler.beobachtet()) << "inotify: " << std::strerror(errno);
+    optionen.Beschriftung = true;
+    teileVon(attributliste);
+    EXPECT_EQ(zaehler.neue(), 0);
+
+    optionen.FarbeUebernehmen = optionen.StrichUebernehmen = optionen.StiftUebernehmen = true;
+    const auto teile = teileVon(attributliste);
+    EXPECT_EQ(werte(teile.layer, "370")[1], "30");
+    EXPECT_EQ(zaehler.neue(), 1);
+}
+#endif
 
 // ---- Failures: nothing half-written, nothing lost ---------------------------------
 
@@ -339,7 +409,9 @@ TEST_F(Fehlschlag, FehlendeLayerdateiLaesstDasZielUnberuehrt) {
         umwandeln(optionen, ordner / "fehlt.txt", dxf, konfig);
         ADD_FAILURE() << "the conversion did not fail";
     } catch (const Umwandlungsfehler& fehler) {
-        EXPECT_NE(std::string(fehler.what()).find("fehlt.txt"), std::string::npos);
+        EXPECT_EQ(std::string(fehler.what()),
+                  "Die Layerdatei \"" + alsText(ordner / "fehlt.txt") +
+                      "\" kann nicht geöffnet werden: " + systemgrund(ENOENT) + ".");
     }
     EXPECT_EQ(leseDatei(dxf), alterInhalt);
     EXPECT_EQ(dateienImOrdner(), Zeilen{"Layer.dxf"});
@@ -348,7 +420,8 @@ TEST_F(Fehlschlag, FehlendeLayerdateiLaesstDasZielUnberuehrt) {
 TEST_F(Fehlschlag, FehlenderZielordnerWirdGemeldet) {
     dxf = ordner / "gibt-es-nicht" / "Layer.dxf";
     const std::string grund = fehlerBeim(alsListe({layerzeile("u", "A", "")}));
-    EXPECT_NE(grund.find("gibt-es-nicht"), std::string::npos) << grund;
+    EXPECT_EQ(grund, "Die DXF-Datei \"" + alsText(dxf) +
+                         "\" kann nicht angelegt werden: " + systemgrund(ENOENT) + ".");
     EXPECT_EQ(dateienImOrdner(), Zeilen{"liste.txt"});
 }
 
