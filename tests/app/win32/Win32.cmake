@@ -9,6 +9,7 @@ add_executable(valdrome_fenstertests
     app/win32/SystemdialogeTest.cpp
     app/win32/LaufTest.cpp
     app/win32/BefehlszeileTest.cpp
+    app/win32/RessourcenTest.cpp
     $<TARGET_OBJECTS:valdrome_ressourcen>
 )
 # The command line's tests start the program itself.
@@ -17,7 +18,7 @@ target_compile_definitions(valdrome_fenstertests PRIVATE
     VALDROME_TESTDATEN="${CMAKE_CURRENT_SOURCE_DIR}/umwandlung/faelle")
 target_include_directories(valdrome_fenstertests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
                                                          ${CMAKE_CURRENT_SOURCE_DIR}/app/win32)
-target_link_libraries(valdrome_fenstertests PRIVATE valdrome_win32 GTest::gtest)
+target_link_libraries(valdrome_fenstertests PRIVATE valdrome_win32 GTest::gtest version)
 add_test(NAME valdrome_fenstertests COMMAND valdrome_fenstertests)
 set_tests_properties(valdrome_fenstertests PROPERTIES TIMEOUT 300)
 
