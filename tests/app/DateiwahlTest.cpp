@@ -61,7 +61,7 @@ TEST_F(DateiwahlTest, LayerdateiWaehlen) {
         {"jede Endung", {"liste.dat"}, "liste.dat", "O"},
         {"abgebrochen", {""}, "", "O"},
         {"fehlt, dann vorhanden", {"fehlt.txt", "liste.txt"}, "liste.txt", "OMO"},
-        {"fehlt zweimal, dann abgebrochen", {"fehlt.txt", "LISTE.TXT", ""}, "", "OMOMO"},
+        {"fehlt zweimal, dann abgebrochen", {"fehlt.txt", "fehlt.dat", ""}, "", "OMOMO"},
         {"Ordner ist keine Datei", {"ordner.txt", ""}, "", "OMO"},
     };
     for (const Oeffnen& fall : faelle) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "app/Fensterplan.h"
+#include "app/win32/Steuerelemente.h"
+
+namespace valdrome::win32 {
+
+// Pixels that a control's content needs in the current font.
+struct Bedarf {
+    int breite = 0;
+    int hoehe = 0;
+};
+
+// Pixels that a frame keeps free inside for its caption and its border.
+struct Rand {
+    int links = 0;
+    int oben = 0;
+    int rechts = 0;
+    int unten = 0;
+};
+
+struct Rechteck {
+    int links, oben, breite, hoehe;
+};
+
+using Bedarfsliste = std::array<Bedarf, steuerelemente.size()>;
+
+// The control's place in the plan, in twips of the window's client area: a
+// control in a frame is moved by the frame's place.
+Platz platzImFenster(const Steuerelement& element);
+
+// Pixels per twip at which every control has the room its content needs and
+// every control in a frame stays clear of the frame's caption and border; never
+// less than the display's own scale (15 twips a pixel at 96 dpi). The needs are
+// in the order of the control table.
+double pixelJeTwip(unsigned dpi, const Bedarfsliste& bedarf, const Rand& rahmenrand);
+
+// Where the control goes, in pixels of the client area, all controls scaled by
+// the same factor so that the plan's arrangement and proportions stay. Edges
+// are rounded outwards, so that no control ends up smaller than scaled.
+Rechteck pixelRechteck(const Steuerelement& element, double massstab);
+
+// The client area that holds the plan at this scale.
+Bedarf clientflaeche(double massstab);
+
+}  // namespace valdrome::win32

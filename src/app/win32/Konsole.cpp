@@ -1,0 +1,130 @@
+#include "app/win32/Konsole.h"
+
+#include <cstring>
+#include <streambuf>
+
+#include "app/win32/Text.h"
+#include "app/win32/Win32api.h"
+
+#include <shellapi.h>
+
+namespace valdrome::win32 {
+
+namespace {
+
+bool gueltig(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
+
+bool istKonsole(HANDLE handle) {
+    DWORD modus = 0;
+    return gueltig(handle) && GetConsoleMode(handle, &modus) != FALSE;
+}
+
+HANDLE konsolenausgabe() {
+    return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                       nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+}  // namespace
+
+std::vector<std::string> aufrufargumente() {
+    int anzahl = 0;
+    LPWSTR* argumente = CommandLineToArgvW(GetCommandLineW(), &anzahl);
+    std::vector<std::string> liste;
+    if (argumente == nullptr) return liste;
+    for (int i = 1; i < anzahl; ++i) liste.push_back(utf8(argumente[i]));
+    LocalFree(argumente);
+    return liste;
+}
+
+// Collects text and writes it out line by line, and whatever is left at the
+// end: never in the middle of a character, since a line ends with one.
+class Konsolenausgabe::Puffer : public std::streambuf {
+public:
+    Puffer(HANDLE handle, bool eigenes)
+        : handle_(handle), eigenes_(eigenes), konsole_(istKonsole(handle)) {}
+    ~Puffer() override {
+        schreibe();
+        if (eigenes_) CloseHandle(handle_);
+    }
+    Puffer(const Puffer&) = delete;
+    Puffer& operator=(const Puffer&) = delete;
+
+protected:
+    int_type overflow(int_type zeichen) override {
+        if (traits_type::eq_int_type(zeichen, traits_type::eof())) {
+            return traits_type::not_eof(zeichen);
+        }
+        text_.push_back(traits_type::to_char_type(zeichen));
+        if (zeichen == '\n') schreibe();
+        return zeichen;
+    }
+
+    std::streamsize xsputn(const char* zeichen, std::streamsize anzahl) override {
+        text_.append(zeichen, static_cast<std::size_t>(anzahl));
+        if (std::memchr(zeichen, '\n', static_cast<std::size_t>(anzahl)) != nullptr) schreibe();
+        return anzahl;
+    }
+
+    int sync() override {
+        schreibe();
+        return 0;
+    }
+
+private:
+    void schreibe() {
+        if (text_.empty() || !gueltig(handle_)) {
+            text_.clear();
+            return;
+        }
+        if (konsole_) {
+            const std::wstring breiterText = breit(text_);
+            DWORD geschrieben = 0;
+            WriteConsoleW(handle_, breiterText.data(), static_cast<DWORD>(breiterText.size()),
+                          &geschrieben, nullptr);
+        } else {
+            std::size_t stelle = 0;
+            while (stelle < text_.size()) {
+                DWORD geschrieben = 0;
+                const auto rest = static_cast<DWORD>(text_.size() - stelle);
+                if (WriteFile(handle_, text_.data() + stelle, rest, &geschrieben, nullptr) == FALSE ||
+                    geschrieben == 0) {
+                    break;  // a closed pipe: nobody reads any more
+                }
+                stelle += geschrieben;
+            }
+        }
+        text_.clear();
+    }
+
+    HANDLE handle_;
+    bool eigenes_;
+    bool konsole_;
+    std::string text_;
+};
+
+Konsolenausgabe::Konsolenausgabe() {
+    HANDLE aus = GetStdHandle(STD_OUTPUT_HANDLE);
+    HANDLE fehler = GetStdHandle(STD_ERROR_HANDLE);
+    const bool ausEigenes = !gueltig(aus);
+    const bool fehlerEigenes = !gueltig(fehler);
+    // Started from a console without redirection: a windowed program has no
+    // handles then, so the text goes to that console.
+    if ((ausEigenes || fehlerEigenes) && AttachConsole(ATTACH_PARENT_PROCESS) != FALSE) {
+        if (ausEigenes) aus = konsolenausgabe();
+        if (fehlerEigenes) fehler = konsolenausgabe();
+    }
+    ausPuffer_ = std::make_unique<Puffer>(aus, ausEigenes && gueltig(aus));
+    fehlerPuffer_ = std::make_unique<Puffer>(fehler, fehlerEigenes && gueltig(fehler));
+    aus_ = std::make_unique<std::ostream>(ausPuffer_.get());
+    fehler_ = std::make_unique<std::ostream>(fehlerPuffer_.get());
+}
+
+Konsolenausgabe::~Konsolenausgabe() {
+    aus_->flush();
+    fehler_->flush();
+}
+
+std::ostream& Konsolenausgabe::aus() { return *aus_; }
+std::ostream& Konsolenausgabe::fehler() { return *fehler_; }
+
+}  // namespace valdrome::win32

@@ -1,0 +1,50 @@
+# The native Windows window around the shared flow of src/app: plain Win32
+# controls and the common dialogs, in one static valdrome.exe that needs no DLL
+# beyond those of Windows itself.
+enable_language(RC)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# Window and system dialogs, in a library of their own so that the window
+# tests link the same code as the program.
+add_library(valdrome_win32 STATIC
+    app/win32/Text.cpp
+    app/win32/Anordnung.cpp
+    app/win32/Anzeige.cpp
+    app/win32/Inhaltsbedarf.cpp
+    app/win32/Kennungsfeld.cpp
+    app/win32/Systemdialoge.cpp
+    app/win32/Hauptfenster.cpp
+    app/win32/Konsole.cpp
+)
+# Windows 10 1607 or later: the per-monitor DPI functions.
+target_compile_definitions(valdrome_win32 PUBLIC
+    UNICODE _UNICODE _WIN32_WINNT=0x0A00 WINVER=0x0A00)
+target_link_libraries(valdrome_win32 PUBLIC valdrome_ablauf comctl32 comdlg32 shell32)
+
+# The icon in every size Windows asks for, from the same images as the Qt window.
+set(valdrome_bilder)
+foreach(groesse 16 32 48 256)
+    list(APPEND valdrome_bilder ${CMAKE_CURRENT_SOURCE_DIR}/app/bilder/valdrome-${groesse}.png)
+endforeach()
+set(valdrome_symboldatei ${CMAKE_CURRENT_BINARY_DIR}/valdrome.ico)
+set(valdrome_manifest ${CMAKE_CURRENT_SOURCE_DIR}/app/win32/valdrome.manifest)
+add_custom_command(OUTPUT ${valdrome_symboldatei}
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/symboldatei.py
+            ${valdrome_symboldatei} ${valdrome_bilder}
+    DEPENDS ${PROJECT_SOURCE_DIR}/scripts/symboldatei.py ${valdrome_bilder}
+    COMMENT "Icon valdrome.ico")
+configure_file(app/win32/valdrome.rc.in ${CMAKE_CURRENT_BINARY_DIR}/valdrome.rc @ONLY)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/valdrome.rc PROPERTIES
+    OBJECT_DEPENDS "${valdrome_symboldatei};${valdrome_manifest}")
+
+# Icon, manifest and version, linked into the program and into the window tests.
+add_library(valdrome_ressourcen OBJECT ${CMAKE_CURRENT_BINARY_DIR}/valdrome.rc)
+
+add_executable(valdrome WIN32 app/win32/main.cpp $<TARGET_OBJECTS:valdrome_ressourcen>)
+target_link_libraries(valdrome PRIVATE valdrome_win32)
+target_compile_options(valdrome PRIVATE -municode)
+# Stripped in release builds: the exe is what users download.
+target_link_options(valdrome PRIVATE -municode $<$<CONFIG:Release,MinSizeRel>:-s>)
+set_target_properties(valdrome PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+include(${PROJECT_SOURCE_DIR}/packaging/windows/Msi.cmake)

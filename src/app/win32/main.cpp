@@ -1,0 +1,38 @@
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/Stapellauf.h"
+#include "app/win32/Hauptfenster.h"
+#include "app/win32/Konsole.h"
+#include "app/win32/Systemdialoge.h"
+
+namespace {
+
+// A program that cannot even show its window says so in a box of its own.
+int fehlerbeimStart(const char* ursache) {
+    valdrome::win32::Systemdialoge(nullptr).Meldung(valdrome::fehlermeldung(ursache));
+    return EXIT_FAILURE;
+}
+
+}  // namespace
+
+// With arguments the program converts on its command line, shows no window,
+// and passes the exit status on; without any it opens its window.
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int anzeige) {
+    if (const std::vector<std::string> argumente = valdrome::win32::aufrufargumente();
+        !argumente.empty()) {
+        valdrome::win32::Konsolenausgabe konsole;
+        return valdrome::stapellauf(argumente, konsole.aus(), konsole.fehler());
+    }
+    INITCOMMONCONTROLSEX steuerelemente{sizeof(steuerelemente), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&steuerelemente);
+    try {
+        valdrome::win32::Hauptfenster fenster;
+        fenster.zeigeZentriert(anzeige);
+        return valdrome::win32::nachrichtenschleife(fenster.hwnd());
+    } catch (const std::exception& fehler) {
+        return fehlerbeimStart(fehler.what());
+    }
+}

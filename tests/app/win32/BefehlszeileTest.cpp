@@ -1,0 +1,201 @@
+// valdrome.exe on its command line, started as a process of its own as cmd or
+// a script starts it: the arguments arrive in UTF-16 and reach the files and
+// the messages unchanged, the output goes to the handles it was given, and
+// the exit status is passed on. Every whole-conversion case gives its bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/win32/Griffe.h"
+#include "app/win32/Text.h"
+#include "dxf/FesteBloecke.h"
+#include "support/Dateien.h"
+#include "support/DxfLesen.h"
+
+namespace valdrome {
+namespace {
+
+namespace fs = std::filesystem;
+using test::leseDatei;
+
+// The program lies in the build folder, one above the tests.
+fs::path programm() {
+    std::wstring pfad(32768, L'\0');
+    pfad.resize(GetModuleFileNameW(nullptr, pfad.data(), static_cast<DWORD>(pfad.size())));
+    return fs::path(pfad).parent_path().parent_path() / "valdrome.exe";
+}
+
+// One argument quoted as CommandLineToArgvW reads it back: backslashes are
+// doubled only before a quote.
+std::wstring zitiert(const std::wstring& argument) {
+    std::wstring text = L"\"";
+    std::size_t schraege = 0;
+    for (const wchar_t zeichen : argument) {
+        if (zeichen == L'\\') {
+            ++schraege;
+        } else if (zeichen == L'"') {
+            text.append(schraege + 1, L'\\');
+            schraege = 0;
+        } else {
+            schraege = 0;
+        }
+        text += zeichen;
+    }
+    text.append(schraege, L'\\');
+    return text + L"\"";
+}
+
+struct Lauf {
+    DWORD status = 0;
+    std::string aus;
+    std::string fehler;
+};
+
+void schliesseHandle(HANDLE handle) { CloseHandle(handle); }
+using Handle = win32::Griff<HANDLE, schliesseHandle>;
+
+Handle erbbareDatei(const fs::path& pfad) {
+    SECURITY_ATTRIBUTES erbbar{sizeof(erbbar), nullptr, TRUE};
+    return Handle(CreateFileW(pfad.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &erbbar, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// Runs valdrome.exe with the arguments, its output into files, and waits for it.
+Lauf starte(const std::vector<std::wstring>& argumente, const test::TempOrdner& ordner) {
+    std::wstring befehl = zitiert(programm().native());
+    for (const std::wstring& argument : argumente) befehl += L" " + zitiert(argument);
+    Lauf lauf;
+    {
+        const Handle aus = erbbareDatei(ordner / "aus.txt");
+        const Handle fehler = erbbareDatei(ordner / "fehler.txt");
+        STARTUPINFOW start{};
+        start.cb = sizeof(start);
+        start.dwFlags = STARTF_USESTDHANDLES;
+        start.hStdOutput = aus.get();
+        start.hStdError = fehler.get();
+        PROCESS_INFORMATION prozess{};
+        if (CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start,
+                           &prozess) == FALSE) {
+            ADD_FAILURE() << "CreateProcessW: error " << GetLastError();
+            return lauf;
+        }
+        const Handle prozessHandle(prozess.hProcess);
+        const Handle faden(prozess.hThread);
+        EXPECT_EQ(WaitForSingleObject(prozess.hProcess, 60000), WAIT_OBJECT_0);
+        GetExitCodeProcess(prozess.hProcess, &lauf.status);
+    }
+    lauf.aus = leseDatei(ordner / "aus.txt");
+    lauf.fehler = leseDatei(ordner / "fehler.txt");
+    return lauf;
+}
+
+std::wstring breit(const fs::path& pfad) { return pfad.native(); }
+
+std::vector<std::string> faelle() {
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(VALDROME_TESTDATEN)) {
+        if (eintrag.is_directory()) namen.push_back(eintrag.path().filename().string());
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+class WindowsBefehlszeileFall : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(WindowsBefehlszeileFall, SchreibtGenauDieErwarteteDatei) {
+    const fs::path fall = fs::path(VALDROME_TESTDATEN) / GetParam();
+    const fs::path beschriftung = fall / "erwartet-beschriftung.dxf";
+    const std::string erwartet =
+        test::festerBlock(dxf::DXFAnfang) + leseDatei(fall / "erwartet-layer.dxf") +
+        test::festerBlock(dxf::DXFMitte) + (fs::exists(beschriftung) ? leseDatei(beschriftung) : "") +
+        test::festerBlock(dxf::DXFSchluss);
+
+    test::TempOrdner ordner;
+    std::vector<std::wstring> argumente;
+    std::istringstream einstellungen(leseDatei(fall / "optionen.txt"));
+    for (std::string wort; std::getline(einstellungen, wort);) {
+        if (!wort.empty() && wort.back() == '\r') wort.pop_back();
+        argumente.push_back(win32::breit(wort));
+    }
+    const fs::path konfig = fall / "valdrome.cfg";
+    argumente.push_back(fs::exists(konfig) ? L"--konfig=" + breit(fs::absolute(konfig))
+                                           : L"--ohne-konfig");
+    argumente.push_back(breit(fs::absolute(fall / "liste.txt")));
+    argumente.push_back(breit(ordner / "Layer.dxf"));
+
+    const Lauf lauf = starte(argumente, ordner);
+    EXPECT_EQ(lauf.status, 0u) << lauf.fehler;
+    EXPECT_EQ(leseDatei(ordner / "Layer.dxf"), erwartet);
+    EXPECT_NE(lauf.aus.find("Layer.dxf\" geschrieben"), std::string::npos) << lauf.aus;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, WindowsBefehlszeileFall, ::testing::ValuesIn(faelle()),
+                         [](const auto& info) { return info.param; });
+
+// Names no Western code page holds all of: they must pass from the command
+// line to the file system and into the messages without a narrow step.
+TEST(WindowsBefehlszeile, PfadeMitUmlautenUndAnderenSchriften) {
+    test::TempOrdner ordner;
+    const fs::path liste = ordner.pfad() / fs::path(u8"Ebenen Straße Ω.txt");
+    const fs::path dxf = ordner.pfad() / fs::path(u8"Plän Łódź.dxf");
+    test::schreibeDatei(liste, "u Wand\r\n");
+
+    const Lauf lauf = starte({L"--kurz", breit(liste), breit(dxf)}, ordner);
+    EXPECT_EQ(lauf.status, 0u) << lauf.fehler;
+    EXPECT_TRUE(fs::exists(dxf));
+    EXPECT_NE(lauf.aus.find("Plän Łódź.dxf\" geschrieben: 1 Layer"), std::string::npos) << lauf.aus;
+
+    // A failure names the file in the message, in UTF-8.
+    const Lauf nochmal = starte({breit(liste), breit(dxf)}, ordner);
+    EXPECT_EQ(nochmal.status, 1u);
+    EXPECT_NE(nochmal.fehler.find("Plän Łódź.dxf"), std::string::npos) << nochmal.fehler;
+}
+
+TEST(WindowsBefehlszeile, ExitstatusUndAusgaben) {
+    struct Fall {
+        const char* fall;
+        std::vector<std::wstring> argumente;
+        DWORD status;
+        std::string aus;     // found in standard output
+        std::string fehler;  // found in standard error
+    };
+    test::TempOrdner ordner;
+    test::schreibeDatei(ordner / "liste.txt", "u Wand\r\n");
+    test::schreibeDatei(ordner / "alt.dxf", "alt");
+    const std::wstring liste = breit(ordner / "liste.txt");
+    const Fall faelle[] = {
+        {"Version", {L"--version"}, 0, "Valdrome 1.0.3\n", ""},
+        {"Hilfe", {L"--hilfe"}, 0, "--ersetzen", ""},
+        {"still", {L"--still", liste, breit(ordner / "neu.dxf")}, 0, "", ""},
+        {"vorhandene Datei", {liste, breit(ordner / "alt.dxf")}, 1, "", "--ersetzen"},
+        {"fehlende Liste", {breit(ordner / "fehlt.txt"), breit(ordner / "nie.dxf")}, 1, "",
+         "fehlt.txt"},
+        {"unbekannte Einstellung", {L"--gibtsnicht", liste, breit(ordner / "nie.dxf")}, 2, "",
+         "--gibtsnicht"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        const Lauf lauf = starte(fall.argumente, ordner);
+        EXPECT_EQ(lauf.status, fall.status);
+        if (fall.aus.empty()) {
+            EXPECT_EQ(lauf.aus, "");
+        } else {
+            EXPECT_NE(lauf.aus.find(fall.aus), std::string::npos) << lauf.aus;
+        }
+        if (fall.fehler.empty()) {
+            EXPECT_EQ(lauf.fehler, "");
+        } else {
+            EXPECT_NE(lauf.fehler.find(fall.fehler), std::string::npos) << lauf.fehler;
+        }
+    }
+    EXPECT_EQ(leseDatei(ordner / "alt.dxf"), "alt");
+    EXPECT_TRUE(fs::exists(ordner / "neu.dxf"));
+    EXPECT_FALSE(fs::exists(ordner / "nie.dxf"));
+}
+
+}  // namespace
+}  // namespace valdrome

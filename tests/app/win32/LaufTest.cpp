@@ -1,0 +1,213 @@
+// A click on "Valdrome" in the Win32 window: the questions through Dialoge,
+// the settings of the controls, the lock around the work, and the end of the
+// program after a failure. The flow itself is tested once for every front end
+// in tests/app/UmwandlungslaufTest.cpp.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Dialogskript.h"
+#include "app/win32/Hauptfenster.h"
+#include "Fensterhilfen.h"
+#include "support/Dateien.h"
+#include "support/Layerliste.h"
+#include "umwandlung/Umwandlung.h"
+
+namespace valdrome {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Dialogskript;
+using test::element;
+using win32::Hauptfenster;
+namespace id = win32::id;
+
+// What happened, in order: the window being locked (+) and unlocked (-), and
+// the questions, logged as '?' when asked and named by kind afterwards.
+class Protokoll {
+public:
+    explicit Protokoll(HWND fenster) : fenster_(fenster) {
+        SetWindowSubclass(fenster_, &Protokoll::fensterprozedur, 1, reinterpret_cast<DWORD_PTR>(this));
+    }
+    ~Protokoll() {
+        if (IsWindow(fenster_) != FALSE) RemoveWindowSubclass(fenster_, &Protokoll::fensterprozedur, 1);
+    }
+    Protokoll(const Protokoll&) = delete;
+    Protokoll& operator=(const Protokoll&) = delete;
+
+    // Questions are logged through the script, which also records whether the
+    // window was locked when each was asked.
+    void beobachte(Dialogskript& dialoge) {
+        dialoge.gesperrt = [this] {
+            eintraege_ += '?';
+            return IsWindowEnabled(fenster_) == FALSE;
+        };
+    }
+
+    std::string folge(const Dialogskript& dialoge) const {
+        std::string text = eintraege_;
+        std::size_t frage = 0;
+        for (char& eintrag : text) {
+            if (eintrag == '?' && frage < dialoge.gefragt.size()) eintrag = dialoge.gefragt[frage++].art;
+        }
+        return text;
+    }
+
+private:
+    static LRESULT CALLBACK fensterprozedur(HWND fenster, UINT nachricht, WPARAM w, LPARAM l, UINT_PTR,
+                                      DWORD_PTR selbst) {
+        if (nachricht == WM_ENABLE) reinterpret_cast<Protokoll*>(selbst)->eintraege_ += w ? '-' : '+';
+        if (nachricht == WM_NCDESTROY) RemoveWindowSubclass(fenster, &Protokoll::fensterprozedur, 1);
+        return DefSubclassProc(fenster, nachricht, w, l);
+    }
+
+    HWND fenster_;
+    std::string eintraege_;
+};
+
+std::string alsText(const Umwandlungsoptionen& o) {
+    std::string text;
+    for (const bool schalter : {o.LangeLayernamen, o.Ebene1, o.Ebene2, o.Beschriftung,
+                                o.StiftUebernehmen, o.StrichUebernehmen, o.FarbeUebernehmen}) {
+        text += schalter ? '1' : '0';
+    }
+    return text + " " + o.KennungE1 + "/" + o.KennungE2 + "/" + o.KennungE3;
+}
+
+class WindowsLauf : public ::testing::Test {
+protected:
+    test::TempOrdner ordner;
+    const std::string liste = test::crlf({test::gruppenzeile("g", "Rohbau"),
+                                          test::layerzeile("u", "Wand", "WAND", " 2", " 3", "  4"),
+                                          "eF"});
+
+    void SetUp() override { test::schreibeDatei(ordner / "liste.txt", liste); }
+
+    Dialogskript skript(const std::vector<std::string>& namen, std::vector<Antwort> antworten = {}) {
+        std::vector<fs::path> pfade;
+        for (const std::string& name : namen) pfade.push_back(name.empty() ? fs::path() : ordner / name);
+        return Dialogskript(pfade, std::move(antworten));
+    }
+};
+
+void klicke(const Hauptfenster& fenster, int knopf) {
+    SendMessageW(element(fenster, knopf), BM_CLICK, 0, 0);
+    test::verarbeiteNachrichten();
+}
+
+TEST_F(WindowsLauf, UmwandeltGesperrtMitDenEinstellungenDerSteuerelemente) {
+    Dialogskript dialoge = skript({"liste.txt", "plan"});
+    Hauptfenster fenster(&dialoge);
+    Protokoll protokoll(fenster.hwnd());
+    protokoll.beobachte(dialoge);
+    for (const int knopf : {id::optkurz, id::chkLevel1, id::chkLayerbeschriftung, id::chkStift,
+                            id::chkFarbe}) {
+        klicke(fenster, knopf);
+    }
+    SetWindowTextW(element(fenster, id::txtKennungE2), L"x");
+    const Umwandlungsoptionen einstellungen = fenster.optionen();
+
+    klicke(fenster, id::cmdvaldrome);
+
+    EXPECT_EQ(protokoll.folge(dialoge), "OS+-");
+    for (const auto& frage : dialoge.gefragt) EXPECT_FALSE(frage.gesperrt);
+    // The same file as a conversion with those settings writes.
+    umwandeln(einstellungen, ordner / "liste.txt", ordner / "erwartet.dxf", ordner / "fehlt.cfg");
+    EXPECT_EQ(test::leseDatei(ordner / "plan.dxf"), test::leseDatei(ordner / "erwartet.dxf"));
+    EXPECT_NE(test::leseDatei(ordner / "plan.dxf").find("\r\nRohbau-WAND\r\n"), std::string::npos);
+    // The window is as it was, ready for the next run.
+    EXPECT_TRUE(IsWindowEnabled(fenster.hwnd()));
+    EXPECT_EQ(alsText(fenster.optionen()), alsText(einstellungen));
+    EXPECT_EQ(test::programmende(), std::nullopt);
+}
+
+TEST_F(WindowsLauf, AbbrechenSperrtNichtsUndSchreibtNichts) {
+    Dialogskript dialoge = skript({"liste.txt", ""});
+    Hauptfenster fenster(&dialoge);
+    Protokoll protokoll(fenster.hwnd());
+    protokoll.beobachte(dialoge);
+
+    klicke(fenster, id::cmdvaldrome);
+
+    EXPECT_EQ(protokoll.folge(dialoge), "OS");
+    EXPECT_FALSE(fs::exists(ordner / "Layer.dxf"));
+    EXPECT_TRUE(IsWindow(fenster.hwnd()));
+    EXPECT_EQ(test::programmende(), std::nullopt);
+}
+
+TEST_F(WindowsLauf, FehlerZeigtDieMeldungUngesperrtUndBeendetMitStatus1) {
+    test::schreibeDatei(ordner / "liste.dxf", liste);
+    Dialogskript dialoge = skript({"liste.dxf", "liste.dxf"}, {Antwort::Ja, Antwort::Ok});
+    Hauptfenster fenster(&dialoge);
+    Protokoll protokoll(fenster.hwnd());
+    protokoll.beobachte(dialoge);
+
+    klicke(fenster, id::cmdvaldrome);
+
+    EXPECT_EQ(protokoll.folge(dialoge), "OSM+-M");
+    const Dialogskript::Frage& meldung = dialoge.gefragt.back();
+    EXPECT_EQ(meldung.meldung.text, "Es ist ein Fehler aufgetreten! Die Anwendung wird abgebrochen.");
+    EXPECT_EQ(meldung.meldung.titel, "Fehler!");
+    EXPECT_NE(meldung.meldung.details.find("liste.dxf"), std::string::npos) << meldung.meldung.details;
+    EXPECT_FALSE(meldung.gesperrt);
+    EXPECT_FALSE(IsWindow(fenster.hwnd()));
+    EXPECT_EQ(test::programmende(), std::optional<int>(1));
+    EXPECT_EQ(test::leseDatei(ordner / "liste.dxf"), liste);
+}
+
+TEST(WindowsSperre, KeineEingabeUndWartezeiger) {
+    Hauptfenster fenster;
+    fenster.zeigeZentriert(SW_SHOWNORMAL);
+    SetForegroundWindow(fenster.hwnd());
+    test::verarbeiteNachrichten();
+    SetFocus(element(fenster, id::chkStrich));
+
+    fenster.sperren();
+    EXPECT_FALSE(IsWindowEnabled(fenster.hwnd()));
+    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_WAIT));
+    fenster.entsperren();
+    EXPECT_TRUE(IsWindowEnabled(fenster.hwnd()));
+    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+    EXPECT_EQ(GetFocus(), element(fenster, id::chkStrich));
+}
+
+// A click on "Ende" or a key for it, arriving while the window is locked, is
+// dropped; the same arriving later ends the program.
+TEST(WindowsSperre, EingabenWaehrendDerSperreVerfallen) {
+    struct Eingabe {
+        const char* fall;
+        UINT unten, oben;
+        WPARAM taste;
+    };
+    const Eingabe eingaben[] = {
+        {"Maus", WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON},
+        {"Leertaste", WM_KEYDOWN, WM_KEYUP, VK_SPACE},
+    };
+    for (const Eingabe& eingabe : eingaben) {
+        for (const bool gesperrt : {true, false}) {
+            SCOPED_TRACE(testing::Message() << eingabe.fall << (gesperrt ? ", gesperrt" : ""));
+            Hauptfenster fenster;
+            fenster.zeigeZentriert(SW_SHOWNORMAL);
+            SetForegroundWindow(fenster.hwnd());
+            test::verarbeiteNachrichten();
+            const HWND ende = element(fenster, id::cmdEnde);
+            SetFocus(ende);
+
+            if (gesperrt) fenster.sperren();
+            const LPARAM stelle = MAKELPARAM(5, 5);
+            PostMessageW(ende, eingabe.unten, eingabe.taste, eingabe.unten == WM_KEYDOWN ? 1 : stelle);
+            PostMessageW(ende, eingabe.oben, eingabe.oben == WM_KEYUP ? eingabe.taste : 0,
+                         eingabe.oben == WM_KEYUP ? 0xC0000001 : stelle);
+            if (gesperrt) fenster.entsperren();
+            test::verarbeiteNachrichten();
+
+            EXPECT_EQ(IsWindow(fenster.hwnd()) == FALSE, !gesperrt);
+            EXPECT_EQ(test::programmende(), gesperrt ? std::nullopt : std::optional<int>(0));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace valdrome

@@ -1,0 +1,41 @@
+# Tests of the Win32 window (GoogleTest), run under Wine without a display:
+# the window is driven through its messages, as the program's own code and
+# Windows' dialog keys drive it.
+add_executable(valdrome_fenstertests
+    app/win32/Testmain.cpp
+    app/win32/FensterTest.cpp
+    app/win32/KennungsfeldTest.cpp
+    app/win32/LesbarkeitTest.cpp
+    app/win32/SystemdialogeTest.cpp
+    app/win32/LaufTest.cpp
+    app/win32/BefehlszeileTest.cpp
+    app/win32/RessourcenTest.cpp
+    $<TARGET_OBJECTS:valdrome_ressourcen>
+)
+# The command line's tests start the program itself.
+add_dependencies(valdrome_fenstertests valdrome)
+target_compile_definitions(valdrome_fenstertests PRIVATE
+    VALDROME_TESTDATEN="${CMAKE_CURRENT_SOURCE_DIR}/umwandlung/faelle")
+target_include_directories(valdrome_fenstertests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
+                                                         ${CMAKE_CURRENT_SOURCE_DIR}/app/win32)
+target_link_libraries(valdrome_fenstertests PRIVATE valdrome_win32 GTest::gtest version)
+add_test(NAME valdrome_fenstertests COMMAND valdrome_fenstertests)
+set_tests_properties(valdrome_fenstertests PROPERTIES TIMEOUT 300)
+
+# valdrome.exe under Wine and Xvfb with its real dialogs, compared with a
+# conversion on the command line: that of a native build when one is given
+# (scripts/windows-build.sh gives build/release's), else valdrome.exe's own.
+set(VALDROME_REFERENZ "" CACHE FILEPATH
+    "valdrome of a native build, for the reference of the Windows end-to-end test")
+if(VALDROME_REFERENZ)
+    set(e2e_referenz ${VALDROME_REFERENZ})
+else()
+    set(e2e_referenz $<TARGET_FILE:valdrome>)
+endif()
+add_test(NAME e2e_windows
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/win32/e2e.sh $<TARGET_FILE:valdrome> ${e2e_referenz})
+set_tests_properties(e2e_windows PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
+
+# The MSI package installed and removed silently in a fresh Wine.
+add_test(NAME msi_windows COMMAND ${PROJECT_SOURCE_DIR}/packaging/windows/msi-test.sh ${VALDROME_MSI})
+set_tests_properties(msi_windows PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)

@@ -1,0 +1,234 @@
+#!/usr/bin/env bash
+# End-to-end test of valdrome.exe under Wine: starts it on a private Xvfb
+# display in a fresh Wine with German texts, sets three boxes with the
+# keyboard, clicks "Valdrome", types the paths into Wine's real open and save
+# dialogs, and compares the DXF file byte for byte with a reference conversion
+# of the same case; answers No and then Yes to the overwrite question, ends
+# with "Ende", and lastly lets a run fail to see the error message end the
+# program and leave the old file as it was.
+#
+#   e2e.sh VALDROME.EXE REFERENZ
+#
+# REFERENZ converts the same case on its command line: the program of a native
+# build, or a .exe (valdrome.exe itself) that is run under Wine as well.
+#
+# Needs Wine, Xvfb, xdotool and localedef (Debian: wine, xvfb, xdotool,
+# locales); without them it reports a skip (exit 77).
+set -euo pipefail
+
+programm=$(realpath "${1:?usage: e2e.sh VALDROME.EXE REFERENZ}")
+referenz=$(realpath "${2:?usage: e2e.sh VALDROME.EXE REFERENZ}")
+quellen=$(cd "$(dirname "$0")/../../.." && pwd)
+fall=$quellen/tests/umwandlung/faelle/gruppen_und_beschriftung
+wartezeit=30  # seconds for any window or file to appear
+
+for werkzeug in wine wineserver Xvfb xdotool localedef; do
+    if ! command -v "$werkzeug" >/dev/null 2>&1; then
+        echo "SKIP: $werkzeug is not installed (Debian packages wine, xvfb, xdotool, locales)" >&2
+        exit 77
+    fi
+done
+
+ordner=$(mktemp -d)
+xvfb_pid=
+programm_pid=
+aufraeumen() {
+    set +e  # clean up everything, whatever fails on the way
+    [[ -n $programm_pid ]] && kill "$programm_pid" 2>/dev/null
+    wineserver -k 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    chmod -R u+w "$ordner" 2>/dev/null
+    rm -rf "$ordner"
+}
+trap aufraeumen EXIT
+trap 'exit 1' INT TERM
+
+fehler() {
+    echo "FAIL: $*" >&2
+    [[ -s $ordner/programm.log ]] && sed 's/^/program: /' "$ordner/programm.log" >&2
+    exit 1
+}
+
+# Runs the command until it succeeds; false after the waiting time.
+bis() {
+    local frist=$((SECONDS + wartezeit))
+    until "$@"; do
+        ((SECONDS < frist)) || return 1
+        sleep 0.1
+    done
+}
+
+# --- a Wine of its own, in German ---------------------------------------------
+export WINEPREFIX=$ordner/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+mkdir -p "$ordner/locale"
+localedef -i de_DE -f UTF-8 "$ordner/locale/de_DE.UTF-8" 2>/dev/null || true
+[[ -d $ordner/locale/de_DE.UTF-8 ]] || fehler "localedef made no de_DE.UTF-8"
+# Only for Wine: this shell has no such locale of its own.
+deutsch() { LOCPATH=$ordner/locale LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$@"; }
+DISPLAY= deutsch wineboot -i >/dev/null 2>&1 || true
+DISPLAY= deutsch wine regedit /S "$quellen/scripts/wine.reg"
+wineserver -k
+
+# Paths as the program sees them: on Wine's drive Z:.
+windowspfad() { printf 'Z:%s' "${1//\//\\}"; }
+
+# --- a display of our own -----------------------------------------------------
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
+xvfb_pid=$!
+bis test -s "$ordner/anzeige" || fehler "Xvfb did not start: $(cat "$ordner/xvfb.log")"
+export DISPLAY=:$(cat "$ordner/anzeige")
+
+# --- helpers -------------------------------------------------------------------
+# The id of the visible window whose whole name matches, other than $2.
+fenster() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null); do
+        [[ $id != "${2:-}" ]] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+warte_auf_fenster() { bis fenster "$@" || fehler "no window \"$1\" appeared"; }
+kein_fenster() { ! xdotool search --onlyvisible --name "^($1)\$" >/dev/null 2>&1; }
+warte_bis_weg() { bis kein_fenster "$1" || fehler "window \"$1\" did not close"; }
+
+# Without a window manager no window gets the keyboard by itself.
+fokus() { xdotool windowfocus --sync "$1"; }
+tasten() {
+    fokus "$1"
+    shift
+    xdotool key --clearmodifiers --delay 50 "$@"
+}
+
+# Clicks "Valdrome", which stands at the bottom right of the client area: its
+# middle is 833 twips from the right edge and 338 from the bottom of the
+# 4920 x 2565 twips plan, scaled as the window is. Wine draws the frame itself,
+# a few pixels wide.
+klicke_valdrome() {
+    local WIDTH HEIGHT X Y SCREEN WINDOW rand=5
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    local breite=$((WIDTH - 2 * rand))
+    xdotool mousemove --window "$1" $((WIDTH - rand - 833 * breite / 4920)) \
+        $((HEIGHT - rand - 338 * breite / 4920)) click 1
+}
+
+# Types a full path into the file name box, which has the focus in a new dialog.
+tippe_pfad() {
+    fokus "$1"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$(windowspfad "$2")"
+    xdotool key Return
+}
+
+hauptfenster='Valdrome V1\.0\.3'
+# Wine's titles; Windows' differ, which is why no test of the window asserts them.
+oeffnen='Öffnen|Open'
+speichern='Speichern als|Speichern unter|Save As'
+ersetzen='Speichern unter'
+fehlerfenster='Fehler!'
+
+starte() {
+    (cd "$ordner" && exec env LOCPATH="$ordner/locale" LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 \
+        wine "$programm") >"$ordner/programm.log" 2>&1 &
+    programm_pid=$!
+    fenster_id=$(warte_auf_fenster "$hauptfenster")
+}
+
+beendet() { ! kill -0 "$programm_pid" 2>/dev/null; }
+ende_abwarten() {
+    bis beendet || fehler "the program did not end"
+    status=0
+    wait "$programm_pid" || status=$?
+    programm_pid=
+}
+
+# Clicks "Valdrome", picks the list in the open dialog and types the name into
+# the save dialog; sets speicherdialog.
+waehle() {
+    klicke_valdrome "$fenster_id"
+    local dialog
+    dialog=$(warte_auf_fenster "$oeffnen")
+    tippe_pfad "$dialog" "$1"
+    warte_bis_weg "$oeffnen"
+    speicherdialog=$(warte_auf_fenster "$speichern")
+    tippe_pfad "$speicherdialog" "$2"
+}
+
+# Answers the overwrite question: n for No, Return for Yes.
+antworte() {
+    local frage
+    frage=$(warte_auf_fenster "$ersetzen" "$speicherdialog")
+    tasten "$frage" "$1"
+    bis kein_fenster_id "$frage" || fehler "the question did not close"
+}
+kein_fenster_id() { ! xdotool getwindowname "$1" >/dev/null 2>&1 || ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
+
+gleich() { [[ -f $1 ]] && cmp -s "$1" "$2"; }
+warte_auf_gleich() { bis gleich "$1" "$2" || fehler "$1 is not the expected DXF file"; }
+
+# --- the case and its reference -------------------------------------------------
+cp "$fall/liste.txt" "$ordner/liste.txt"
+einstellungen=(--ebene1 --ebene2 --beschriftung --ohne-konfig --still)
+if [[ $referenz == *.exe ]]; then
+    wine "$referenz" "${einstellungen[@]}" "$(windowspfad "$ordner/liste.txt")" \
+        "$(windowspfad "$ordner/referenz.dxf")" || fehler "the reference conversion failed"
+else
+    "$referenz" "${einstellungen[@]}" "$ordner/liste.txt" "$ordner/referenz.dxf" ||
+        fehler "the reference conversion failed"
+fi
+# The reference holds the case's expected LAYER records and labels, each
+# between two fixed blocks.
+hex() { od -An -tx1 -v "$1" | tr -d ' \n'; }
+for teil in erwartet-layer erwartet-beschriftung; do
+    [[ $(hex "$ordner/referenz.dxf") == *"$(hex "$fall/$teil.dxf")"* ]] ||
+        fehler "the reference conversion lacks $teil.dxf of the case"
+done
+
+# --- the test ----------------------------------------------------------------------
+starte
+eval "$(xdotool getwindowgeometry --shell "$fenster_id")"
+mitte_x=$((X + WIDTH / 2))
+mitte_y=$((Y + HEIGHT / 2))
+((mitte_x - 640 <= 2 && 640 - mitte_x <= 2 && mitte_y - 512 <= 2 && 512 - mitte_y <= 2)) ||
+    fehler "window not centred: middle at $mitte_x,$mitte_y"
+
+echo "reference: $referenz"
+echo "first run: level names and labels set with the keyboard, a new file named without extension"
+# The focus starts on "Valdrome"; Tab goes to the selected option, then to the boxes.
+tasten "$fenster_id" Tab Tab space Tab space Tab space
+waehle "$ordner/liste.txt" "$ordner/ausgabe"
+warte_auf_gleich "$ordner/ausgabe.dxf" "$ordner/referenz.dxf"
+warte_bis_weg "$speichern"
+
+echo "second run: the file exists; No asks again, Yes replaces it"
+printf 'alt' >"$ordner/ausgabe.dxf"
+waehle "$ordner/liste.txt" "$ordner/ausgabe.dxf"
+antworte n
+speicherdialog=$(warte_auf_fenster "$speichern")
+[[ $(cat "$ordner/ausgabe.dxf") == alt ]] || fehler "No changed the file"
+tippe_pfad "$speicherdialog" "$ordner/ausgabe.dxf"
+antworte Return
+warte_auf_gleich "$ordner/ausgabe.dxf" "$ordner/referenz.dxf"
+warte_bis_weg "$speichern"
+
+echo "Ende ends the program with status 0"
+tasten "$fenster_id" shift+Tab
+tasten "$fenster_id" Return
+ende_abwarten
+((status == 0)) || fehler "exit status $status after Ende"
+
+echo "a failed run shows the error message, ends the program and keeps the old file"
+printf 'alt' >"$ordner/schreibgeschuetzt.dxf"
+chmod a-w "$ordner/schreibgeschuetzt.dxf"
+starte
+waehle "$ordner/liste.txt" "$ordner/schreibgeschuetzt.dxf"
+antworte Return
+meldung=$(warte_auf_fenster "$fehlerfenster")
+tasten "$meldung" Return
+ende_abwarten
+((status != 0)) || fehler "exit status 0 after a failure"
+[[ $(cat "$ordner/schreibgeschuetzt.dxf") == alt ]] || fehler "the old file was changed"
+for rest in "$ordner"/.schreibgeschuetzt.dxf.* "$ordner"/*.tmp; do
+    [[ -e $rest ]] && fehler "a temporary file was left behind: $rest"
+done
+
+echo "PASS"
