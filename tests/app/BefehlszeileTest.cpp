@@ -6,16 +6,14 @@
 #include <vector>
 
 #include "app/Befehlszeile.h"
+#include "support/Dateien.h"
 
 namespace valdrome {
 namespace {
 
-using Argumente = std::vector<std::string>;
+using test::utf8;
 
-std::string utf8(const std::filesystem::path& pfad) {
-    const std::u8string text = pfad.u8string();
-    return {text.begin(), text.end()};
-}
+using Argumente = std::vector<std::string>;
 
 // The settings of a run in one line, so that a failed comparison shows what differs.
 std::string alsText(const Aufruf& a) {

@@ -16,15 +16,12 @@
 namespace valdrome {
 namespace {
 
+using test::utf8;
+
 namespace fs = std::filesystem;
 using test::leseDatei;
 using test::schreibeDatei;
 using Argumente = std::vector<std::string>;
-
-std::string utf8(const fs::path& pfad) {
-    const std::u8string text = pfad.u8string();
-    return {text.begin(), text.end()};
-}
 
 struct Lauf {
     int status;

@@ -10,6 +10,7 @@
 #include "layers/Attributtabellen.h"
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
+#include "support/Faelle.h"
 #include "support/Layerliste.h"
 #include "umwandlung/Umwandlung.h"
 
@@ -20,56 +21,20 @@ namespace fs = std::filesystem;
 using test::leseDatei;
 using test::werte;
 
-// Each folder holds a layer list, its settings (one setting of the program's
-// command line per line), perhaps a mapping file, and the records expected
-// between the fixed blocks.
-std::vector<std::string> faelle() {
-    std::vector<std::string> namen;
-    for (const auto& eintrag : fs::directory_iterator(VALDROME_TESTDATEN)) {
-        if (eintrag.is_directory()) namen.push_back(eintrag.path().filename().string());
-    }
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
-
-std::string utf8(const fs::path& pfad) {
-    const std::u8string text = pfad.u8string();
-    return {text.begin(), text.end()};
-}
-
-// The case's settings, its mapping file or none, the list and the output file,
-// as the program's command line takes them.
-std::vector<std::string> argumenteFuer(const fs::path& fall, const fs::path& dxf) {
-    std::vector<std::string> argumente{"--still"};
-    std::istringstream text(leseDatei(fall / "optionen.txt"));
-    for (std::string wort; std::getline(text, wort);) {
-        if (!wort.empty() && wort.back() == '\r') wort.pop_back();
-        argumente.push_back(wort);
-    }
-    const fs::path konfig = fall / "valdrome.cfg";
-    argumente.push_back(fs::exists(konfig) ? "--konfig=" + utf8(konfig) : "--ohne-konfig");
-    argumente.push_back(utf8(fall / "liste.txt"));
-    argumente.push_back(utf8(dxf));
-    return argumente;
-}
-
 class Beispielumwandlung : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Beispielumwandlung, SchreibtGenauDieErwarteteDatei) {
     const fs::path fall = fs::path(VALDROME_TESTDATEN) / GetParam();
-    const fs::path beschriftung = fall / "erwartet-beschriftung.dxf";
-    const std::string erwartet =
-        test::festerBlock(dxf::DXFAnfang) + leseDatei(fall / "erwartet-layer.dxf") +
-        test::festerBlock(dxf::DXFMitte) + (fs::exists(beschriftung) ? leseDatei(beschriftung) : "") +
-        test::festerBlock(dxf::DXFSchluss);
-
     test::TempOrdner ordner;
+    std::vector<std::string> argumente = test::argumenteFuer(fall, ordner / "Layer.dxf");
+    argumente.insert(argumente.begin(), "--still");
     std::ostringstream aus, fehler;
-    ASSERT_EQ(stapellauf(argumenteFuer(fall, ordner / "Layer.dxf"), aus, fehler), 0) << fehler.str();
-    EXPECT_EQ(leseDatei(ordner / "Layer.dxf"), erwartet);
+    ASSERT_EQ(stapellauf(argumente, aus, fehler), 0) << fehler.str();
+    EXPECT_EQ(leseDatei(ordner / "Layer.dxf"), test::erwarteteDatei(fall));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Beispielumwandlung, ::testing::ValuesIn(faelle()),
+INSTANTIATE_TEST_SUITE_P(Faelle, Beispielumwandlung,
+                         ::testing::ValuesIn(test::faelle(VALDROME_TESTDATEN)),
                          [](const auto& info) { return info.param; });
 
 // A list as a real project exports it: two group levels, umlauts, every code.

@@ -15,6 +15,7 @@
 #include "dxf/FesteBloecke.h"
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
+#include "support/Faelle.h"
 
 namespace valdrome {
 namespace {
@@ -95,45 +96,24 @@ Lauf starte(const std::vector<std::wstring>& argumente, const test::TempOrdner& 
 
 std::wstring breit(const fs::path& pfad) { return pfad.native(); }
 
-std::vector<std::string> faelle() {
-    std::vector<std::string> namen;
-    for (const auto& eintrag : fs::directory_iterator(VALDROME_TESTDATEN)) {
-        if (eintrag.is_directory()) namen.push_back(eintrag.path().filename().string());
-    }
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
-
 class WindowsBefehlszeileFall : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WindowsBefehlszeileFall, SchreibtGenauDieErwarteteDatei) {
     const fs::path fall = fs::path(VALDROME_TESTDATEN) / GetParam();
-    const fs::path beschriftung = fall / "erwartet-beschriftung.dxf";
-    const std::string erwartet =
-        test::festerBlock(dxf::DXFAnfang) + leseDatei(fall / "erwartet-layer.dxf") +
-        test::festerBlock(dxf::DXFMitte) + (fs::exists(beschriftung) ? leseDatei(beschriftung) : "") +
-        test::festerBlock(dxf::DXFSchluss);
-
     test::TempOrdner ordner;
     std::vector<std::wstring> argumente;
-    std::istringstream einstellungen(leseDatei(fall / "optionen.txt"));
-    for (std::string wort; std::getline(einstellungen, wort);) {
-        if (!wort.empty() && wort.back() == '\r') wort.pop_back();
-        argumente.push_back(win32::breit(wort));
+    for (const std::string& argument : test::argumenteFuer(fall, ordner / "Layer.dxf")) {
+        argumente.push_back(win32::breit(argument));
     }
-    const fs::path konfig = fall / "valdrome.cfg";
-    argumente.push_back(fs::exists(konfig) ? L"--konfig=" + breit(fs::absolute(konfig))
-                                           : L"--ohne-konfig");
-    argumente.push_back(breit(fs::absolute(fall / "liste.txt")));
-    argumente.push_back(breit(ordner / "Layer.dxf"));
 
     const Lauf lauf = starte(argumente, ordner);
     EXPECT_EQ(lauf.status, 0u) << lauf.fehler;
-    EXPECT_EQ(leseDatei(ordner / "Layer.dxf"), erwartet);
+    EXPECT_EQ(leseDatei(ordner / "Layer.dxf"), test::erwarteteDatei(fall));
     EXPECT_NE(lauf.aus.find("Layer.dxf\" geschrieben"), std::string::npos) << lauf.aus;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, WindowsBefehlszeileFall, ::testing::ValuesIn(faelle()),
+INSTANTIATE_TEST_SUITE_P(Faelle, WindowsBefehlszeileFall,
+                         ::testing::ValuesIn(test::faelle(VALDROME_TESTDATEN)),
                          [](const auto& info) { return info.param; });
 
 // Names no Western code page holds all of: they must pass from the command
