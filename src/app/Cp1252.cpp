@@ -62,6 +62,22 @@ char32_t ausCp1252(char byte) {
     return imBereich80(wert) ? bereich80[wert - 0x80] : char32_t{wert};
 }
 
+bool istDruckbaresCp1252Zeichen(char32_t zeichen) {
+    return zeichen >= 0x20 && zeichen != 0x7F && !imBereich80(zeichen) && alsCp1252(zeichen);
+}
+
+const std::vector<char32_t>& druckbareCp1252Zeichen() {
+    static const std::vector<char32_t> zeichen = [] {
+        std::vector<char32_t> liste;
+        for (int byte = 0; byte <= 0xFF; ++byte) {
+            const char32_t z = ausCp1252(static_cast<char>(byte));
+            if (istDruckbaresCp1252Zeichen(z)) liste.push_back(z);
+        }
+        return liste;
+    }();
+    return zeichen;
+}
+
 std::optional<std::string> utf8AlsCp1252(std::string_view utf8) {
     std::string bytes;
     while (!utf8.empty()) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace valdrome {
 
@@ -15,6 +16,13 @@ std::optional<char> alsCp1252(char32_t zeichen);
 
 // The character that the byte stands for.
 char32_t ausCp1252(char byte);
+
+// A character that code page 1252 holds and that shows: no control character.
+bool istDruckbaresCp1252Zeichen(char32_t zeichen);
+
+// Every such character, in the order of their bytes; a box sized for the widest
+// of them holds any identifier.
+const std::vector<char32_t>& druckbareCp1252Zeichen();
 
 // UTF-8 text in code page 1252, or nothing when it is no valid UTF-8 or holds a
 // character the code page lacks.

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Cp1252.h"
 
@@ -50,6 +51,21 @@ TEST(Cp1252, ZeichenUndBytes) {
             EXPECT_EQ(static_cast<unsigned char>(*ergebnis), fall.byte);
             EXPECT_EQ(ausCp1252(*ergebnis), fall.zeichen);
         }
+    }
+}
+
+// What an identifier box may show: every character of the code page but the
+// control characters, C0 and C1 alike.
+TEST(Cp1252, DruckbareZeichen) {
+    const std::vector<char32_t>& zeichen = druckbareCp1252Zeichen();
+    EXPECT_EQ(zeichen.size(), 256u - 32 - 1 - 5);  // C0, DEL, the five unassigned bytes
+    EXPECT_EQ(zeichen.front(), U' ');
+    EXPECT_EQ(zeichen.back(), U'ÿ');
+    for (const char32_t z : {U'a', U'€', U'Ÿ', U'\u00A0', U'\u00AD'}) {
+        EXPECT_TRUE(istDruckbaresCp1252Zeichen(z)) << static_cast<unsigned>(z);
+    }
+    for (const char32_t z : {U'\t', U'\u007F', U'\u0081', U'\u009D', U'Ω', U'\xD800'}) {
+        EXPECT_FALSE(istDruckbaresCp1252Zeichen(z)) << static_cast<unsigned>(z);
     }
 }
 

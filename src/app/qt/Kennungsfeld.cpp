@@ -27,9 +27,8 @@ public:
 // The widest printable character of the code page in the box's font.
 int breitestesZeichen(const QFontMetrics& metrik) {
     int breite = 0;
-    for (int byte = 0x20; byte <= 0xFF; ++byte) {
-        const QChar zeichen(static_cast<char16_t>(ausCp1252(static_cast<char>(byte))));
-        if (zeichen.isPrint()) breite = std::max(breite, metrik.horizontalAdvance(zeichen));
+    for (const char32_t zeichen : druckbareCp1252Zeichen()) {
+        breite = std::max(breite, metrik.horizontalAdvance(QChar(static_cast<char16_t>(zeichen))));
     }
     return breite;
 }

@@ -2,28 +2,16 @@
 
 #include <array>
 
-#include "app/Fensterplan.h"
+#include "app/Planmassstab.h"
 #include "app/win32/Steuerelemente.h"
 
 namespace valdrome::win32 {
 
 // Pixels that a control's content needs in the current font.
-struct Bedarf {
-    int breite = 0;
-    int hoehe = 0;
-};
-
+using Bedarf = Pixelgroesse;
 // Pixels that a frame keeps free inside for its caption and its border.
-struct Rand {
-    int links = 0;
-    int oben = 0;
-    int rechts = 0;
-    int unten = 0;
-};
-
-struct Rechteck {
-    int links, oben, breite, hoehe;
-};
+using Rand = Pixelrand;
+using Rechteck = Pixelrechteck;
 
 using Bedarfsliste = std::array<Bedarf, steuerelemente.size()>;
 
@@ -37,12 +25,8 @@ Platz platzImFenster(const Steuerelement& element);
 // in the order of the control table.
 double pixelJeTwip(unsigned dpi, const Bedarfsliste& bedarf, const Rand& rahmenrand);
 
-// Where the control goes, in pixels of the client area, all controls scaled by
-// the same factor so that the plan's arrangement and proportions stay. Edges
-// are rounded outwards, so that no control ends up smaller than scaled.
+// Where the control goes, in pixels of the client area (controls in a frame
+// are the window's children too), all controls scaled by the same factor.
 Rechteck pixelRechteck(const Steuerelement& element, double massstab);
-
-// The client area that holds the plan at this scale.
-Bedarf clientflaeche(double massstab);
 
 }  // namespace valdrome::win32

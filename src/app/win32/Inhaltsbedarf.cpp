@@ -65,9 +65,7 @@ Bedarf groesser(const Bedarf& a, const Bedarf& b) {
 // code page.
 int breitestesZeichen(const Messkontext& kontext) {
     int breite = 0;
-    for (int byte = 0x20; byte <= 0xFF; ++byte) {
-        const char32_t zeichen = ausCp1252(static_cast<char>(byte));
-        if (zeichen == 0x7F || (zeichen >= 0x80 && zeichen <= 0x9F)) continue;
+    for (const char32_t zeichen : druckbareCp1252Zeichen()) {
         const wchar_t einzeln = static_cast<wchar_t>(zeichen);
         breite = std::max(breite, static_cast<int>(kontext.text({&einzeln, 1}).cx));
     }

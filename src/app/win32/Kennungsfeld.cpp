@@ -84,8 +84,7 @@ LRESULT CALLBACK kennungsfeldProzedur(HWND feld, UINT nachricht, WPARAM w, LPARA
 
 bool kennungszeichen(wchar_t zeichen) {
     // A lone half of a surrogate pair is no character of the code page either.
-    return zeichen >= 0x20 && zeichen != 0x7F && alsCp1252(zeichen).has_value() &&
-           !(zeichen >= 0x80 && zeichen <= 0x9F);
+    return istDruckbaresCp1252Zeichen(zeichen);
 }
 
 void alsKennungsfeld(HWND feld) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/Fensterplan.h"
+
+namespace valdrome {
+
+// The twips plan turned into pixels, the same for every front end: one scale
+// for all controls, so that the plan's arrangement and proportions stay, and
+// large enough that every control has the room its content needs.
+
+struct Pixelgroesse {
+    int breite = 0;
+    int hoehe = 0;
+};
+
+// Pixels that an area keeps free inside: a frame for its caption and border.
+struct Pixelrand {
+    int links = 0;
+    int oben = 0;
+    int rechts = 0;
+    int unten = 0;
+};
+
+struct Pixelrechteck {
+    int links, oben, breite, hoehe;
+};
+
+// The plan's entry for this control or frame; a name not in the plan is a
+// fault of the program and throws std::logic_error.
+const Platz& imPlan(std::string_view name);
+
+// Pixels per twip that a control needs: room for its content, and the margin
+// kept free inside the area it stands in, which measures flaeche twips (the
+// window's client area, or its frame).
+double pixelJeTwipFuer(const Platz& platz, Pixelgroesse inhalt, const Pixelrand& rand,
+                       Pixelgroesse flaeche);
+
+// The scale of the plan at this many dots per inch with nothing to make room for.
+double grundmassstab(unsigned dpi);
+
+// Where a control goes at this scale, relative to the area it stands in. Edges
+// are rounded outwards, so that no control ends up smaller than scaled.
+Pixelrechteck pixelRechteck(const Platz& platz, double massstab);
+
+// The client area that holds the plan at this scale.
+Pixelgroesse clientflaeche(double massstab);
+
+}  // namespace valdrome
