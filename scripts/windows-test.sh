@@ -51,6 +51,7 @@ wineserver=$(dirname "$wine")/wineserver
 # Windows without a display; the driver is chosen when the wineserver starts.
 timeout 120 "$wine" regedit /S scripts/wine.reg
 "$wineserver" -k >/dev/null 2>&1 || true
+timeout 120 "$wine" cmd /c exit >/dev/null 2>&1 || true
 
 protokoll=$ordner/wine-tests.log
 beginn=$SECONDS
@@ -64,6 +65,8 @@ printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dwo
     >"$ordner/192dpi.reg"
 timeout 120 "$wine" regedit /S "$ordner/192dpi.reg"
 "$wineserver" -k >/dev/null 2>&1 || true
+# Wine's own services up before the tests start processes of their own.
+timeout 120 "$wine" cmd /c exit >/dev/null 2>&1 || true
 VALDROME_TEST_DPI=192 timeout 600 "$wine" "$ordner/tests/valdrome_fenstertests.exe" \
     >"$protokoll_dpi" 2>&1 || status=$?
 dauer=$((SECONDS - beginn))
