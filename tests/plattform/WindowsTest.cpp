@@ -24,6 +24,7 @@
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
 #include "support/Layerliste.h"
+#include "support/Prozess.h"
 
 namespace valdrome {
 namespace {
@@ -392,8 +393,7 @@ PROCESS_INFORMATION starteSchreibendesKind(const fs::path& ziel) {
     STARTUPINFOW start{};
     start.cb = sizeof start;
     PROCESS_INFORMATION kind{};
-    const BOOL gestartet = CreateProcessW(programm.c_str(), befehl.data(), nullptr, nullptr, FALSE,
-                                          0, nullptr, nullptr, &start, &kind);
+    const bool gestartet = test::starteProzess(programm.c_str(), befehl, false, start, kind);
     SetEnvironmentVariableW(L"VALDROME_KIND_ZIEL", nullptr);
     EXPECT_TRUE(gestartet) << "CreateProcessW: error " << GetLastError();
     return kind;

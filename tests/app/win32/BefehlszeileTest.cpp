@@ -16,6 +16,7 @@
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
 #include "support/Faelle.h"
+#include "support/Prozess.h"
 
 namespace valdrome {
 namespace {
@@ -79,16 +80,7 @@ Lauf starte(const std::vector<std::wstring>& argumente, const test::TempOrdner& 
         start.hStdOutput = aus.get();
         start.hStdError = fehler.get();
         PROCESS_INFORMATION prozess{};
-        // Wine, while its own services are still starting, may refuse a start
-        // with an internal error; Windows does not give that answer.
-        BOOL gestartet = FALSE;
-        for (int versuch = 0; versuch < 3 && !gestartet; ++versuch) {
-            if (versuch > 0) Sleep(500);
-            gestartet = CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                       nullptr, &start, &prozess);
-            if (!gestartet && GetLastError() != ERROR_INTERNAL_ERROR) break;
-        }
-        if (!gestartet) {
+        if (!test::starteProzess(nullptr, befehl, true, start, prozess)) {
             ADD_FAILURE() << "CreateProcessW: error " << GetLastError();
             return lauf;
         }
