@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "app/Befehlszeile.h"
+#include "plattform/Dateisystem.h"
 #include "support/Dateien.h"
 
 namespace valdrome {
 namespace {
 
-using test::utf8;
 
 using Argumente = std::vector<std::string>;
 
 // The settings of a run in one line, so that a failed comparison shows what differs.
-std::string alsText(const Aufruf& a) {
+std::string beschrieben(const Aufruf& a) {
     const Umwandlungsoptionen& o = a.optionen;
     std::string text;
     text += o.LangeLayernamen ? "lang" : "kurz";
@@ -27,11 +27,11 @@ std::string alsText(const Aufruf& a) {
     if (o.StrichUebernehmen) text += " strich";
     if (o.FarbeUebernehmen) text += " farbe";
     text += " k=" + o.KennungE1 + "/" + o.KennungE2 + "/" + o.KennungE3;
-    if (a.konfigdatei) text += " konfig=" + utf8(*a.konfigdatei);
+    if (a.konfigdatei) text += " konfig=" + alsText(*a.konfigdatei);
     if (a.ohneKonfig) text += " ohne-konfig";
     if (a.ersetzen) text += " ersetzen";
     if (a.still) text += " still";
-    text += " [" + utf8(a.layerdatei) + "] [" + utf8(a.dxfdatei) + "]";
+    text += " [" + alsText(a.layerdatei) + "] [" + alsText(a.dxfdatei) + "]";
     return text;
 }
 
@@ -79,7 +79,7 @@ TEST(Befehlszeile, JedeEinstellung) {
         SCOPED_TRACE(testing::PrintToString(fall.argumente));
         const Aufruf aufruf = leseAufruf(fall.argumente);
         EXPECT_EQ(aufruf.art, Aufruf::Art::Umwandeln);
-        EXPECT_EQ(alsText(aufruf), fall.erwartet);
+        EXPECT_EQ(beschrieben(aufruf), fall.erwartet);
     }
 }
 

@@ -47,12 +47,6 @@ inline std::string leseDatei(const std::filesystem::path& pfad) {
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
 }
 
-// A path as UTF-8 text, on every system.
-inline std::string utf8(const std::filesystem::path& pfad) {
-    const std::u8string text = pfad.u8string();
-    return {text.begin(), text.end()};
-}
-
 // Lines joined, each ended by CR LF.
 inline std::string crlf(std::initializer_list<std::string_view> zeilen) {
     std::string text;

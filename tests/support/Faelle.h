@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dxf/FesteBloecke.h"
+#include "plattform/Dateisystem.h"
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
 
@@ -44,10 +45,10 @@ inline std::vector<std::string> argumenteFuer(const std::filesystem::path& fall,
         argumente.push_back(wort);
     }
     const std::filesystem::path konfig = std::filesystem::absolute(fall / "valdrome.cfg");
-    argumente.push_back(std::filesystem::exists(konfig) ? "--konfig=" + utf8(konfig)
+    argumente.push_back(std::filesystem::exists(konfig) ? "--konfig=" + alsText(konfig)
                                                         : "--ohne-konfig");
-    argumente.push_back(utf8(std::filesystem::absolute(fall / "liste.txt")));
-    argumente.push_back(utf8(dxf));
+    argumente.push_back(alsText(std::filesystem::absolute(fall / "liste.txt")));
+    argumente.push_back(alsText(dxf));
     return argumente;
 }
 
