@@ -19,13 +19,6 @@ gtest_quellen=${VALDROME_GTEST_QUELLEN:-/usr/src/googletest}
 
 tests=OFF
 [[ -f $gtest_quellen/CMakeLists.txt ]] && tests=ON
-wine=
-for kandidat in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
-    if [[ -n $kandidat && -x $kandidat ]]; then
-        wine=$kandidat
-        break
-    fi
-done
 
 # The end-to-end test compares with the conversion of a native build, when there is one.
 referenz=$PWD/build/release/src/valdrome
@@ -34,7 +27,6 @@ referenz=$PWD/build/release/src/valdrome
 cmake -S . -B "$ordner" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
-    ${wine:+-DCMAKE_CROSSCOMPILING_EMULATOR="$wine"} \
     -DVALDROME_TESTS=$tests -DVALDROME_GTEST_QUELLEN="$gtest_quellen" \
     -DVALDROME_REFERENZ="$referenz" \
     -DVALDROME_APP=ON -DVALDROME_BENCH=OFF -DVALDROME_FUZZ=OFF

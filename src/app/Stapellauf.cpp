@@ -29,13 +29,9 @@ fs::path konfigdateiFuer(const Aufruf& aufruf) {
     return aufruf.konfigdatei ? *aufruf.konfigdatei : ValdromeConfPfad();
 }
 
-bool irgendeinAttribut(const Umwandlungsoptionen& o) {
-    return o.StiftUebernehmen || o.StrichUebernehmen || o.FarbeUebernehmen;
-}
-
 std::string herkunftDerAttribute(const Aufruf& aufruf, const Umwandlungsergebnis& ergebnis,
                                  const fs::path& konfigdatei) {
-    if (!irgendeinAttribut(aufruf.optionen)) return "keine Attribute übernommen";
+    if (!aufruf.optionen.uebernimmtAttribute()) return "keine Attribute übernommen";
     if (ergebnis.konfiguriert) return "Attribute aus \"" + alsText(konfigdatei) + "\"";
     return "Attribute aus den eingebauten Tabellen";
 }

@@ -25,9 +25,7 @@ std::string_view aufgeloest(bool uebernehmen, std::string_view code, Tabelle tab
 
 std::optional<Zuordnungslisten> zuordnungFuer(const Umwandlungsoptionen& optionen,
                                               const fs::path& konfigdatei) {
-    const bool gebraucht =
-        optionen.FarbeUebernehmen || optionen.StrichUebernehmen || optionen.StiftUebernehmen;
-    if (!gebraucht || !FileExist(konfigdatei)) return std::nullopt;
+    if (!optionen.uebernimmtAttribute() || !FileExist(konfigdatei)) return std::nullopt;
     return KonfigLesen(konfigdatei);
 }
 

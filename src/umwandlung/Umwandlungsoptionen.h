@@ -16,6 +16,11 @@ struct Umwandlungsoptionen {
     std::string KennungE1 = "g";  // record kind of level-1 groups
     std::string KennungE2 = "b";  // record kind of level-2 groups
     std::string KennungE3 = "u";  // record kind of layers
+
+    // Whether any attribute comes from the codes of the list.
+    bool uebernimmtAttribute() const {
+        return StiftUebernehmen || StrichUebernehmen || FarbeUebernehmen;
+    }
 };
 
 }  // namespace valdrome
