@@ -32,7 +32,7 @@ DISPLAY= wine regedit /S scripts/wine.reg
 DISPLAY= wine regedit /S "$ordner/dpi.reg"
 wineserver -k
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ordner/anzeige" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$ordner/anzeige" 2>/dev/null &
 xvfb_pid=$!
 until [[ -s $ordner/anzeige ]]; do sleep 0.1; done
 export DISPLAY=:$(cat "$ordner/anzeige")

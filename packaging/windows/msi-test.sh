@@ -57,7 +57,7 @@ DISPLAY= wineboot -i >/dev/null 2>&1 || true
 DISPLAY= wine regedit /S "$quellen/scripts/wine.reg"
 wineserver -k
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
 xvfb_pid=$!
 bis test -s "$ordner/anzeige" || fehler "Xvfb did not start: $(cat "$ordner/xvfb.log")"
 export DISPLAY=:$(cat "$ordner/anzeige")

@@ -79,7 +79,7 @@ tail -c 5 "$ordner/plan.dxf" | od -c | grep -q 'E   O   F  \\r  \\n' ||
 echo "the installed program converts on its command line"
 
 # --- started from where a desktop starts it ------------------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
 xvfb_pid=$!
 frist=$(($(date +%s) + 20))
 until [ -s "$ordner/anzeige" ]; do

@@ -50,7 +50,9 @@ bis() {
 }
 
 # --- a display of our own -------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
+# -noreset: the server would otherwise reset when the last client leaves, and a
+# program started just then could not connect.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
 xvfb_pid=$!
 bis test -s "$ordner/anzeige" || fehler "Xvfb did not start: $(cat "$ordner/xvfb.log")"
 DISPLAY=:$(cat "$ordner/anzeige")

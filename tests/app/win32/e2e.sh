@@ -73,7 +73,7 @@ wineserver -k
 windowspfad() { printf 'Z:%s' "${1//\//\\}"; }
 
 # --- a display of our own -----------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
 xvfb_pid=$!
 bis test -s "$ordner/anzeige" || fehler "Xvfb did not start: $(cat "$ordner/xvfb.log")"
 export DISPLAY=:$(cat "$ordner/anzeige")
