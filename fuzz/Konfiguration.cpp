@@ -122,10 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     // Codes as the list's columns hold them, and one from the input's last bytes.
     const std::string_view codes[] = {" 2", "15", " 16", "", "-1", "-15", "01", hinten(inhalt, 3)};
     for (std::string_view code : codes) {
-        pruefe(initStift(code, listen) == ganz.stifte[index(code, false)], "pen lookup", code);
-        pruefe(initStrich(code, listen) == ganz.striche[index(code, false)], "linetype lookup",
+        pruefe(StiftAusListen(code, listen) == ganz.stifte[index(code, false)], "pen lookup", code);
+        pruefe(StrichAusListen(code, listen) == ganz.striche[index(code, false)], "linetype lookup",
                code);
-        pruefe(initFarbe(code, listen) == ganz.farben[index(code, true)], "colour lookup", code);
+        pruefe(FarbeAusListen(code, listen) == ganz.farben[index(code, true)], "colour lookup", code);
     }
     return 0;
 }

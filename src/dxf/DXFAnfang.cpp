@@ -4,11 +4,14 @@
 #include "dxf/FesteBloecke.h"
 #include "dxf/Handles.h"
 #include "dxf/Kopfbereich.h"
+#include "dxf/Layerwerte.h"
 #include "dxf/Symboltabelle.h"
 
 namespace valdrome::dxf {
 
 namespace {
+
+constexpr std::string_view linientypTabelle = "5";
 
 // One CLASS record: the four object classes used by the OBJECTS section.
 void klasse(DxfAusgabe& aus, std::string_view satzname, std::string_view klassenname) {
@@ -88,75 +91,96 @@ void schreibeVportTabelle(DxfAusgabe& aus) {
     tabellenende(aus);
 }
 
-// One linetype record. The element count (code 73) is the number of element
-// lengths given; each element is its length followed by a code 74 flag.
-void linientyp(DxfAusgabe& aus, std::string_view handle, std::string_view name,
-               std::string_view beschreibung, std::string_view musterlaenge,
-               std::initializer_list<std::string_view> elemente) {
-    satzanfang(aus, "LTYPE", handle, "5", "AcDbLinetypeTableRecord");
+// One linetype record: its handle, name, description and pattern length, then
+// the lengths of its elements (dashes positive, gaps negative, dots 0).
+struct Linientypsatz {
+    std::string_view handle;
+    std::string_view name;
+    std::string_view beschreibung;
+    std::string_view musterlaenge;
+    std::initializer_list<std::string_view> elemente;
+};
+
+// In table order. The descriptions of ACAD_ISO08W100 and ACAD_ISO14W100 end in
+// a blank that belongs to the value.
+const Linientypsatz kLinientypen[] = {
+    {"14", "ByBlock", "", "0.0", {}},
+    {"15", "ByLayer", "", "0.0", {}},
+    {"16", linientyp::continuous, "Solid line", "0.0", {}},
+    {"6E", linientyp::iso02, "ISO Strichlinie __ __ __ __ __ __ __ __ __ __ _", "15.0",
+     {"12.0", "-3.0"}},
+    {"6F", linientyp::iso03, "ISO Gestrichelt mit Abstand __    __    __    _", "30.0",
+     {"12.0", "-18.0"}},
+    {"70", linientyp::iso04, "ISO Lang gestrichelt punktiert ____ . ____ . __", "30.0",
+     {"24.0", "-3.0", "0.0", "-3.0"}},
+    {"71", linientyp::iso05, "ISO Lang gestrichelt doppelpunktiert ____ .. __", "33.0",
+     {"24.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"}},
+    {"72", linientyp::iso06, "ISO Lang gestrichelt dreifachpunktiert ____ ...", "36.0",
+     {"24.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"}},
+    {"73", linientyp::iso07, "ISO Punktiert . . . . . . . . . . . . . . . . .", "3.0",
+     {"0.0", "-3.0"}},
+    {"74", linientyp::iso08, "ISO Lang kurz gestrichelt ____ __ ____ __ ____ ", "36.0",
+     {"24.0", "-3.0", "6.0", "-3.0"}},
+    {"75", linientyp::iso09, "ISO Lang kurz-kurz gestrichelt ____ __ __ ____", "45.0",
+     {"24.0", "-3.0", "6.0", "-3.0", "6.0", "-3.0"}},
+    {"76", linientyp::iso10, "ISO Strichpunktlinie __ . __ . __ . __ . __ . _", "18.0",
+     {"12.0", "-3.0", "0.0", "-3.0"}},
+    {"77", linientyp::iso11, "ISO Zwei Striche, Punkt __ __ . __ __ . __ __ .", "33.0",
+     {"12.0", "-3.0", "12.0", "-3.0", "0.0", "-3.0"}},
+    {"78", linientyp::iso12, "ISO Strich, zwei Punkte __ . . __ . . __ . . __", "21.0",
+     {"12.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"}},
+    {"79", linientyp::iso13, "ISO Zwei Striche, zwei Punkte __ __ . . __ __ .", "36.0",
+     {"12.0", "-3.0", "12.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"}},
+    {"7A", linientyp::iso14, "ISO Strich, drei Punkte __ . . . __ . . . __ . ", "24.0",
+     {"12.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"}},
+    {"7B", linientyp::iso15, "ISO Zwei Striche, drei Punkte __ __ . . . __ __", "39.0",
+     {"12.0", "-3.0", "12.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"}},
+};
+
+// The element count (code 73) is the number of element lengths given; each
+// element is its length followed by a code 74 flag.
+void schreibeLinientyp(DxfAusgabe& aus, const Linientypsatz& satz) {
+    satzanfang(aus, "LTYPE", satz.handle, linientypTabelle, "AcDbLinetypeTableRecord");
     aus.schreibe(Form::fest, {
-        {2, name},
+        {2, satz.name},
         {70, 0},
-        {3, beschreibung},
+        {3, satz.beschreibung},
         {72, 65},
-        {73, static_cast<int>(elemente.size())},
-        {40, musterlaenge},
+        {73, static_cast<int>(satz.elemente.size())},
+        {40, satz.musterlaenge},
     });
-    for (std::string_view laenge : elemente) {
+    for (std::string_view laenge : satz.elemente) {
         aus.schreibe(Form::fest, {{49, laenge}, {74, 0}});
     }
 }
 
-// The descriptions of ACAD_ISO08W100 and ACAD_ISO14W100 end in a blank that
-// belongs to the value.
 void schreibeLtypeTabelle(DxfAusgabe& aus) {
-    tabellenkopf(aus, "LTYPE", "5", 15);
-    linientyp(aus, "14", "ByBlock", "", "0.0", {});
-    linientyp(aus, "15", "ByLayer", "", "0.0", {});
-    linientyp(aus, "16", "Continuous", "Solid line", "0.0", {});
-    linientyp(aus, "6E", "ACAD_ISO02W100", "ISO Strichlinie __ __ __ __ __ __ __ __ __ __ _",
-              "15.0", {"12.0", "-3.0"});
-    linientyp(aus, "6F", "ACAD_ISO03W100", "ISO Gestrichelt mit Abstand __    __    __    _",
-              "30.0", {"12.0", "-18.0"});
-    linientyp(aus, "70", "ACAD_ISO04W100", "ISO Lang gestrichelt punktiert ____ . ____ . __",
-              "30.0", {"24.0", "-3.0", "0.0", "-3.0"});
-    linientyp(aus, "71", "ACAD_ISO05W100", "ISO Lang gestrichelt doppelpunktiert ____ .. __",
-              "33.0", {"24.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"});
-    linientyp(aus, "72", "ACAD_ISO06W100", "ISO Lang gestrichelt dreifachpunktiert ____ ...",
-              "36.0", {"24.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"});
-    linientyp(aus, "73", "ACAD_ISO07W100", "ISO Punktiert . . . . . . . . . . . . . . . . .",
-              "3.0", {"0.0", "-3.0"});
-    linientyp(aus, "74", "ACAD_ISO08W100", "ISO Lang kurz gestrichelt ____ __ ____ __ ____ ",
-              "36.0", {"24.0", "-3.0", "6.0", "-3.0"});
-    linientyp(aus, "75", "ACAD_ISO09W100", "ISO Lang kurz-kurz gestrichelt ____ __ __ ____",
-              "45.0", {"24.0", "-3.0", "6.0", "-3.0", "6.0", "-3.0"});
-    linientyp(aus, "76", "ACAD_ISO10W100", "ISO Strichpunktlinie __ . __ . __ . __ . __ . _",
-              "18.0", {"12.0", "-3.0", "0.0", "-3.0"});
-    linientyp(aus, "77", "ACAD_ISO11W100", "ISO Zwei Striche, Punkt __ __ . __ __ . __ __ .",
-              "33.0", {"12.0", "-3.0", "12.0", "-3.0", "0.0", "-3.0"});
-    linientyp(aus, "78", "ACAD_ISO12W100", "ISO Strich, zwei Punkte __ . . __ . . __ . . __",
-              "21.0", {"12.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"});
-    linientyp(aus, "79", "ACAD_ISO13W100", "ISO Zwei Striche, zwei Punkte __ __ . . __ __ .",
-              "36.0", {"12.0", "-3.0", "12.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"});
-    linientyp(aus, "7A", "ACAD_ISO14W100", "ISO Strich, drei Punkte __ . . . __ . . . __ . ",
-              "24.0", {"12.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"});
-    linientyp(aus, "7B", "ACAD_ISO15W100", "ISO Zwei Striche, drei Punkte __ __ . . . __ __",
-              "39.0",
-              {"12.0", "-3.0", "12.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"});
+    tabellenkopf(aus, "LTYPE", linientypTabelle, 15);
+    for (const Linientypsatz& satz : kLinientypen) schreibeLinientyp(aus, satz);
     tabellenende(aus);
 }
 
+// A default attribute as the aligned integer of the fixed text.
+constexpr int ganzzahl(std::string_view text) {
+    const bool negativ = text.starts_with('-');
+    if (negativ) text.remove_prefix(1);
+    int zahl = 0;
+    for (const char ziffer : text) zahl = 10 * zahl + (ziffer - '0');
+    return negativ ? -zahl : zahl;
+}
+
 // The LAYER table stays open: the generated layer records follow layer "0",
-// and block B writes the ENDTAB.
+// which has the attributes of a layer that carries none over, and block B
+// writes the ENDTAB.
 void schreibeLayerTabellenanfang(DxfAusgabe& aus) {
     tabellenkopf(aus, "LAYER", handles::layerTabelle, 1);
     satzanfang(aus, "LAYER", "10", handles::layerTabelle, "AcDbLayerTableRecord");
     aus.schreibe(Form::fest, {
         {2, "0"},
         {70, 0},
-        {62, 7},
-        {6, "Continuous"},
-        {370, -3},
+        {62, ganzzahl(standardFarbe)},
+        {6, standardLinientyp},
+        {370, ganzzahl(standardLinienstaerke)},
         {390, handles::plotstilPlatzhalter},
     });
 }

@@ -91,9 +91,9 @@ void blockSatz(DxfAusgabe& aus, Text handle, Text name, Text layout) {
 
 void blockRecordTabelle(DxfAusgabe& aus) {
     tabellenkopf(aus, "BLOCK_RECORD", "1", 1);
-    blockSatz(aus, handles::modellbereich, "*Model_Space", "22");
-    blockSatz(aus, "50", "*Paper_Space", "51");
-    blockSatz(aus, "55", "*Paper_Space0", "56");
+    blockSatz(aus, handles::modellbereich, "*Model_Space", handles::layoutModell);
+    blockSatz(aus, handles::papierbereich, "*Paper_Space", handles::layout1);
+    blockSatz(aus, handles::papierbereich0, "*Paper_Space0", handles::layout2);
     tabellenende(aus);
 }
 
@@ -125,8 +125,8 @@ void block(DxfAusgabe& aus, Text name, Text anfang, Text ende, Text satz, bool p
 void blocksAbschnitt(DxfAusgabe& aus) {
     aus.schreibe(Form::fest, {{0, "SECTION"}, {2, "BLOCKS"}});
     block(aus, "*Model_Space", "20", "21", handles::modellbereich, false);
-    block(aus, "*Paper_Space", "52", "53", "50", true);
-    block(aus, "*Paper_Space0", "57", "58", "55", false);
+    block(aus, "*Paper_Space", "52", "53", handles::papierbereich, true);
+    block(aus, "*Paper_Space0", "57", "58", handles::papierbereich0, false);
     aus.schreibe(Form::fest, {{0, "ENDSEC"}});
 }
 

@@ -9,6 +9,17 @@ namespace valdrome::dxf {
 
 namespace {
 
+// The dictionaries of the section: each is named by its entry in the root, as
+// the owner of what it lists, and some by a round-trip record too.
+constexpr std::string_view wurzelWoerterbuch = "C";
+constexpr std::string_view gruppenWoerterbuch = "D";
+constexpr std::string_view plotstilWoerterbuch = "E";
+constexpr std::string_view multilinienWoerterbuch = "17";
+constexpr std::string_view plotWoerterbuch = "19";
+constexpr std::string_view layoutWoerterbuch = "1A";
+constexpr std::string_view variablenWoerterbuch = "5E";
+constexpr std::string_view rundlaufWoerterbuch = "7D";
+
 // The head of an owned object: its reactor group names the owner, and the
 // owner pair after it names it again. The plot style placeholder ends here.
 void kopf(DxfAusgabe& aus, std::string_view typ, std::string_view handle,
@@ -45,7 +56,7 @@ void eintrag(DxfAusgabe& aus, std::string_view name, std::string_view handle) {
 // order of their names by character code.
 void woerterbuch(DxfAusgabe& aus, std::string_view typ, std::string_view handle,
                  std::initializer_list<Eintrag> eintraege) {
-    kopf(aus, typ, handle, "C", "AcDbDictionary");
+    kopf(aus, typ, handle, wurzelWoerterbuch, "AcDbDictionary");
     aus.schreibe(Form::fest, {{281, 1}});
     for (const Eintrag& e : eintraege) {
         eintrag(aus, e.name, e.handle);
@@ -61,24 +72,25 @@ void woerterbuch(DxfAusgabe& aus, std::string_view handle,
 void wurzel(DxfAusgabe& aus) {
     aus.schreibe(Form::fest, {
         {0, "DICTIONARY"},
-        {5, "C"},
+        {5, wurzelWoerterbuch},
         {330, "0"},
         {100, "AcDbDictionary"},
         {281, 1},
     });
-    eintrag(aus, "ACAD_GROUP", "D");
-    eintrag(aus, "ACAD_LAYOUT", "1A");
-    eintrag(aus, "ACAD_MLINESTYLE", "17");
-    eintrag(aus, "ACAD_PLOTSETTINGS", "19");
-    eintrag(aus, "ACAD_PLOTSTYLENAME", "E");
-    eintrag(aus, "ACDBHEADERROUNDTRIPXREC", "7D");
-    eintrag(aus, "AcDbVariableDictionary", "5E");
+    eintrag(aus, "ACAD_GROUP", gruppenWoerterbuch);
+    eintrag(aus, "ACAD_LAYOUT", layoutWoerterbuch);
+    eintrag(aus, "ACAD_MLINESTYLE", multilinienWoerterbuch);
+    eintrag(aus, "ACAD_PLOTSETTINGS", plotWoerterbuch);
+    eintrag(aus, "ACAD_PLOTSTYLENAME", plotstilWoerterbuch);
+    eintrag(aus, "ACDBHEADERROUNDTRIPXREC", rundlaufWoerterbuch);
+    eintrag(aus, "AcDbVariableDictionary", variablenWoerterbuch);
 }
 
 // Plot style names: "Normal" is the placeholder F, which is also the default
 // that layer "0" and every generated layer name as their plot style.
 void plotstilnamen(DxfAusgabe& aus) {
-    woerterbuch(aus, "ACDBDICTIONARYWDFLT", "E", {{"Normal", handles::plotstilPlatzhalter}});
+    woerterbuch(aus, "ACDBDICTIONARYWDFLT", plotstilWoerterbuch,
+                {{"Normal", handles::plotstilPlatzhalter}});
     aus.schreibe(Form::fest,
                  {{100, "AcDbDictionaryWithDefault"}, {340, handles::plotstilPlatzhalter}});
 }
@@ -100,13 +112,13 @@ const Rundlaufsatz kRundlauf[] = {
     {"87", "CEPSNTYPE", {{90, 0}}},
     // Dimension style code 278 with the value 44, as "ISO-25" and $DIMDSEP have it.
     {"8B", "DIMSTYLEDATA", {{1000, "DSTYLE"}, {1002, "{"}, {1070, 278}, {70, 44}, {1002, "}"}}},
-    {"88", "FINGERPRINTGUID", {{1, "{FDEAD578-A652-11D2-9A35-0060089B3A3F}"}}},
+    {"88", "FINGERPRINTGUID", {{1, handles::fingerprintGuid}}},
     {"80", "HYPERLINKBASE", {{1, ""}}},
     {"86", "INSUNITS", {{90, 4}}},
-    {"82", "LAYOUTDICT", {{340, "1A"}}},
+    {"82", "LAYOUTDICT", {{340, layoutWoerterbuch}}},
     {"85", "LWETCUNION", {{90, 10781}}},
-    {"83", "PLOTSETDICT", {{340, "19"}}},
-    {"84", "PLOTSTYLNAMDICT", {{340, "E"}}},
+    {"83", "PLOTSETDICT", {{340, plotWoerterbuch}}},
+    {"84", "PLOTSTYLNAMDICT", {{340, plotstilWoerterbuch}}},
     {"8A", "PSVPSCALE", {{40, "0.0"}}},
     {"8E", "PUCSBASE", {{340, "0"}}},
     {"94", "PUCSORGBACK", {{10, "0.0"}, {20, "0.0"}, {30, "0.0"}}},
@@ -129,11 +141,11 @@ const Rundlaufsatz kRundlauf[] = {
     {"98", "UCSORGTOP", {{10, "0.0"}, {20, "0.0"}, {30, "0.0"}}},
     {"95", "UCSORTHOREF", {{340, "0"}}},
     {"96", "UCSORTHOVIEW", {{70, 0}}},
-    {"89", "VERSIONGUID", {{1, "{F3655A06-0AF5-4C95-8884-3ED9ECFCA9C2}"}}},
+    {"89", "VERSIONGUID", {{1, handles::versionGuid}}},
 };
 
-void rundlaufWoerterbuch(DxfAusgabe& aus) {
-    woerterbuch(aus, "7D", {});
+void rundlaufEintraege(DxfAusgabe& aus) {
+    woerterbuch(aus, rundlaufWoerterbuch, {});
     for (const Rundlaufsatz& satz : kRundlauf) {
         eintrag(aus, satz.name, satz.handle);
     }
@@ -141,7 +153,7 @@ void rundlaufWoerterbuch(DxfAusgabe& aus) {
 
 void rundlaufSaetze(DxfAusgabe& aus) {
     for (const Rundlaufsatz& satz : kRundlauf) {
-        kopf(aus, "XRECORD", satz.handle, "7D", "AcDbXrecord");
+        kopf(aus, "XRECORD", satz.handle, rundlaufWoerterbuch, "AcDbXrecord");
         aus.schreibe(Form::fest, {{280, 1}});
         aus.schreibe(Form::fest, satz.paare);
     }
@@ -261,7 +273,7 @@ void layoutDaten(DxfAusgabe& aus, std::string_view name, int tabFolge) {
 }
 
 void layout(DxfAusgabe& aus, const Layout& l) {
-    kopf(aus, "LAYOUT", l.handle, "1A", "AcDbPlotSettings");
+    kopf(aus, "LAYOUT", l.handle, layoutWoerterbuch, "AcDbPlotSettings");
     plotEinstellungen(aus, l.seite);
     aus.schreibe(Form::fest, {{100, "AcDbLayout"}});
     layoutDaten(aus, l.name, l.tabFolge);
@@ -272,7 +284,7 @@ void layout(DxfAusgabe& aus, const Layout& l) {
 
 // Listed as "Standard", named "STANDARD": two lines by layer.
 void multilinienStil(DxfAusgabe& aus) {
-    kopf(aus, "MLINESTYLE", "18", "17", "AcDbMlineStyle");
+    kopf(aus, "MLINESTYLE", "18", multilinienWoerterbuch, "AcDbMlineStyle");
     aus.schreibe(Form::fest, {
         {2, "STANDARD"},
         {70, 0},
@@ -291,7 +303,7 @@ void multilinienStil(DxfAusgabe& aus) {
 }
 
 void variable(DxfAusgabe& aus, std::string_view handle, std::string_view wert) {
-    kopf(aus, "DICTIONARYVAR", handle, "5E", "DictionaryVariables");
+    kopf(aus, "DICTIONARYVAR", handle, variablenWoerterbuch, "DictionaryVariables");
     aus.schreibe(Form::fest, {{280, 0}, {1, wert}});
 }
 
@@ -303,19 +315,21 @@ void DXFSchluss(DxfAusgabe& aus) {
     aus.schreibe(Form::fest, {{0, "ENDSEC"}, {0, "SECTION"}, {2, "OBJECTS"}});
 
     wurzel(aus);
-    woerterbuch(aus, "D", {});
-    woerterbuch(aus, "1A", {{"Layout1", "51"}, {"Layout2", "56"}, {"Model", "22"}});
-    woerterbuch(aus, "17", {{"Standard", "18"}});
-    woerterbuch(aus, "19", {});
+    woerterbuch(aus, gruppenWoerterbuch, {});
+    woerterbuch(aus, layoutWoerterbuch, {{"Layout1", handles::layout1},
+                                         {"Layout2", handles::layout2},
+                                         {"Model", handles::layoutModell}});
+    woerterbuch(aus, multilinienWoerterbuch, {{"Standard", "18"}});
+    woerterbuch(aus, plotWoerterbuch, {});
     plotstilnamen(aus);
-    rundlaufWoerterbuch(aus);
-    woerterbuch(aus, "5E", {{"DIMASSOC", "5F"}, {"HIDETEXT", "63"}});
+    rundlaufEintraege(aus);
+    woerterbuch(aus, variablenWoerterbuch, {{"DIMASSOC", "5F"}, {"HIDETEXT", "63"}});
 
-    layout(aus, {"51", "Layout1", 1, "50", kOhneSeite});
-    layout(aus, {"56", "Layout2", 2, "55", kOhneSeite});
-    layout(aus, {"22", "Model", 0, handles::modellbereich, kModellSeite});
+    layout(aus, {handles::layout1, "Layout1", 1, handles::papierbereich, kOhneSeite});
+    layout(aus, {handles::layout2, "Layout2", 2, handles::papierbereich0, kOhneSeite});
+    layout(aus, {handles::layoutModell, "Model", 0, handles::modellbereich, kModellSeite});
     multilinienStil(aus);
-    kopf(aus, "ACDBPLACEHOLDER", handles::plotstilPlatzhalter, "E");
+    kopf(aus, "ACDBPLACEHOLDER", handles::plotstilPlatzhalter, plotstilWoerterbuch);
     rundlaufSaetze(aus);
     variable(aus, "5F", "2");
     variable(aus, "63", "1");

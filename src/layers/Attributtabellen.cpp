@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dxf/Layerwerte.h"
 #include "layers/Blanks.h"
 #include "layers/Codenummer.h"
 
@@ -16,9 +17,12 @@ struct Zeile {
 
 // A table's values by code number, -15 to 15, empty where it has no row: a run
 // looks up three codes a layer, each in one step.
-using Wertindex = std::array<std::string_view, 31>;
+constexpr std::size_t codenummern = 2 * hoechsteCodenummer + 1;
+using Wertindex = std::array<std::string_view, codenummern>;
 
-constexpr std::size_t stelle(int codenummer) { return static_cast<std::size_t>(codenummer + 15); }
+constexpr std::size_t stelle(int codenummer) {
+    return static_cast<std::size_t>(codenummer + hoechsteCodenummer);
+}
 
 template <std::size_t N>
 constexpr Wertindex nachNummer(const std::array<Zeile, N>& tabelle) {
@@ -31,7 +35,7 @@ constexpr Wertindex nachNummer(const std::array<Zeile, N>& tabelle) {
 // codenummer knows, written as it counts it, and no two rows the same one.
 template <std::size_t N>
 constexpr bool nachNummerAuffindbar(const std::array<Zeile, N>& tabelle) {
-    std::array<bool, 31> belegt{};
+    std::array<bool, codenummern> belegt{};
     for (const Zeile& zeile : tabelle) {
         const int nummer = codenummer(zeile.code);
         if (nummer == 0 || ohneBlanks(zeile.code) != zeile.code || zeile.wert.empty() ||
@@ -50,7 +54,12 @@ std::string_view nachschlagen(const Wertindex& index, std::string_view standard,
     return wert.empty() ? standard : wert;
 }
 
-constexpr std::array<Zeile, 8> stifte{{
+namespace linientyp = dxf::linientyp;
+
+// The lineweight of pen 3, also for every pen the table does not list.
+constexpr std::string_view stiftStandard = "25";
+
+constexpr auto stifte = std::to_array<Zeile>({
     {"1", "13"},
     {"2", "18"},
     {"3", "25"},
@@ -59,27 +68,27 @@ constexpr std::array<Zeile, 8> stifte{{
     {"6", "70"},
     {"7", "100"},
     {"8", "140"},
-}};
+});
 
-constexpr std::array<Zeile, 15> striche{{
-    {"1", "Continuous"},
-    {"2", "ACAD_ISO02W100"},
-    {"3", "ACAD_ISO03W100"},
-    {"4", "ACAD_ISO04W100"},
-    {"5", "ACAD_ISO05W100"},
-    {"6", "ACAD_ISO06W100"},
-    {"7", "ACAD_ISO07W100"},
-    {"8", "ACAD_ISO08W100"},
-    {"9", "ACAD_ISO09W100"},
-    {"10", "ACAD_ISO10W100"},
-    {"11", "ACAD_ISO11W100"},
-    {"12", "ACAD_ISO12W100"},
-    {"13", "ACAD_ISO13W100"},
-    {"14", "ACAD_ISO14W100"},
-    {"15", "ACAD_ISO15W100"},
-}};
+constexpr auto striche = std::to_array<Zeile>({
+    {"1", linientyp::continuous},
+    {"2", linientyp::iso02},
+    {"3", linientyp::iso03},
+    {"4", linientyp::iso04},
+    {"5", linientyp::iso05},
+    {"6", linientyp::iso06},
+    {"7", linientyp::iso07},
+    {"8", linientyp::iso08},
+    {"9", linientyp::iso09},
+    {"10", linientyp::iso10},
+    {"11", linientyp::iso11},
+    {"12", linientyp::iso12},
+    {"13", linientyp::iso13},
+    {"14", linientyp::iso14},
+    {"15", linientyp::iso15},
+});
 
-constexpr std::array<Zeile, 30> farben{{
+constexpr auto farben = std::to_array<Zeile>({
     {"1", "7"},     {"-1", "250"},
     {"2", "2"},     {"-2", "54"},
     {"3", "4"},     {"-3", "134"},
@@ -95,7 +104,7 @@ constexpr std::array<Zeile, 30> farben{{
     {"13", "22"},   {"-13", "25"},
     {"14", "34"},   {"-14", "15"},
     {"15", "202"},  {"-15", "176"},
-}};
+});
 
 static_assert(nachNummerAuffindbar(stifte) && nachNummerAuffindbar(striche) &&
               nachNummerAuffindbar(farben));
@@ -107,15 +116,15 @@ constexpr Wertindex farbwerte = nachNummer(farben);
 }  // namespace
 
 std::string_view Stift(std::string_view strStift) {
-    return nachschlagen(stiftwerte, "25", strStift);
+    return nachschlagen(stiftwerte, stiftStandard, strStift);
 }
 
 std::string_view Strich(std::string_view strStrich) {
-    return nachschlagen(strichwerte, "Continuous", strStrich);
+    return nachschlagen(strichwerte, dxf::standardLinientyp, strStrich);
 }
 
 std::string_view Farbe(std::string_view strFarbe) {
-    return nachschlagen(farbwerte, "7", strFarbe);
+    return nachschlagen(farbwerte, dxf::standardFarbe, strFarbe);
 }
 
 }  // namespace valdrome

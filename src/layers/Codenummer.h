@@ -6,6 +6,9 @@
 
 namespace valdrome {
 
+// The highest code number: the codes that select anything run from -15 to 15.
+inline constexpr int hoechsteCodenummer = 15;
+
 // Codes are compared as text, and the only texts that select anything, in the
 // built-in tables and in the mapping file alike, are "1" to "15" and "-1" to
 // "-15", blanks at both ends aside. This tells which of them a code is: its
@@ -20,7 +23,7 @@ constexpr int codenummer(std::string_view code) {
         if (c < '0' || c > '9') return 0;
         nummer = 10 * nummer + (c - '0');
     }
-    if (nummer > 15) return 0;
+    if (nummer > hoechsteCodenummer) return 0;
     return negativ ? -nummer : nummer;
 }
 

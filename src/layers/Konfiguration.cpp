@@ -63,7 +63,9 @@ struct Liste {
 std::size_t eintragFuer(std::string_view code, bool mitNegativen) {
     const int nummer = codenummer(code);
     if (nummer > 0) return static_cast<std::size_t>(nummer);
-    if (nummer < 0 && mitNegativen) return static_cast<std::size_t>(15 - nummer);
+    if (nummer < 0 && mitNegativen) {
+        return static_cast<std::size_t>(hoechsteCodenummer - nummer);
+    }
     return 1;
 }
 
@@ -100,15 +102,15 @@ Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
     return listen;
 }
 
-std::string_view initStift(std::string_view strStift, const Zuordnungslisten& listen) {
+std::string_view StiftAusListen(std::string_view strStift, const Zuordnungslisten& listen) {
     return listen.stifte[eintragFuer(strStift, false) - 1];
 }
 
-std::string_view initStrich(std::string_view strStrich, const Zuordnungslisten& listen) {
+std::string_view StrichAusListen(std::string_view strStrich, const Zuordnungslisten& listen) {
     return listen.striche[eintragFuer(strStrich, false) - 1];
 }
 
-std::string_view initFarbe(std::string_view strFarbe, const Zuordnungslisten& listen) {
+std::string_view FarbeAusListen(std::string_view strFarbe, const Zuordnungslisten& listen) {
     return listen.farben[eintragFuer(strFarbe, true) - 1];
 }
 

@@ -5,12 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "layers/Codenummer.h"
+
 namespace valdrome {
 
 // The values of the mapping file "valdrome.cfg", by position: entry n of a list
-// is the n-th line of its kind; entries the file does not fill stay empty.
+// is the n-th line of its kind; entries the file does not fill stay empty. A
+// list has room for the codes 1 to 15 and, for colours, -1 to -15 behind them.
 struct Zuordnungslisten {
-    static constexpr std::size_t eintraege = 30;
+    static constexpr std::size_t eintraege = 2 * hoechsteCodenummer;
     std::array<std::string, eintraege> stifte;
     std::array<std::string, eintraege> striche;
     std::array<std::string, eintraege> farben;
@@ -26,8 +29,8 @@ Zuordnungslisten KonfigLesen(const std::filesystem::path& konfigdatei);
 // The configured lookups in lists read before: the entry that the code selects,
 // or the empty text where the file did not fill it. The text is the entry's
 // own, valid as long as the lists are.
-std::string_view initStift(std::string_view strStift, const Zuordnungslisten& listen);
-std::string_view initStrich(std::string_view strStrich, const Zuordnungslisten& listen);
-std::string_view initFarbe(std::string_view strFarbe, const Zuordnungslisten& listen);
+std::string_view StiftAusListen(std::string_view strStift, const Zuordnungslisten& listen);
+std::string_view StrichAusListen(std::string_view strStrich, const Zuordnungslisten& listen);
+std::string_view FarbeAusListen(std::string_view strFarbe, const Zuordnungslisten& listen);
 
 }  // namespace valdrome

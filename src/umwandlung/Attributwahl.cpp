@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "dxf/Layerwerte.h"
 #include "layers/Attributtabellen.h"
 #include "plattform/Dateisystem.h"
 
@@ -39,10 +40,12 @@ Attributwahl::Attributwahl(const Umwandlungsoptionen& optionen, const fs::path& 
 
 Layerattribute Attributwahl::fuer(const Layersatz& satz) const {
     return {
-        .farbe = aufgeloest(farbe_, satz.Farbcode, Farbe, initFarbe, "7", zuordnung_),
-        .linientyp =
-            aufgeloest(strich_, satz.Strichcode, Strich, initStrich, "Continuous", zuordnung_),
-        .linienstaerke = aufgeloest(stift_, satz.Stiftcode, Stift, initStift, "-3", zuordnung_),
+        .farbe = aufgeloest(farbe_, satz.Farbcode, Farbe, FarbeAusListen, dxf::standardFarbe,
+                            zuordnung_),
+        .linientyp = aufgeloest(strich_, satz.Strichcode, Strich, StrichAusListen,
+                                dxf::standardLinientyp, zuordnung_),
+        .linienstaerke = aufgeloest(stift_, satz.Stiftcode, Stift, StiftAusListen,
+                                    dxf::standardLinienstaerke, zuordnung_),
     };
 }
 

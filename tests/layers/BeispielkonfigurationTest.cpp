@@ -17,10 +17,10 @@ TEST(Beispielkonfiguration, WiederholtDieEingebautenTabellen) {
     for (int n = 1; n <= 15; ++n) {
         const std::string code = std::to_string(n);
         SCOPED_TRACE("code " + code);
-        EXPECT_EQ(initStift(code, listen), Stift(code));
-        EXPECT_EQ(initStrich(code, listen), Strich(code));
-        EXPECT_EQ(initFarbe(code, listen), Farbe(code));
-        EXPECT_EQ(initFarbe("-" + code, listen), Farbe("-" + code));
+        EXPECT_EQ(StiftAusListen(code, listen), Stift(code));
+        EXPECT_EQ(StrichAusListen(code, listen), Strich(code));
+        EXPECT_EQ(FarbeAusListen(code, listen), Farbe(code));
+        EXPECT_EQ(FarbeAusListen("-" + code, listen), Farbe("-" + code));
     }
 }
 

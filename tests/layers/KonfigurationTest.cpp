@@ -208,23 +208,38 @@ TEST_F(Zuordnung, CodeWaehltDenEintrag) {
         int nummer;
     };
     const Fall faelle[] = {
-        {"initStift", initStift, stift, "1", 1},      {"initStift", initStift, stift, "9", 9},
-        {"initStift", initStift, stift, "15", 15},    {"initStift", initStift, stift, " 3 ", 3},
-        {"initStift", initStift, stift, "-1", 1},     {"initStift", initStift, stift, "-15", 1},
-        {"initStift", initStift, stift, "16", 1},     {"initStift", initStift, stift, "0", 1},
-        {"initStift", initStift, stift, "01", 1},     {"initStift", initStift, stift, "", 1},
-        {"initStift", initStift, stift, "  ", 1},     {"initStift", initStift, stift, "2\t", 1},
-        {"initStrich", initStrich, strich, "2", 2},   {"initStrich", initStrich, strich, "15", 15},
-        {"initStrich", initStrich, strich, " 7", 7},  {"initStrich", initStrich, strich, "-2", 1},
-        {"initStrich", initStrich, strich, "02", 1},  {"initStrich", initStrich, strich, "16", 1},
-        {"initStrich", initStrich, strich, "", 1},
-        {"initFarbe", initFarbe, farbe, "1", 1},      {"initFarbe", initFarbe, farbe, "15", 15},
-        {"initFarbe", initFarbe, farbe, "-1", 16},    {"initFarbe", initFarbe, farbe, "-15", 30},
-        {"initFarbe", initFarbe, farbe, " -7 ", 22},  {"initFarbe", initFarbe, farbe, "-0", 1},
-        {"initFarbe", initFarbe, farbe, "0", 1},      {"initFarbe", initFarbe, farbe, "16", 1},
-        {"initFarbe", initFarbe, farbe, "-16", 1},    {"initFarbe", initFarbe, farbe, "01", 1},
-        {"initFarbe", initFarbe, farbe, "+1", 1},     {"initFarbe", initFarbe, farbe, "- 1", 1},
-        {"initFarbe", initFarbe, farbe, "", 1},
+        {"StiftAusListen", StiftAusListen, stift, "1", 1},
+        {"StiftAusListen", StiftAusListen, stift, "9", 9},
+        {"StiftAusListen", StiftAusListen, stift, "15", 15},
+        {"StiftAusListen", StiftAusListen, stift, " 3 ", 3},
+        {"StiftAusListen", StiftAusListen, stift, "-1", 1},
+        {"StiftAusListen", StiftAusListen, stift, "-15", 1},
+        {"StiftAusListen", StiftAusListen, stift, "16", 1},
+        {"StiftAusListen", StiftAusListen, stift, "0", 1},
+        {"StiftAusListen", StiftAusListen, stift, "01", 1},
+        {"StiftAusListen", StiftAusListen, stift, "", 1},
+        {"StiftAusListen", StiftAusListen, stift, "  ", 1},
+        {"StiftAusListen", StiftAusListen, stift, "2\t", 1},
+        {"StrichAusListen", StrichAusListen, strich, "2", 2},
+        {"StrichAusListen", StrichAusListen, strich, "15", 15},
+        {"StrichAusListen", StrichAusListen, strich, " 7", 7},
+        {"StrichAusListen", StrichAusListen, strich, "-2", 1},
+        {"StrichAusListen", StrichAusListen, strich, "02", 1},
+        {"StrichAusListen", StrichAusListen, strich, "16", 1},
+        {"StrichAusListen", StrichAusListen, strich, "", 1},
+        {"FarbeAusListen", FarbeAusListen, farbe, "1", 1},
+        {"FarbeAusListen", FarbeAusListen, farbe, "15", 15},
+        {"FarbeAusListen", FarbeAusListen, farbe, "-1", 16},
+        {"FarbeAusListen", FarbeAusListen, farbe, "-15", 30},
+        {"FarbeAusListen", FarbeAusListen, farbe, " -7 ", 22},
+        {"FarbeAusListen", FarbeAusListen, farbe, "-0", 1},
+        {"FarbeAusListen", FarbeAusListen, farbe, "0", 1},
+        {"FarbeAusListen", FarbeAusListen, farbe, "16", 1},
+        {"FarbeAusListen", FarbeAusListen, farbe, "-16", 1},
+        {"FarbeAusListen", FarbeAusListen, farbe, "01", 1},
+        {"FarbeAusListen", FarbeAusListen, farbe, "+1", 1},
+        {"FarbeAusListen", FarbeAusListen, farbe, "- 1", 1},
+        {"FarbeAusListen", FarbeAusListen, farbe, "", 1},
     };
     const Zuordnungslisten listen = KonfigLesen(datei);
     for (const Fall& fall : faelle) {
@@ -236,10 +251,10 @@ TEST_F(Zuordnung, CodeWaehltDenEintrag) {
 TEST_F(Zuordnung, UngefuellterEintragGibtDenLeerenText) {
     test::schreibeDatei(datei, crlf({"Stift 1 =  13", "Stift 2 =  18"}));
     const Zuordnungslisten listen = KonfigLesen(datei);
-    EXPECT_EQ(initStift("2", listen), "18");
-    EXPECT_EQ(initStift("3", listen), "");
-    EXPECT_EQ(initStrich("1", listen), "");
-    EXPECT_EQ(initFarbe("-1", listen), "");
+    EXPECT_EQ(StiftAusListen("2", listen), "18");
+    EXPECT_EQ(StiftAusListen("3", listen), "");
+    EXPECT_EQ(StrichAusListen("1", listen), "");
+    EXPECT_EQ(FarbeAusListen("-1", listen), "");
 }
 
 TEST(ValdromeConfPfad, LiegtNebenDemProgramm) {

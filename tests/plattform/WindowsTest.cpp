@@ -345,7 +345,7 @@ TEST(WindowsPfade, KonfigurationMitUmlautenWirdGelesen) {
     schreibeDatei(konfig, crlf({"Stift 1   13", "Stift 2   50"}));
     const Zuordnungslisten listen = KonfigLesen(konfig);
     EXPECT_EQ(listen.stifte[0], "13");
-    EXPECT_EQ(initStift("2", listen), "50");
+    EXPECT_EQ(StiftAusListen("2", listen), "50");
 }
 
 // ---- Messages ------------------------------------------------------------------
