@@ -1,29 +1,37 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "dxf/FesteBloecke.h"
+#include "support/Dateien.h"
 #include "support/DxfSchreiben.h"
-#include "support/Sha256.h"
+#include "support/Zeilenvergleich.h"
 
 namespace valdrome::dxf {
 namespace {
+
+// Each block as the program has always written it, byte for byte, CR LF included.
+const std::filesystem::path bloecke = VALDROME_BLOECKE;
 
 struct Block {
     const char* name;
     void (*schreiben)(DxfAusgabe&);
     long zeilen;
-    const char* sha256;
 };
+
+void PrintTo(const Block& block, std::ostream* aus) { *aus << "block " << block.name; }
 
 class FesterBlock : public ::testing::TestWithParam<Block> {};
 
-TEST_P(FesterBlock, HatSeineZeilenzahlUndSeinenHash) {
+TEST_P(FesterBlock, GleichtSeinerVorlageByteFuerByte) {
     const Block& block = GetParam();
-    const std::string text = test::geschrieben(block.schreiben);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), block.zeilen);
-    EXPECT_EQ(test::sha256Hex(text), block.sha256);
+    const std::string vorlage = test::leseDatei(bloecke / (std::string(block.name) + ".dxf"));
+    ASSERT_EQ(std::count(vorlage.begin(), vorlage.end(), '\n'), block.zeilen)
+        << "the golden file of block " << block.name << " is incomplete";
+    EXPECT_TRUE(test::gleicheZeilen(vorlage, test::geschrieben(block.schreiben)));
 }
 
 TEST_P(FesterBlock, EndetJedeZeileMitCrLf) {
@@ -40,22 +48,41 @@ TEST_P(FesterBlock, EndetJedeZeileMitCrLf) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AlleBloecke, FesterBlock,
-    ::testing::Values(
-        Block{"A", DXFAnfang, 1818,
-              "17b630685d5fd3f2abca41f48ddb6a8fd3cb029e9b6af81671da8b6a91a95efc"},
-        Block{"B", DXFMitte, 388,
-              "e447d6d950a15d5fa2b640203558e6d6582a4e5d054141ab0acb2534377b3b5c"},
-        Block{"C", DXFSchluss, 1418,
-              "00ffd28380b5f85c22d6be8f5939e68ccf17133bf0067b03f0e6b1ca6d8cffe0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AlleBloecke, FesterBlock,
+                         ::testing::Values(Block{"A", DXFAnfang, 1818},
+                                           Block{"B", DXFMitte, 388},
+                                           Block{"C", DXFSchluss, 1418}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Sha256, KenntDenLeerenText) {
-    EXPECT_EQ(test::sha256Hex(""),
-              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(test::sha256Hex("abc"),
-              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+// The comparison behind the golden files: it must catch a change in any byte,
+// line end included, and name the line where the texts part.
+TEST(Zeilenvergleich, NenntDieErsteAbweichendeZeile) {
+    struct Fall {
+        const char* erwartet;
+        const char* ist;
+        const char* meldung;  // empty: equal
+    };
+    const Fall faelle[] = {
+        {"  0\r\nEOF\r\n", "  0\r\nEOF\r\n", ""},
+        {"", "", ""},
+        {"  0\r\nEOF\r\n", "  0\r\nEOX\r\n", "line 2 differs\n  expected: \"EOF\\r\\n\"\n"
+                                             "  actual:   \"EOX\\r\\n\""},
+        {"  0\r\nEOF\r\n", "  0\nEOF\r\n", "line 1 differs\n  expected: \"  0\\r\\n\"\n"
+                                           "  actual:   \"  0\\n\""},
+        {"  0\r\nEOF\r\n", "  0\r\nEOF", "line 2 differs\n  expected: \"EOF\\r\\n\"\n"
+                                         "  actual:   \"EOF\""},
+        {"  0\r\n", "  0\r\nEOF\r\n", "line 2 differs\n  expected: end of text\n"
+                                      "  actual:   \"EOF\\r\\n\""},
+        {"A\r\n\x01\r\n", "A\r\n\x02\r\n", "line 2 differs\n  expected: \"\\x01\\r\\n\"\n"
+                                           "  actual:   \"\\x02\\r\\n\""},
+    };
+    for (const Fall& fall : faelle) {
+        const ::testing::AssertionResult ergebnis = test::gleicheZeilen(fall.erwartet, fall.ist);
+        EXPECT_EQ(static_cast<bool>(ergebnis), *fall.meldung == '\0') << fall.meldung;
+        if (!ergebnis) {
+            EXPECT_EQ(std::string(ergebnis.message()), fall.meldung);
+        }
+    }
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dxf/FesteBloecke.h"
+#include "dxf/Layerwerte.h"
 #include "layers/Attributtabellen.h"
+#include "layers/Codenummer.h"
+#include "layers/Konfiguration.h"
+#include "support/DxfLesen.h"
 
 namespace valdrome {
 namespace {
@@ -57,6 +63,39 @@ TEST(Attributtabellen, UebersetzenCodesAlsText) {
             EXPECT_EQ(tabelle.nachschlagen(fall.code), fall.erwartet)
                 << tabelle.name << "(\"" << fall.code << "\")";
         }
+    }
+}
+
+// The names of the LTYPE records of block A.
+std::set<std::string> linientypenVonBlockA() {
+    std::set<std::string> namen;
+    bool imLinientyp = false;
+    for (const test::Paar& paar : test::paare(test::festerBlock(dxf::DXFAnfang))) {
+        if (paar.code == "  0") {
+            imLinientyp = paar.wert == "LTYPE";
+        } else if (imLinientyp && paar.code == "  2") {
+            namen.insert(paar.wert);
+        }
+    }
+    return namen;
+}
+
+// A layer may only name a linetype that the file defines: every result of the
+// built-in table, its default, the linetype of a layer that carries none over,
+// and every linetype of the sample mapping file.
+TEST(Attributtabellen, JederLinientypIstInBlockADefiniert) {
+    const std::set<std::string> definiert = linientypenVonBlockA();
+    ASSERT_FALSE(definiert.empty());
+    std::vector<std::string> genannt = {std::string(Strich("")),
+                                        std::string(dxf::standardLinientyp)};
+    const Zuordnungslisten beispiel = KonfigLesen(VALDROME_BEISPIELKONFIGURATION);
+    for (int nummer = 1; nummer <= hoechsteCodenummer; ++nummer) {
+        const std::string code = std::to_string(nummer);
+        genannt.emplace_back(Strich(code));
+        genannt.emplace_back(StrichAusListen(code, beispiel));
+    }
+    for (const std::string& name : genannt) {
+        EXPECT_TRUE(definiert.contains(name)) << name << " is not defined in block A";
     }
 }
 

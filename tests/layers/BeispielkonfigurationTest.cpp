@@ -3,6 +3,7 @@
 #include <string>
 
 #include "layers/Attributtabellen.h"
+#include "layers/Codenummer.h"
 #include "layers/Konfiguration.h"
 
 namespace valdrome {
@@ -14,7 +15,7 @@ const std::filesystem::path beispiel = VALDROME_BEISPIELKONFIGURATION;
 
 TEST(Beispielkonfiguration, WiederholtDieEingebautenTabellen) {
     const Zuordnungslisten listen = KonfigLesen(beispiel);
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= hoechsteCodenummer; ++n) {
         const std::string code = std::to_string(n);
         SCOPED_TRACE("code " + code);
         EXPECT_EQ(StiftAusListen(code, listen), Stift(code));
@@ -26,11 +27,12 @@ TEST(Beispielkonfiguration, WiederholtDieEingebautenTabellen) {
 
 TEST(Beispielkonfiguration, FuelltJedeListeGanzOderBisZumLetztenCode) {
     const Zuordnungslisten listen = KonfigLesen(beispiel);
-    EXPECT_FALSE(listen.stifte[14].empty());
-    EXPECT_TRUE(listen.stifte[15].empty());
-    EXPECT_FALSE(listen.striche[14].empty());
-    EXPECT_TRUE(listen.striche[15].empty());
-    EXPECT_FALSE(listen.farben[29].empty());
+    constexpr std::size_t letzterCode = hoechsteCodenummer - 1;  // index of code 15
+    EXPECT_FALSE(listen.stifte[letzterCode].empty());
+    EXPECT_TRUE(listen.stifte[letzterCode + 1].empty());
+    EXPECT_FALSE(listen.striche[letzterCode].empty());
+    EXPECT_TRUE(listen.striche[letzterCode + 1].empty());
+    EXPECT_FALSE(listen.farben.back().empty());
 }
 
 }  // namespace
