@@ -1,19 +1,16 @@
 #pragma once
 
-// What the fuzz targets share: a working folder of their own and a way to report
-// a broken property so that libFuzzer keeps the input that broke it.
+// What the fuzz targets share: a way to report a broken property so that
+// libFuzzer keeps the input that broke it, and a working folder of their own
+// (the tests' temporary folder).
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <string_view>
-#include <system_error>
 
-#include <stdlib.h>
+#include "support/Dateien.h"
 
 namespace valdrome::fuzz {
 
@@ -38,41 +35,15 @@ inline void pruefe(bool gilt, const char* was, std::string_view detail = {}) {
 // A folder of this process only, under the system's temporary folder ($TMPDIR),
 // created on first use and removed with its contents when the process ends
 // normally. Two fuzzing processes never share a file.
-class Arbeitsordner {
-public:
-    static const std::filesystem::path& pfad() {
-        static const Arbeitsordner ordner;
-        return ordner.pfad_;
-    }
-
-private:
-    Arbeitsordner() {
-        std::string muster =
-            (std::filesystem::temp_directory_path() / "valdrome-fuzz-XXXXXX").string();
-        if (::mkdtemp(muster.data()) == nullptr) {
-            verletzt("cannot create the working folder", muster);
-        }
-        pfad_ = muster;
-    }
-    ~Arbeitsordner() {
-        std::error_code fehler;
-        std::filesystem::remove_all(pfad_, fehler);
-    }
-
-    std::filesystem::path pfad_;
-};
-
-inline void schreibeDatei(const std::filesystem::path& pfad, std::string_view bytes) {
-    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
-    datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    datei.close();
-    pruefe(static_cast<bool>(datei), "cannot write a working file", pfad.string());
+inline const std::filesystem::path& arbeitsordner() {
+    static const test::TempOrdner ordner;
+    return ordner.pfad();
 }
 
-inline std::string leseDatei(const std::filesystem::path& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    pruefe(datei.is_open(), "cannot read a working file", pfad.string());
-    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+// A working file; one that cannot be written would turn every run into a
+// false finding or hide one.
+inline void schreibeDatei(const std::filesystem::path& pfad, std::string_view bytes) {
+    pruefe(test::schreibeDatei(pfad, bytes), "cannot write a working file", pfad.string());
 }
 
 inline std::string_view alsText(const std::uint8_t* daten, std::size_t groesse) {

@@ -104,7 +104,7 @@ std::size_t index(std::string_view code, bool farbe) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const std::string_view inhalt = fuzz::alsText(daten, groesse);
-    const fs::path datei = fuzz::Arbeitsordner::pfad() / "valdrome.cfg";
+    const fs::path datei = fuzz::arbeitsordner() / "valdrome.cfg";
     fuzz::schreibeDatei(datei, inhalt);
 
     const Zuordnungslisten listen = KonfigLesen(datei);

@@ -23,6 +23,7 @@
 #include "Fuzzhilfe.h"
 #include "umwandlung/Umwandlung.h"
 #include "plattform/Fehler.h"
+#include "support/Dateien.h"
 #include "support/Durchlaufregeln.h"
 
 namespace {
@@ -106,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::size_t konfiglaenge = static_cast<unsigned char>(eingabe[4]);
     eingabe.remove_prefix(kopfbytes);
 
-    const fs::path& ordner = fuzz::Arbeitsordner::pfad();
+    const fs::path& ordner = fuzz::arbeitsordner();
     const fs::path liste = ordner / "liste.txt";
     const fs::path konfig = ordner / "valdrome.cfg";
     const fs::path dxf = ordner / "Layer.dxf";
@@ -128,7 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         pruefeOrdner(ordner, gegeben);
         return 0;
     }
-    pruefeDxf(fuzz::leseDatei(dxf), optionen, test::zaehleLayersaetze(eingabe, optionen));
+    pruefe(fs::is_regular_file(dxf), "a successful run leaves the DXF file");
+    pruefeDxf(test::leseDatei(dxf), optionen, test::zaehleLayersaetze(eingabe, optionen));
     pruefeOrdner(ordner, gegeben + 1);
     return 0;
 }

@@ -15,11 +15,13 @@ namespace valdrome::test {
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempOrdner {
 public:
+    // A name that exists already is never shared: another is drawn.
     TempOrdner() {
         std::random_device zufall;
-        pfad_ = std::filesystem::temp_directory_path() /
-                ("valdrome-test-" + std::to_string(zufall()) + std::to_string(zufall()));
-        std::filesystem::create_directories(pfad_);
+        do {
+            pfad_ = std::filesystem::temp_directory_path() /
+                    ("valdrome-test-" + std::to_string(zufall()) + std::to_string(zufall()));
+        } while (!std::filesystem::create_directory(pfad_));
     }
     ~TempOrdner() {
         std::error_code fehler;
@@ -37,9 +39,12 @@ private:
     std::filesystem::path pfad_;
 };
 
-inline void schreibeDatei(const std::filesystem::path& pfad, std::string_view bytes) {
+// True when every byte reached the file.
+inline bool schreibeDatei(const std::filesystem::path& pfad, std::string_view bytes) {
     std::ofstream datei(pfad, std::ios::binary);
     datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    datei.close();
+    return static_cast<bool>(datei);
 }
 
 inline std::string leseDatei(const std::filesystem::path& pfad) {
