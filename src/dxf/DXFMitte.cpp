@@ -10,8 +10,16 @@ namespace {
 
 using Text = std::string_view;
 
+// Handles named twice in this block: a table by its head and its records, the
+// text style "Standard" by its record and the dimension style.
+constexpr Text blockRecordTabelle = "1";
+constexpr Text styleTabelle = "3";
+constexpr Text appidTabelle = "9";
+constexpr Text dimstyleTabelle = "A";
+constexpr Text textstilStandard = "11";
+
 void textstil(DxfAusgabe& aus, Text handle, Text name, int flags, Text schrift) {
-    satzanfang(aus, "STYLE", handle, "3", "AcDbTextStyleTableRecord");
+    satzanfang(aus, "STYLE", handle, styleTabelle, "AcDbTextStyleTableRecord");
     aus.schreibe(Form::fest, {
         {2, name},
         {70, flags},
@@ -25,9 +33,9 @@ void textstil(DxfAusgabe& aus, Text handle, Text name, int flags, Text schrift) 
     });
 }
 
-void styleTabelle(DxfAusgabe& aus) {
-    tabellenkopf(aus, "STYLE", "3", 2);
-    textstil(aus, "11", "Standard", 0, "txt");
+void schreibeStyleTabelle(DxfAusgabe& aus) {
+    tabellenkopf(aus, "STYLE", styleTabelle, 2);
+    textstil(aus, textstilStandard, "Standard", 0, "txt");
     // Nameless style for the shape file of complex linetypes.
     textstil(aus, "6D", "", 1, "ltypeshp.shx");
     tabellenende(aus);
@@ -38,22 +46,22 @@ void leereTabelle(DxfAusgabe& aus, Text name, Text handle) {
     tabellenende(aus);
 }
 
-void appidTabelle(DxfAusgabe& aus) {
-    tabellenkopf(aus, "APPID", "9", 1);
-    satzanfang(aus, "APPID", "12", "9", "AcDbRegAppTableRecord");
+void schreibeAppidTabelle(DxfAusgabe& aus) {
+    tabellenkopf(aus, "APPID", appidTabelle, 1);
+    satzanfang(aus, "APPID", "12", appidTabelle, "AcDbRegAppTableRecord");
     aus.schreibe(Form::fest, {{2, "ACAD"}, {70, 0}});
     tabellenende(aus);
 }
 
 // The values of "ISO-25" repeat the header's dimension variables; code 340
 // names the text style "Standard" by its handle.
-void dimstyleTabelle(DxfAusgabe& aus) {
-    tabellenkopf(aus, "DIMSTYLE", "A", 1);
+void schreibeDimstyleTabelle(DxfAusgabe& aus) {
+    tabellenkopf(aus, "DIMSTYLE", dimstyleTabelle, 1);
     aus.schreibe(Form::fest, {{100, "AcDbDimStyleTable"}, {71, 0}});
     aus.schreibe(Form::fest, {
         {0, "DIMSTYLE"},
         {105, "27"},
-        {330, "A"},
+        {330, dimstyleTabelle},
         {100, "AcDbSymbolTableRecord"},
         {100, "AcDbDimStyleTableRecord"},
         {2, "ISO-25"},
@@ -78,19 +86,19 @@ void dimstyleTabelle(DxfAusgabe& aus) {
         {278, 44},
         {283, 0},
         {284, 8},
-        {340, "11"},
+        {340, textstilStandard},
     });
     tabellenende(aus);
 }
 
 // A block record has no code 70: its name is followed by its layout's handle.
 void blockSatz(DxfAusgabe& aus, Text handle, Text name, Text layout) {
-    satzanfang(aus, "BLOCK_RECORD", handle, "1", "AcDbBlockTableRecord");
+    satzanfang(aus, "BLOCK_RECORD", handle, blockRecordTabelle, "AcDbBlockTableRecord");
     aus.schreibe(Form::fest, {{2, name}, {340, layout}});
 }
 
-void blockRecordTabelle(DxfAusgabe& aus) {
-    tabellenkopf(aus, "BLOCK_RECORD", "1", 1);
+void schreibeBlockRecordTabelle(DxfAusgabe& aus) {
+    tabellenkopf(aus, "BLOCK_RECORD", blockRecordTabelle, 1);
     blockSatz(aus, handles::modellbereich, "*Model_Space", handles::layoutModell);
     blockSatz(aus, handles::papierbereich, "*Paper_Space", handles::layout1);
     blockSatz(aus, handles::papierbereich0, "*Paper_Space0", handles::layout2);
@@ -134,12 +142,12 @@ void blocksAbschnitt(DxfAusgabe& aus) {
 
 void DXFMitte(DxfAusgabe& aus) {
     tabellenende(aus);  // the LAYER table opened by block A
-    styleTabelle(aus);
+    schreibeStyleTabelle(aus);
     leereTabelle(aus, "VIEW", "6");
     leereTabelle(aus, "UCS", "7");
-    appidTabelle(aus);
-    dimstyleTabelle(aus);
-    blockRecordTabelle(aus);
+    schreibeAppidTabelle(aus);
+    schreibeDimstyleTabelle(aus);
+    schreibeBlockRecordTabelle(aus);
     aus.schreibe(Form::fest, {{0, "ENDSEC"}});  // TABLES
     blocksAbschnitt(aus);
     // Left open: the TEXT labels go here, and block C closes the section.

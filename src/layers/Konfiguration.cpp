@@ -42,7 +42,8 @@ bool istZahl(std::string_view text) {
 }
 
 bool istLinientypspalte(std::string_view anfang) {
-    const std::string_view spalten = anfang.size() >= 16 ? anfang.substr(12, 4) : std::string_view{};
+    const std::string_view spalten =
+        anfang.size() >= anfangsspalten ? anfang.substr(12, 4) : std::string_view{};
     return spalten == "Cont" || spalten == "ACAD";
 }
 
