@@ -231,7 +231,7 @@ void Hauptfenster::ordneAn() {
     massstab_ = pixelJeTwip(dpi_, bedarf, rahmenrand(schrift.get(), dpi_));
     schrift_ = std::move(schrift);
 
-    for (const Steuerelement& steuerelement : steuerelemente) {
+    for (const Steuerelementeintrag& steuerelement : steuerelemente) {
         const Rechteck platz = pixelRechteck(steuerelement, massstab_);
         SetWindowPos(element(steuerelement.id), nullptr, platz.links, platz.oben, platz.breite,
                      platz.hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
