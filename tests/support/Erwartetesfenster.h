@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,9 @@ inline constexpr ErwartetesSteuerelement erwartetesFenster[] = {
     {Steuerelement::cmdvaldrome, "cmdvaldrome", Art::Knopf, "Valdrome", {}, 0,
      {3480, 2040, 1215, 375}, false, {}},
 };
+
+// A control added to the program's table needs its row here too.
+static_assert(std::size(erwartetesFenster) == steuerelemente.size());
 
 inline const ErwartetesSteuerelement& erwartet(Steuerelement id) {
     return *std::find_if(std::begin(erwartetesFenster), std::end(erwartetesFenster),

@@ -6,18 +6,18 @@
 
 namespace valdrome::win32 {
 
-// The controls as child windows of frmvaldrome: one ID each, in the order of
-// the window's table. The IDs stay clear of IDOK and IDCANCEL, which the
-// dialog keys Enter and Escape send to the window: neither key has a button of
-// its own here.
+// The controls as child windows of frmvaldrome: one ID each, numbered in tab
+// order. The IDs stay clear of IDOK and IDCANCEL, which the dialog keys Enter
+// and Escape send to the window: neither key has a button of its own here.
 inline constexpr int ersteId = 100;
 
-constexpr int idVon(Steuerelement element) { return ersteId + static_cast<int>(index(element)); }
+constexpr int idVon(Steuerelement element) { return ersteId + eintrag(element).tab; }
 
 // The control with this ID, or none for any other.
 constexpr std::optional<Steuerelement> steuerelementMitId(int id) {
-    if (id < ersteId || id - ersteId >= static_cast<int>(steuerelemente.size())) return std::nullopt;
-    return steuerelemente[static_cast<std::size_t>(id - ersteId)].id;
+    const int tab = id - ersteId;
+    if (tab < 0 || tab >= static_cast<int>(steuerelemente.size())) return std::nullopt;
+    return tabfolge()[static_cast<std::size_t>(tab)];
 }
 
 }  // namespace valdrome::win32

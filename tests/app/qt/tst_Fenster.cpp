@@ -202,12 +202,13 @@ private slots:
         QTest::addColumn<int>("taste");
         QTest::addColumn<QString>("folge");
 
-        QTest::newRow("Return auf Valdrome") << Steuerelement::cmdvaldrome << int(Qt::Key_Return) << "O";
-        QTest::newRow("Leertaste auf Valdrome") << Steuerelement::cmdvaldrome << int(Qt::Key_Space) << "O";
-        QTest::newRow("Return im Kennungsfeld") << Steuerelement::txtKennungE1 << int(Qt::Key_Return) << "";
-        QTest::newRow("Return im Kontrollkästchen") << Steuerelement::chkStift << int(Qt::Key_Return) << "";
-        QTest::newRow("Return auf Option") << Steuerelement::optkurz << int(Qt::Key_Return) << "";
-        QTest::newRow("Escape") << Steuerelement::cmdvaldrome << int(Qt::Key_Escape) << "";
+        using S = Steuerelement;
+        QTest::newRow("Return auf Valdrome") << S::cmdvaldrome << int(Qt::Key_Return) << "O";
+        QTest::newRow("Leertaste auf Valdrome") << S::cmdvaldrome << int(Qt::Key_Space) << "O";
+        QTest::newRow("Return im Kennungsfeld") << S::txtKennungE1 << int(Qt::Key_Return) << "";
+        QTest::newRow("Return im Kontrollkästchen") << S::chkStift << int(Qt::Key_Return) << "";
+        QTest::newRow("Return auf Option") << S::optkurz << int(Qt::Key_Return) << "";
+        QTest::newRow("Escape") << S::cmdvaldrome << int(Qt::Key_Escape) << "";
     }
 
     void tasten() {
