@@ -31,8 +31,8 @@ struct Bauart {
     DWORD erweitert;
 };
 
-// Every control but the second option button starts a group of its own, so
-// that the arrow keys move only between the two option buttons.
+// Every control but an option button after another starts a group of its
+// own, so that the arrow keys move only between the option buttons of a group.
 Bauart bauartVon(const Steuerelementeintrag& element, bool gruppeGehtWeiter) {
     const DWORD gruppe = gruppeGehtWeiter ? 0 : WS_GROUP;
     switch (element.art) {
@@ -207,11 +207,13 @@ void Hauptfenster::kreuzeAn(Steuerelement id, bool an) {
     SendMessageW(element(id), BM_SETCHECK, an ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+// The option buttons of a frame form its group.
 void Hauptfenster::waehleOption(Steuerelement option) {
-    for (const Steuerelementeintrag& knopfEintrag : steuerelemente) {
-        if (knopfEintrag.art != Art::Option || knopfEintrag.rahmen != eintrag(option).rahmen) continue;
-        const HWND knopf = element(knopfEintrag.id);
-        const bool gewaehlt = knopfEintrag.id == option;
+    const std::optional<Steuerelement> gruppe = eintrag(option).rahmen;
+    for (const Steuerelementeintrag& nachbar : steuerelemente) {
+        if (nachbar.art != Art::Option || nachbar.rahmen != gruppe) continue;
+        const HWND knopf = element(nachbar.id);
+        const bool gewaehlt = nachbar.id == option;
         SendMessageW(knopf, BM_SETCHECK, gewaehlt ? BST_CHECKED : BST_UNCHECKED, 0);
         // Tab enters the group at its selected button.
         const LONG_PTR stil = GetWindowLongPtrW(knopf, GWL_STYLE);
@@ -293,10 +295,9 @@ void Hauptfenster::beiBefehl(int befehl, int code) {
 void Hauptfenster::klickeFokussiertenKnopf() {
     const HWND fokus = GetFocus();
     if (fokus == nullptr || IsChild(hwnd(), fokus) == FALSE) return;
-    const std::optional<Steuerelement> steuerelement = steuerelementMitId(GetDlgCtrlID(fokus));
-    if (steuerelement && eintrag(*steuerelement).art == Art::Knopf) {
-        beiBefehl(GetDlgCtrlID(fokus), BN_CLICKED);
-    }
+    const int befehl = GetDlgCtrlID(fokus);
+    const std::optional<Steuerelement> steuerelement = steuerelementMitId(befehl);
+    if (steuerelement && eintrag(*steuerelement).art == Art::Knopf) beiBefehl(befehl, BN_CLICKED);
 }
 
 // Windows keeps no focus for a plain window: it is kept here while the window
