@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-#include <string>
 
 namespace valdrome {
 
@@ -22,25 +20,26 @@ int aufwaerts(double twips, double massstab) {
     return static_cast<int>(std::ceil(twips * massstab - rundung));
 }
 
-}  // namespace
-
-const Platz& imPlan(std::string_view name) {
-    for (const Platz& platz : fensterplan) {
-        if (platz.name == name) return platz;
-    }
-    throw std::logic_error("Steuerelement fehlt im Plan: " + std::string(name));
-}
-
-double pixelJeTwipFuer(const Platz& platz, Pixelgroesse inhalt, const Pixelrand& rand,
-                       Pixelgroesse flaeche) {
+// The margin kept free inside the area of this many twips around the control.
+double randbedarf(const Platz& platz, const Pixelrand& rand, Pixelgroesse flaeche) {
     return std::max({
-        bedarf(inhalt.breite, platz.breite),
-        bedarf(inhalt.hoehe, platz.hoehe),
         bedarf(rand.links, platz.links),
         bedarf(rand.oben, platz.oben),
         bedarf(rand.rechts, flaeche.breite - platz.links - platz.breite),
         bedarf(rand.unten, flaeche.hoehe - platz.oben - platz.hoehe),
     });
+}
+
+}  // namespace
+
+double pixelJeTwipFuer(const Steuerelementeintrag& element, Pixelgroesse inhalt,
+                       const Pixelrand& rahmenrand) {
+    const Platz& platz = element.platz;
+    const double fuerInhalt =
+        std::max(bedarf(inhalt.breite, platz.breite), bedarf(inhalt.hoehe, platz.hoehe));
+    if (!element.rahmen) return fuerInhalt;
+    const Platz& rahmen = eintrag(*element.rahmen).platz;
+    return std::max(fuerInhalt, randbedarf(platz, rahmenrand, {rahmen.breite, rahmen.hoehe}));
 }
 
 double grundmassstab(unsigned dpi) { return static_cast<double>(dpi) / 96.0 / twipsJePixel; }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string_view>
-
 #include "app/Fensterplan.h"
+#include "app/Steuerelemente.h"
 
 namespace valdrome {
 
@@ -27,15 +26,10 @@ struct Pixelrechteck {
     int links, oben, breite, hoehe;
 };
 
-// The plan's entry for this control or frame; a name not in the plan is a
-// fault of the program and throws std::logic_error.
-const Platz& imPlan(std::string_view name);
-
-// Pixels per twip that a control needs: room for its content, and the margin
-// kept free inside the area it stands in, which measures flaeche twips (the
-// window's client area, or its frame).
-double pixelJeTwipFuer(const Platz& platz, Pixelgroesse inhalt, const Pixelrand& rand,
-                       Pixelgroesse flaeche);
+// Pixels per twip that a control needs: room for its content and, inside a
+// frame, the margin the frame keeps free for its caption and border.
+double pixelJeTwipFuer(const Steuerelementeintrag& element, Pixelgroesse inhalt,
+                       const Pixelrand& rahmenrand);
 
 // The scale of the plan at this many dots per inch with nothing to make room for.
 double grundmassstab(unsigned dpi);

@@ -1,5 +1,6 @@
 #include "app/Umwandlungslauf.h"
 
+#include <cstdlib>
 #include <exception>
 
 #include "app/Dateiwahl.h"
@@ -54,6 +55,7 @@ Laufende umwandlungslauf(Dialoge& dialoge, Ausgangsfenster& fenster) {
     }
     // Shown after the lock is gone, so that the message box takes input.
     dialoge.Meldung(fehlermeldung(ursache));
+    fenster.beenden(EXIT_FAILURE);
     return Laufende::Fehler;
 }
 

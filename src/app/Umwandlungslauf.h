@@ -8,7 +8,8 @@
 namespace valdrome {
 
 // The window a run starts from, as the run needs it: the settings it shows,
-// and a lock that keeps it from taking input while the work goes on.
+// a lock that keeps it from taking input while the work goes on, and the end
+// of the program.
 class Ausgangsfenster {
 public:
     virtual ~Ausgangsfenster() = default;
@@ -19,6 +20,10 @@ public:
     // meanwhile is dropped rather than acted on late.
     virtual void sperren() = 0;
     virtual void entsperren() = 0;
+
+    // Ends the program with this exit status as soon as control is back in
+    // the window's event loop; nothing more is asked.
+    virtual void beenden(int status) = 0;
 };
 
 enum class Laufende { Fertig, Abgebrochen, Fehler };
@@ -26,7 +31,7 @@ enum class Laufende { Fertig, Abgebrochen, Fehler };
 // One conversion: asks for the layer list and the DXF file, then takes the
 // window's settings and converts, with the window locked meanwhile. Cancelling
 // either question ends it quietly. A failure is shown to the user, with its
-// cause as the detail text; ending the program after it is left to the caller.
+// cause as the detail text, and then ends the program with status 1.
 Laufende umwandlungslauf(Dialoge& dialoge, Ausgangsfenster& fenster);
 
 // The message shown for a failure; the cause goes into the detail text.

@@ -171,6 +171,7 @@ public:
     Umwandlungsoptionen optionen() const override { return optionen_; }
     void sperren() override {}
     void entsperren() override {}
+    void beenden(int) override {}
 
 private:
     Umwandlungsoptionen optionen_;

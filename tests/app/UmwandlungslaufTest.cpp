@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,15 @@ using test::leseDatei;
 using test::schreibeDatei;
 using Namen = std::vector<std::string>;
 
-// The window as the run sees it: settings, and a lock whose use is recorded.
+// The window as the run sees it: settings, a lock whose use is recorded, and
+// the end of the program it was asked for.
 class Testfenster : public Ausgangsfenster {
 public:
     Umwandlungsoptionen einstellungen;
     bool gesperrt = false;
     int sperrungen = 0;
     int optionenGelesen = 0;
+    std::optional<int> endstatus;
 
     Umwandlungsoptionen optionen() const override {
         ++const_cast<Testfenster*>(this)->optionenGelesen;
@@ -41,6 +44,11 @@ public:
     void entsperren() override {
         EXPECT_TRUE(gesperrt);
         gesperrt = false;
+    }
+    void beenden(int status) override {
+        EXPECT_FALSE(gesperrt);
+        EXPECT_EQ(endstatus, std::nullopt);
+        endstatus = status;
     }
 };
 
@@ -96,6 +104,7 @@ TEST_F(UmwandlungslaufTest, AbbrechenBeruehrtKeineDatei) {
         EXPECT_EQ(dialoge.folge(), fall.folge);
         EXPECT_EQ(bestand(), vorher);
         EXPECT_EQ(fenster.sperrungen, 0);
+        EXPECT_EQ(fenster.endstatus, std::nullopt);
     }
 }
 
@@ -111,6 +120,7 @@ TEST_F(UmwandlungslaufTest, UmwandeltMitDenEinstellungenDesFensters) {
         EXPECT_EQ(fenster.optionenGelesen, 1);
         EXPECT_EQ(fenster.sperrungen, 1);
         EXPECT_FALSE(fenster.gesperrt);
+        EXPECT_EQ(fenster.endstatus, std::nullopt);
         for (const auto& frage : dialoge.gefragt) EXPECT_FALSE(frage.gesperrt);
 
         const std::string dxf = leseDatei(ordner / "plan.dxf");
@@ -142,6 +152,7 @@ TEST_F(UmwandlungslaufTest, FehlerZeigtDieMeldungMitDerUrsache) {
     };
     for (const Fehlerfall& fall : faelle) {
         SCOPED_TRACE(fall.fall);
+        fenster = Testfenster();
         schreibeDatei(ordner / fall.liste, liste);
         Dialogskript dialoge = skript(fall.antworten, fall.knoepfe);
         EXPECT_EQ(umwandlungslauf(dialoge, fenster), Laufende::Fehler);
@@ -156,6 +167,8 @@ TEST_F(UmwandlungslaufTest, FehlerZeigtDieMeldungMitDerUrsache) {
         // The message box must take input: the lock is gone when it shows.
         EXPECT_FALSE(letzte.gesperrt);
         EXPECT_FALSE(fenster.gesperrt);
+        // After the message, the program ends with status 1.
+        EXPECT_EQ(fenster.endstatus, std::optional<int>(1));
         EXPECT_EQ(leseDatei(ordner / fall.liste), liste);
     }
 }

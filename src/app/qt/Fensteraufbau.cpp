@@ -1,11 +1,14 @@
 #include "app/qt/Fensteraufbau.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
-#include <stdexcept>
-#include <string>
 
 #include "app/Planmassstab.h"
+#include "app/qt/Kennungsfeld.h"
+#include "app/qt/Optionsknopf.h"
 
 namespace valdrome {
 
@@ -15,48 +18,70 @@ QString alsQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QWidget& steuerelement(const QWidget& fenster, std::string_view name) {
-    auto* element = fenster.findChild<QWidget*>(alsQString(name));
-    if (element == nullptr) throw std::logic_error("Steuerelement fehlt: " + std::string(name));
-    return *element;
+QWidget* neuesSteuerelement(const Steuerelementeintrag& element, QWidget* eltern) {
+    const QString beschriftung = alsQString(element.beschriftung);
+    switch (element.art) {
+        case Art::Rahmen: return new QGroupBox(beschriftung, eltern);
+        case Art::Option: return new Optionsknopf(beschriftung, eltern);
+        case Art::Kontrollkaestchen: return new QCheckBox(beschriftung, eltern);
+        case Art::Kennungsfeld: return new Kennungsfeld(eltern);
+        case Art::Knopf: {
+            auto* knopf = new QPushButton(beschriftung, eltern);
+            // Return presses the focused button, as on Windows, yet no button
+            // is the window's default for Return or its cancel button for Escape.
+            knopf->setAutoDefault(true);
+            return knopf;
+        }
+    }
+    return new QWidget(eltern);
 }
 
-// The size of the area that holds the control, in twips: the window's client
-// area, or the frame it stands in.
-Pixelgroesse flaecheUm(const QWidget& element, const QWidget& fenster) {
-    const QWidget* eltern = element.parentWidget();
-    if (eltern == &fenster) return {fensterbreiteTwips, fensterhoeheTwips};
-    const Platz& rahmen = imPlan(eltern->objectName().toStdString());
-    return {rahmen.breite, rahmen.hoehe};
+// The frames stand in the order too, but take no focus, so Tab passes them.
+void setzeTabfolge(const Steuerelementliste& elemente) {
+    const auto folge = tabfolge();
+    for (std::size_t i = 1; i < folge.size(); ++i) {
+        QWidget::setTabOrder(elemente[index(folge[i - 1])], elemente[index(folge[i])]);
+    }
 }
 
 // Pixels per twip that this control needs: for its own content, and to keep off
 // the caption and border of the frame around it.
-double bedarfVon(const QWidget& element, const Platz& platz, const QWidget& fenster) {
-    const QSize inhalt = element.sizeHint().expandedTo(element.minimumSizeHint());
-    const QMargins rand = element.parentWidget()->contentsMargins();
-    return pixelJeTwipFuer(platz, {inhalt.width(), inhalt.height()},
-                           {rand.left(), rand.top(), rand.right(), rand.bottom()},
-                           flaecheUm(element, fenster));
+double bedarfVon(const Steuerelementeintrag& element, const QWidget& steuerelement) {
+    const QSize inhalt = steuerelement.sizeHint().expandedTo(steuerelement.minimumSizeHint());
+    const QMargins rand = steuerelement.parentWidget()->contentsMargins();
+    return pixelJeTwipFuer(element, {inhalt.width(), inhalt.height()},
+                           {rand.left(), rand.top(), rand.right(), rand.bottom()});
 }
 
-}  // namespace
-
-double pixelJeTwip(const QWidget& fenster) {
+double pixelJeTwip(const QWidget& fenster, const Steuerelementliste& elemente) {
     fenster.ensurePolished();  // fonts and frame margins as they will be shown
     double massstab = grundmassstab(96);  // Qt scales by the display itself
-    for (const Platz& platz : fensterplan) {
-        const QWidget& element = steuerelement(fenster, platz.name);
-        massstab = std::max(massstab, bedarfVon(element, platz, fenster));
+    for (const Steuerelementeintrag& element : steuerelemente) {
+        massstab = std::max(massstab, bedarfVon(element, *elemente[index(element.id)]));
     }
     return massstab;
 }
 
-void ordneAn(QWidget& fenster) {
-    const double massstab = pixelJeTwip(fenster);
-    for (const Platz& platz : fensterplan) {
-        const Pixelrechteck r = pixelRechteck(platz, massstab);
-        steuerelement(fenster, platz.name).setGeometry(r.links, r.oben, r.breite, r.hoehe);
+}  // namespace
+
+Steuerelementliste erzeugeSteuerelemente(QWidget& fenster) {
+    Steuerelementliste elemente{};
+    for (const Steuerelementeintrag& element : steuerelemente) {
+        // The table lists a frame before what it holds.
+        QWidget* eltern = element.rahmen ? elemente[index(*element.rahmen)] : &fenster;
+        QWidget* neu = neuesSteuerelement(element, eltern);
+        neu->setObjectName(alsQString(element.name));
+        elemente[index(element.id)] = neu;
+    }
+    setzeTabfolge(elemente);
+    return elemente;
+}
+
+void ordneAn(QWidget& fenster, const Steuerelementliste& elemente) {
+    const double massstab = pixelJeTwip(fenster, elemente);
+    for (const Steuerelementeintrag& element : steuerelemente) {
+        const Pixelrechteck r = pixelRechteck(element.platz, massstab);
+        elemente[index(element.id)]->setGeometry(r.links, r.oben, r.breite, r.hoehe);
     }
     const Pixelgroesse client = clientflaeche(massstab);
     fenster.resize(client.breite, client.hoehe);

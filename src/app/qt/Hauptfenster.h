@@ -4,13 +4,12 @@
 #include <memory>
 
 #include "app/Dialoge.h"
+#include "app/Steuerelemente.h"
 #include "app/Umwandlungslauf.h"
+#include "app/qt/Fensteraufbau.h"
 #include "umwandlung/Umwandlungsoptionen.h"
 
-class QCheckBox;
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
+class QAbstractButton;
 
 namespace valdrome {
 
@@ -32,35 +31,25 @@ public:
 
     void sperren() override;
     void entsperren() override;
+    void beenden(int status) override;
 
     // Shows the window in the middle of the screen it is on.
     void zeigeZentriert();
 
+    QWidget* steuerelement(Steuerelement id) const { return elemente_[index(id)]; }
+
 private:
     void cmdvaldrome_Click();
-    void erzeugeSteuerelemente();
-    void setzeTabfolge();
+    void zeigeAnfangszustand();
+
+    // The control as its kind was made: a button, or an identifier box.
+    QAbstractButton* knopf(Steuerelement id) const;
+    Kennungsfeld* kennungsfeld(Steuerelement id) const;
 
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge* dialoge_;
     std::unique_ptr<Eingabesperre> sperre_;
-
-    QGroupBox* frameLayername_ = nullptr;
-    QRadioButton* optkurz_ = nullptr;
-    QRadioButton* optlang_ = nullptr;
-    QCheckBox* chkLevel1_ = nullptr;
-    QCheckBox* chkLevel2_ = nullptr;
-    QCheckBox* chkLayerbeschriftung_ = nullptr;
-    QGroupBox* FrameLayerformat_ = nullptr;
-    QCheckBox* chkStift_ = nullptr;
-    QCheckBox* chkStrich_ = nullptr;
-    QCheckBox* chkFarbe_ = nullptr;
-    QGroupBox* frameLayerKennung_ = nullptr;
-    Kennungsfeld* txtKennungE1_ = nullptr;
-    Kennungsfeld* txtKennungE2_ = nullptr;
-    Kennungsfeld* txtKennungE3_ = nullptr;
-    QPushButton* cmdEnde_ = nullptr;
-    QPushButton* cmdvaldrome_ = nullptr;
+    Steuerelementliste elemente_{};
 };
 
 }  // namespace valdrome

@@ -51,6 +51,12 @@ std::string Kennungsfeld::kennung() const {
     return bytes;
 }
 
+void Kennungsfeld::setzeKennung(const std::string& bytes) {
+    QString text;
+    for (const char byte : bytes) text.append(QChar(static_cast<char16_t>(ausCp1252(byte))));
+    setText(text);
+}
+
 QSize Kennungsfeld::sizeHint() const {
     // QLineEdit's own height, but its width is made for 17 characters; this box
     // needs room for one, plus the 2 pixels that QLineEdit keeps on each side.

@@ -16,6 +16,8 @@ public:
 
     // The identifier as the conversion compares it: its code page 1252 byte.
     std::string kennung() const;
+    // Shows an identifier given in code page 1252.
+    void setzeKennung(const std::string& bytes);
 
     // Wide enough for the widest character the box can hold, not for a line of text.
     QSize sizeHint() const override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -12,6 +13,7 @@
 #include "app/win32/Kennungsfeld.h"
 #include "app/win32/Steuerelemente.h"
 #include "app/win32/Systemdialoge.h"
+#include "app/win32/Text.h"
 
 namespace valdrome::win32 {
 
@@ -29,10 +31,10 @@ struct Bauart {
     DWORD erweitert;
 };
 
-// Every control but the second option button starts a group of its own, so
-// that the arrow keys move only between the two option buttons.
-Bauart bauartVon(const Steuerelement& element) {
-    const DWORD gruppe = element.id == id::optlang ? 0 : WS_GROUP;
+// Every control but an option button after another starts a group of its
+// own, so that the arrow keys move only between the option buttons of a group.
+Bauart bauartVon(const Steuerelementeintrag& element, bool gruppeGehtWeiter) {
+    const DWORD gruppe = gruppeGehtWeiter ? 0 : WS_GROUP;
     switch (element.art) {
         case Art::Knopf: return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | gruppe, 0};
         // The tab stop follows the selected option button (waehleOption).
@@ -165,35 +167,53 @@ bool Hauptfenster::beiErzeugung() {
     }
 }
 
+// In tab order: Windows' order of child windows is the order Tab follows; the
+// frames take no focus and are passed over.
 void Hauptfenster::erzeugeSteuerelemente() {
-    for (const Steuerelement& steuerelement : steuerelemente) {
-        const Bauart bauart = bauartVon(steuerelement);
-        const std::wstring beschriftung(steuerelement.beschriftung);
+    const Steuerelementeintrag* vorher = nullptr;
+    for (const Steuerelement id : tabfolge()) {
+        const Steuerelementeintrag& steuerelement = eintrag(id);
+        const bool gruppeGehtWeiter =
+            vorher != nullptr && vorher->art == Art::Option && steuerelement.art == Art::Option;
+        const Bauart bauart = bauartVon(steuerelement, gruppeGehtWeiter);
+        const std::wstring beschriftung = breit(steuerelement.beschriftung);
         const HWND neu = CreateWindowExW(
             bauart.erweitert, bauart.klasse, beschriftung.c_str(),
             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | bauart.stil, 0, 0, 0, 0, hwnd(),
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(steuerelement.id)),
-            GetModuleHandleW(nullptr), nullptr);
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(idVon(id))), GetModuleHandleW(nullptr),
+            nullptr);
         if (neu == nullptr) {
             throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
                                     "CreateWindowExW");
         }
         if (steuerelement.art == Art::Kennungsfeld) alsKennungsfeld(neu);
+        vorher = &steuerelement;
     }
 }
 
 void Hauptfenster::setzeAnfangszustand() {
-    waehleOption(id::optlang);
-    SetWindowTextW(element(id::txtKennungE1), L"g");
-    SetWindowTextW(element(id::txtKennungE2), L"b");
-    SetWindowTextW(element(id::txtKennungE3), L"u");
-    fokus_ = element(id::cmdvaldrome);
+    zeigeOptionen(
+        Umwandlungsoptionen{}, [this](Steuerelement id, bool an) { kreuzeAn(id, an); },
+        [this](Steuerelement id, const std::string& text) { setzeKennung(element(id), text); });
+    fokus_ = element(Steuerelement::cmdvaldrome);
 }
 
-void Hauptfenster::waehleOption(int option) {
-    for (const int knopfId : {id::optkurz, id::optlang}) {
-        const HWND knopf = element(knopfId);
-        const bool gewaehlt = knopfId == option;
+// An option button is selected with its group; that deselects the others.
+void Hauptfenster::kreuzeAn(Steuerelement id, bool an) {
+    if (eintrag(id).art == Art::Option) {
+        if (an) waehleOption(id);
+        return;
+    }
+    SendMessageW(element(id), BM_SETCHECK, an ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+// The option buttons of a frame form its group.
+void Hauptfenster::waehleOption(Steuerelement option) {
+    const std::optional<Steuerelement> gruppe = eintrag(option).rahmen;
+    for (const Steuerelementeintrag& nachbar : steuerelemente) {
+        if (nachbar.art != Art::Option || nachbar.rahmen != gruppe) continue;
+        const HWND knopf = element(nachbar.id);
+        const bool gewaehlt = nachbar.id == option;
         SendMessageW(knopf, BM_SETCHECK, gewaehlt ? BST_CHECKED : BST_UNCHECKED, 0);
         // Tab enters the group at its selected button.
         const LONG_PTR stil = GetWindowLongPtrW(knopf, GWL_STYLE);
@@ -205,15 +225,15 @@ void Hauptfenster::ordneAn() {
     // The controls take the new font before the old one goes.
     Schriftgriff schrift = nachrichtenschrift(dpi_);
     Bedarfsliste bedarf;
-    for (std::size_t i = 0; i < steuerelemente.size(); ++i) {
-        const HWND steuerelement = element(steuerelemente[i].id);
-        SendMessageW(steuerelement, WM_SETFONT, reinterpret_cast<WPARAM>(schrift.get()), FALSE);
-        bedarf[i] = inhaltsbedarf(steuerelement, steuerelemente[i].art, dpi_);
+    for (const Steuerelementeintrag& steuerelement : steuerelemente) {
+        const HWND fenster = element(steuerelement.id);
+        SendMessageW(fenster, WM_SETFONT, reinterpret_cast<WPARAM>(schrift.get()), FALSE);
+        bedarf[index(steuerelement.id)] = inhaltsbedarf(fenster, steuerelement.art, dpi_);
     }
     massstab_ = pixelJeTwip(dpi_, bedarf, rahmenrand(schrift.get(), dpi_));
     schrift_ = std::move(schrift);
 
-    for (const Steuerelement& steuerelement : steuerelemente) {
+    for (const Steuerelementeintrag& steuerelement : steuerelemente) {
         const Rechteck platz = pixelRechteck(steuerelement, massstab_);
         SetWindowPos(element(steuerelement.id), nullptr, platz.links, platz.oben, platz.breite,
                      platz.hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -255,23 +275,29 @@ void Hauptfenster::zeigeZentriert(int anzeige) {
 
 void Hauptfenster::beiBefehl(int befehl, int code) {
     if (code != BN_CLICKED) return;
-    switch (befehl) {
-        case id::cmdvaldrome: cmdvaldrome_Click(); break;
-        case id::cmdEnde: cmdEnde_Click(); break;
-        case id::optkurz:
-        case id::optlang: waehleOption(befehl); break;
-        // Enter, from the dialog keys: the window has no default button, so
-        // Enter presses the focused button, as a button of a dialog would.
-        case IDOK: klickeFokussiertenKnopf(); break;
-        default: break;  // IDCANCEL, from Escape, among them: nothing to cancel
+    // Enter, from the dialog keys: the window has no default button, so Enter
+    // presses the focused button, as a button of a dialog would.
+    if (befehl == IDOK) {
+        klickeFokussiertenKnopf();
+        return;
+    }
+    const std::optional<Steuerelement> steuerelement = steuerelementMitId(befehl);
+    if (!steuerelement) return;  // IDCANCEL, from Escape, among them: nothing to cancel
+    switch (*steuerelement) {
+        case Steuerelement::cmdvaldrome: cmdvaldrome_Click(); break;
+        case Steuerelement::cmdEnde: cmdEnde_Click(); break;
+        default:
+            if (eintrag(*steuerelement).art == Art::Option) waehleOption(*steuerelement);
+            break;
     }
 }
 
 void Hauptfenster::klickeFokussiertenKnopf() {
     const HWND fokus = GetFocus();
-    if (fokus == element(id::cmdvaldrome) || fokus == element(id::cmdEnde)) {
-        beiBefehl(GetDlgCtrlID(fokus), BN_CLICKED);
-    }
+    if (fokus == nullptr || IsChild(hwnd(), fokus) == FALSE) return;
+    const int befehl = GetDlgCtrlID(fokus);
+    const std::optional<Steuerelement> steuerelement = steuerelementMitId(befehl);
+    if (steuerelement && eintrag(*steuerelement).art == Art::Knopf) beiBefehl(befehl, BN_CLICKED);
 }
 
 // Windows keeps no focus for a plain window: it is kept here while the window
@@ -318,13 +344,7 @@ void Hauptfenster::beiZerstoerung() {
     if (erzeugt_) PostQuitMessage(endstatus_);
 }
 
-void Hauptfenster::cmdvaldrome_Click() {
-    // The error message has been shown; the program ends after it.
-    if (umwandlungslauf(*dialoge_, *this) == Laufende::Fehler) {
-        endstatus_ = 1;
-        DestroyWindow(hwnd());
-    }
-}
+void Hauptfenster::cmdvaldrome_Click() { umwandlungslauf(*dialoge_, *this); }
 
 void Hauptfenster::cmdEnde_Click() { DestroyWindow(hwnd()); }
 
@@ -345,24 +365,20 @@ void Hauptfenster::entsperren() {
     if (GetActiveWindow() == hwnd() && fokus_ != nullptr) SetFocus(fokus_);
 }
 
-Umwandlungsoptionen Hauptfenster::optionen() const {
-    Umwandlungsoptionen optionen;
-    optionen.LangeLayernamen = angekreuzt(id::optlang);
-    optionen.Ebene1 = angekreuzt(id::chkLevel1);
-    optionen.Ebene2 = angekreuzt(id::chkLevel2);
-    optionen.Beschriftung = angekreuzt(id::chkLayerbeschriftung);
-    optionen.StiftUebernehmen = angekreuzt(id::chkStift);
-    optionen.StrichUebernehmen = angekreuzt(id::chkStrich);
-    optionen.FarbeUebernehmen = angekreuzt(id::chkFarbe);
-    optionen.KennungE1 = kennung(element(id::txtKennungE1));
-    optionen.KennungE2 = kennung(element(id::txtKennungE2));
-    optionen.KennungE3 = kennung(element(id::txtKennungE3));
-    return optionen;
+// The program ends once the window is gone (beiZerstoerung).
+void Hauptfenster::beenden(int status) {
+    endstatus_ = status;
+    DestroyWindow(hwnd());
 }
 
-HWND Hauptfenster::element(int id) const { return GetDlgItem(hwnd(), id); }
+Umwandlungsoptionen Hauptfenster::optionen() const {
+    return optionenAusDenSteuerelementen([this](Steuerelement id) { return angekreuzt(id); },
+                                         [this](Steuerelement id) { return kennung(element(id)); });
+}
 
-bool Hauptfenster::angekreuzt(int id) const {
+HWND Hauptfenster::element(Steuerelement id) const { return GetDlgItem(hwnd(), idVon(id)); }
+
+bool Hauptfenster::angekreuzt(Steuerelement id) const {
     return SendMessageW(element(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 

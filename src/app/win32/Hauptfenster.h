@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Dialoge.h"
+#include "app/Steuerelemente.h"
 #include "app/Umwandlungslauf.h"
 #include "app/win32/Griffe.h"
 #include "umwandlung/Umwandlungsoptionen.h"
@@ -23,12 +24,14 @@ public:
 
     HWND hwnd() const { return fenster_.get(); }
     unsigned dpi() const { return dpi_; }
+    HWND element(Steuerelement id) const;
 
     // The settings as the controls show them.
     Umwandlungsoptionen optionen() const override;
 
     void sperren() override;
     void entsperren() override;
+    void beenden(int status) override;
 
     // Shows the window in the middle of the work area of its monitor.
     void zeigeZentriert(int anzeige);
@@ -40,7 +43,8 @@ private:
     bool beiErzeugung();
     void erzeugeSteuerelemente();
     void setzeAnfangszustand();
-    void waehleOption(int option);
+    void kreuzeAn(Steuerelement id, bool an);
+    void waehleOption(Steuerelement option);
     void ordneAn();
     SIZE fenstergroesse() const;
     void setzeSymbole();
@@ -56,8 +60,7 @@ private:
     void cmdEnde_Click();
     void klickeFokussiertenKnopf();
 
-    HWND element(int id) const;
-    bool angekreuzt(int id) const;
+    bool angekreuzt(Steuerelement id) const;
 
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge* dialoge_;

@@ -102,4 +102,10 @@ std::string kennung(HWND feld) {
     return bytes;
 }
 
+void setzeKennung(HWND feld, const std::string& bytes) {
+    std::wstring text;
+    for (const char byte : bytes) text.push_back(static_cast<wchar_t>(ausCp1252(byte)));
+    SetWindowTextW(feld, text.c_str());
+}
+
 }  // namespace valdrome::win32

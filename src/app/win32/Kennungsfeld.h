@@ -14,6 +14,9 @@ void alsKennungsfeld(HWND feld);
 // The box's character in code page 1252, or empty text for an empty box.
 std::string kennung(HWND feld);
 
+// Shows an identifier given in code page 1252.
+void setzeKennung(HWND feld, const std::string& bytes);
+
 // True for a character a box takes: printable and in code page 1252.
 bool kennungszeichen(wchar_t zeichen);
 

@@ -10,19 +10,37 @@
 #include "app/qt/Hauptfenster.h"
 #include "app/qt/Kennungsfeld.h"
 #include "app/Dialogskript.h"
-#include "tst_Optionentext.h"
+#include "support/Erwartetesfenster.h"
+#include "support/Optionentext.h"
 #include "tst_Programmlauf.h"
 
+using valdrome::Art;
 using valdrome::Hauptfenster;
-using valdrome::Umwandlungsoptionen;
-using valdrome::test::alsText;
+using valdrome::Steuerelement;
 using valdrome::test::Dialogskript;
+
+Q_DECLARE_METATYPE(valdrome::Steuerelement)
 
 namespace {
 
-template <typename T = QWidget>
-T* element(const QWidget& fenster, const QString& name) {
-    return fenster.findChild<T*>(name);
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString optionenText(const valdrome::Umwandlungsoptionen& optionen) {
+    return QString::fromStdString(valdrome::test::optionenText(optionen));
+}
+
+// The Qt class that shows a kind of control.
+const char* klasseFuer(Art art) {
+    switch (art) {
+        case Art::Rahmen: return "QGroupBox";
+        case Art::Option: return "QRadioButton";
+        case Art::Kontrollkaestchen: return "QCheckBox";
+        case Art::Kennungsfeld: return "QLineEdit";
+        case Art::Knopf: return "QPushButton";
+    }
+    return "";
 }
 
 void zeigeAktiv(QWidget& fenster) {
@@ -38,55 +56,32 @@ class tst_Fenster : public QObject {
 
 private slots:
     void beschriftungUndAnfangszustand_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("art");
-        QTest::addColumn<QString>("beschriftung");
-        QTest::addColumn<QString>("elternteil");
-        QTest::addColumn<bool>("gewaehlt");
-
-        const QString fenster = QStringLiteral("frmvaldrome");
-        const QString name = QStringLiteral("frameLayername");
-        const QString format = QStringLiteral("FrameLayerformat");
-        const QString kennung = QStringLiteral("frameLayerKennung");
-        QTest::newRow("frameLayername") << name << "QGroupBox" << "Layerbezeichnung" << fenster << false;
-        QTest::newRow("optkurz") << "optkurz" << "QRadioButton" << "Kurze Layernamen" << name << false;
-        QTest::newRow("optlang") << "optlang" << "QRadioButton" << "Lange Layernamen" << name << true;
-        QTest::newRow("chkLevel1") << "chkLevel1" << "QCheckBox" << "Ebene 1" << name << false;
-        QTest::newRow("chkLevel2") << "chkLevel2" << "QCheckBox" << "Ebene 2" << name << false;
-        QTest::newRow("chkLayerbeschriftung")
-            << "chkLayerbeschriftung" << "QCheckBox" << "Beschriftung auf Layer" << name << false;
-        QTest::newRow("FrameLayerformat") << format << "QGroupBox" << "Layerformat" << fenster << false;
-        QTest::newRow("chkStift") << "chkStift" << "QCheckBox" << "Stift" << format << false;
-        QTest::newRow("chkStrich") << "chkStrich" << "QCheckBox" << "Strich" << format << false;
-        QTest::newRow("chkFarbe") << "chkFarbe" << "QCheckBox" << "Farbe" << format << false;
-        QTest::newRow("frameLayerKennung") << kennung << "QGroupBox" << "Layerkennung" << fenster << false;
-        QTest::newRow("txtKennungE1") << "txtKennungE1" << "QLineEdit" << "g" << kennung << false;
-        QTest::newRow("txtKennungE2") << "txtKennungE2" << "QLineEdit" << "b" << kennung << false;
-        QTest::newRow("txtKennungE3") << "txtKennungE3" << "QLineEdit" << "u" << kennung << false;
-        QTest::newRow("cmdEnde") << "cmdEnde" << "QPushButton" << "Ende" << fenster << false;
-        QTest::newRow("cmdvaldrome") << "cmdvaldrome" << "QPushButton" << "Valdrome" << fenster << false;
+        QTest::addColumn<int>("zeile");
+        for (int i = 0; i < int(std::size(valdrome::test::erwartetesFenster)); ++i) {
+            QTest::newRow(valdrome::test::erwartetesFenster[i].name.data()) << i;
+        }
     }
 
     void beschriftungUndAnfangszustand() {
-        QFETCH(QString, name);
-        QFETCH(QString, art);
-        QFETCH(QString, beschriftung);
-        QFETCH(QString, elternteil);
-        QFETCH(bool, gewaehlt);
+        QFETCH(int, zeile);
+        const auto& soll = valdrome::test::erwartetesFenster[zeile];
 
         Hauptfenster fenster;
-        auto* steuerelement = element(fenster, name);
-        QVERIFY2(steuerelement != nullptr, qPrintable(name));
-        QVERIFY(steuerelement->inherits(art.toLatin1().constData()));
-        QCOMPARE(steuerelement->parentWidget()->objectName(), elternteil);
+        QWidget* steuerelement = fenster.steuerelement(soll.id);
+        QVERIFY(steuerelement != nullptr);
+        QCOMPARE(steuerelement->objectName(), text(soll.name));
+        QCOMPARE(fenster.findChild<QWidget*>(text(soll.name)), steuerelement);
+        QVERIFY(steuerelement->inherits(klasseFuer(soll.art)));
+        QCOMPARE(steuerelement->parentWidget(),
+                 soll.rahmen ? fenster.steuerelement(*soll.rahmen) : &fenster);
         if (auto* rahmen = qobject_cast<QGroupBox*>(steuerelement)) {
-            QCOMPARE(rahmen->title(), beschriftung);
+            QCOMPARE(rahmen->title(), text(soll.beschriftung));
             QVERIFY(!rahmen->isCheckable());
         } else if (auto* knopf = qobject_cast<QAbstractButton*>(steuerelement)) {
-            QCOMPARE(knopf->text(), beschriftung);
-            QCOMPARE(knopf->isChecked(), gewaehlt);
+            QCOMPARE(knopf->text(), text(soll.beschriftung));
+            QCOMPARE(knopf->isChecked(), soll.gewaehlt);
         } else if (auto* feld = qobject_cast<QLineEdit*>(steuerelement)) {
-            QCOMPARE(feld->text(), beschriftung);
+            QCOMPARE(feld->text(), text(soll.text));
             QCOMPARE(feld->maxLength(), 1);
             QCOMPARE(feld->alignment(), Qt::AlignCenter);
         }
@@ -110,39 +105,31 @@ private slots:
     void fokusAnfangsAufValdrome() {
         Hauptfenster fenster;
         zeigeAktiv(fenster);
-        QCOMPARE(QApplication::focusWidget(), element(fenster, QStringLiteral("cmdvaldrome")));
+        QCOMPARE(QApplication::focusWidget(), fenster.steuerelement(Steuerelement::cmdvaldrome));
     }
 
     // Tab enters the option group at its selected button, then leaves it.
     void tabfolge_data() {
-        QTest::addColumn<bool>("kurz");
+        QTest::addColumn<Steuerelement>("option");
         QTest::addColumn<bool>("rueckwaerts");
-        QTest::addColumn<QStringList>("erwartet");
 
-        const QStringList ohneOption{
-            "chkLevel1",    "chkLevel2",    "chkLayerbeschriftung", "chkStift", "chkStrich",
-            "chkFarbe",     "txtKennungE1", "txtKennungE2",         "txtKennungE3",
-            "cmdEnde",      "cmdvaldrome",
-        };
-        for (const bool kurz : {false, true}) {
-            const QString option = kurz ? "optkurz" : "optlang";
-            QStringList vorwaerts = QStringList{option} + ohneOption;
-            QStringList rueckwaerts = vorwaerts;
-            std::reverse(rueckwaerts.begin(), rueckwaerts.end());
-            rueckwaerts.removeFirst();
-            rueckwaerts.append("cmdvaldrome");
-            QTest::addRow("%s, Tab", qPrintable(option)) << kurz << false << vorwaerts;
-            QTest::addRow("%s, Umschalt+Tab", qPrintable(option)) << kurz << true << rueckwaerts;
+        for (const Steuerelement option : {Steuerelement::optlang, Steuerelement::optkurz}) {
+            const char* name = valdrome::test::erwartet(option).name.data();
+            QTest::addRow("%s, Tab", name) << option << false;
+            QTest::addRow("%s, Umschalt+Tab", name) << option << true;
         }
     }
 
     void tabfolge() {
-        QFETCH(bool, kurz);
+        QFETCH(Steuerelement, option);
         QFETCH(bool, rueckwaerts);
-        QFETCH(QStringList, erwartet);
 
+        QStringList erwartet;
+        for (const Steuerelement id : valdrome::test::tabrunde(option, rueckwaerts)) {
+            erwartet.append(text(valdrome::test::erwartet(id).name));
+        }
         Hauptfenster fenster;
-        element<QRadioButton>(fenster, kurz ? "optkurz" : "optlang")->setChecked(true);
+        qobject_cast<QRadioButton*>(fenster.steuerelement(option))->setChecked(true);
         zeigeAktiv(fenster);
         QStringList besucht;
         for (int i = 0; i < erwartet.size(); ++i) {
@@ -153,115 +140,86 @@ private slots:
     }
 
     void optionenSchliessenEinanderAus_data() {
-        QTest::addColumn<QStringList>("klicks");
+        QTest::addColumn<QList<Steuerelement>>("klicks");
         QTest::addColumn<bool>("kurz");
 
-        QTest::newRow("kurz") << QStringList{"optkurz"} << true;
-        QTest::newRow("kurz, dann lang") << QStringList{"optkurz", "optlang"} << false;
-        QTest::newRow("lang bleibt gewählt") << QStringList{"optlang", "optlang"} << false;
-        QTest::newRow("kurz bleibt gewählt") << QStringList{"optkurz", "optkurz"} << true;
+        const Steuerelement kurz = Steuerelement::optkurz;
+        const Steuerelement lang = Steuerelement::optlang;
+        QTest::newRow("kurz") << QList<Steuerelement>{kurz} << true;
+        QTest::newRow("kurz, dann lang") << QList<Steuerelement>{kurz, lang} << false;
+        QTest::newRow("lang bleibt gewählt") << QList<Steuerelement>{lang, lang} << false;
+        QTest::newRow("kurz bleibt gewählt") << QList<Steuerelement>{kurz, kurz} << true;
     }
 
     void optionenSchliessenEinanderAus() {
-        QFETCH(QStringList, klicks);
+        QFETCH(QList<Steuerelement>, klicks);
         QFETCH(bool, kurz);
 
         Hauptfenster fenster;
         fenster.show();
-        for (const QString& name : klicks) {
-            QTest::mouseClick(element(fenster, name), Qt::LeftButton);
+        for (const Steuerelement id : klicks) {
+            QTest::mouseClick(fenster.steuerelement(id), Qt::LeftButton);
         }
-        QCOMPARE(element<QRadioButton>(fenster, QStringLiteral("optkurz"))->isChecked(), kurz);
-        QCOMPARE(element<QRadioButton>(fenster, QStringLiteral("optlang"))->isChecked(), !kurz);
+        const auto gewaehlt = [&](Steuerelement id) {
+            return qobject_cast<QRadioButton*>(fenster.steuerelement(id))->isChecked();
+        };
+        QCOMPARE(gewaehlt(Steuerelement::optkurz), kurz);
+        QCOMPARE(gewaehlt(Steuerelement::optlang), !kurz);
         QCOMPARE(fenster.optionen().LangeLayernamen, !kurz);
     }
 
     void optionenAusDenSteuerelementen_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("text");  // for a box: its new text; else the control is clicked
-        QTest::addColumn<QString>("feld");
-        QTest::addColumn<QByteArray>("wert");
-
-        QTest::newRow("Anfang") << QString() << QString() << QString() << QByteArray();
-        QTest::newRow("optkurz") << "optkurz" << QString() << "LangeLayernamen" << QByteArray("0");
-        QTest::newRow("chkLevel1") << "chkLevel1" << QString() << "Ebene1" << QByteArray("1");
-        QTest::newRow("chkLevel2") << "chkLevel2" << QString() << "Ebene2" << QByteArray("1");
-        QTest::newRow("chkLayerbeschriftung")
-            << "chkLayerbeschriftung" << QString() << "Beschriftung" << QByteArray("1");
-        QTest::newRow("chkStift") << "chkStift" << QString() << "StiftUebernehmen" << QByteArray("1");
-        QTest::newRow("chkStrich") << "chkStrich" << QString() << "StrichUebernehmen" << QByteArray("1");
-        QTest::newRow("chkFarbe") << "chkFarbe" << QString() << "FarbeUebernehmen" << QByteArray("1");
-        QTest::newRow("E1 gross") << "txtKennungE1" << "G" << "KennungE1" << QByteArray("G");
-        QTest::newRow("E2 leer") << "txtKennungE2" << "" << "KennungE2" << QByteArray("");
-        QTest::newRow("E3 Umlaut") << "txtKennungE3" << "ä" << "KennungE3" << QByteArray("\xE4");
-        QTest::newRow("E3 Euro") << "txtKennungE3" << "€" << "KennungE3" << QByteArray("\x80");
-        QTest::newRow("E1 wie E2") << "txtKennungE1" << "b" << "KennungE1" << QByteArray("b");
+        QTest::addColumn<int>("fall");
+        const auto& faelle = valdrome::test::aenderungen();
+        for (int i = 0; i < int(faelle.size()); ++i) QTest::newRow(faelle[i].fall) << i;
     }
 
     // One control changed from the start gives exactly its own field changed.
     void optionenAusDenSteuerelementen() {
-        QFETCH(QString, name);
-        QFETCH(QString, text);
-        QFETCH(QString, feld);
-        QFETCH(QByteArray, wert);
-
-        Umwandlungsoptionen erwartet;
-        erwartet.LangeLayernamen = true;
-        erwartet.KennungE1 = "g";
-        erwartet.KennungE2 = "b";
-        erwartet.KennungE3 = "u";
-        const bool an = wert == "1";
-        if (feld == "LangeLayernamen") erwartet.LangeLayernamen = an;
-        if (feld == "Ebene1") erwartet.Ebene1 = an;
-        if (feld == "Ebene2") erwartet.Ebene2 = an;
-        if (feld == "Beschriftung") erwartet.Beschriftung = an;
-        if (feld == "StiftUebernehmen") erwartet.StiftUebernehmen = an;
-        if (feld == "StrichUebernehmen") erwartet.StrichUebernehmen = an;
-        if (feld == "FarbeUebernehmen") erwartet.FarbeUebernehmen = an;
-        if (feld == "KennungE1") erwartet.KennungE1 = wert.toStdString();
-        if (feld == "KennungE2") erwartet.KennungE2 = wert.toStdString();
-        if (feld == "KennungE3") erwartet.KennungE3 = wert.toStdString();
+        QFETCH(int, fall);
+        const valdrome::test::Aenderung& aenderung = valdrome::test::aenderungen()[fall];
 
         Hauptfenster fenster;
         fenster.show();
-        if (name.isEmpty()) {
-            // the window as it starts
-        } else if (auto* feldElement = element<QLineEdit>(fenster, name)) {
-            feldElement->selectAll();
-            if (text.isEmpty()) {
-                QTest::keyClick(feldElement, Qt::Key_Backspace);
+        if (aenderung.text) {
+            auto* feld = qobject_cast<QLineEdit*>(fenster.steuerelement(*aenderung.steuerelement));
+            feld->selectAll();
+            if (aenderung.text->empty()) {
+                QTest::keyClick(feld, Qt::Key_Backspace);
             } else {
-                QTest::sendKeyEvent(QTest::Click, feldElement, Qt::Key_unknown, text, Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, text(*aenderung.text),
+                                    Qt::NoModifier);
             }
-        } else {
-            QTest::mouseClick(element(fenster, name), Qt::LeftButton);
+        } else if (aenderung.steuerelement) {
+            QTest::mouseClick(fenster.steuerelement(*aenderung.steuerelement), Qt::LeftButton);
         }
-        QCOMPARE(alsText(fenster.optionen()), alsText(erwartet));
+        QCOMPARE(optionenText(fenster.optionen()), optionenText(aenderung.erwartet()));
     }
 
     // Return presses the focused button only; Escape does nothing.
     void tasten_data() {
-        QTest::addColumn<QString>("fokus");
+        QTest::addColumn<Steuerelement>("fokus");
         QTest::addColumn<int>("taste");
         QTest::addColumn<QString>("folge");
 
-        QTest::newRow("Return auf Valdrome") << "cmdvaldrome" << int(Qt::Key_Return) << "O";
-        QTest::newRow("Leertaste auf Valdrome") << "cmdvaldrome" << int(Qt::Key_Space) << "O";
-        QTest::newRow("Return im Kennungsfeld") << "txtKennungE1" << int(Qt::Key_Return) << "";
-        QTest::newRow("Return im Kontrollkästchen") << "chkStift" << int(Qt::Key_Return) << "";
-        QTest::newRow("Return auf Option") << "optkurz" << int(Qt::Key_Return) << "";
-        QTest::newRow("Escape") << "cmdvaldrome" << int(Qt::Key_Escape) << "";
+        using S = Steuerelement;
+        QTest::newRow("Return auf Valdrome") << S::cmdvaldrome << int(Qt::Key_Return) << "O";
+        QTest::newRow("Leertaste auf Valdrome") << S::cmdvaldrome << int(Qt::Key_Space) << "O";
+        QTest::newRow("Return im Kennungsfeld") << S::txtKennungE1 << int(Qt::Key_Return) << "";
+        QTest::newRow("Return im Kontrollkästchen") << S::chkStift << int(Qt::Key_Return) << "";
+        QTest::newRow("Return auf Option") << S::optkurz << int(Qt::Key_Return) << "";
+        QTest::newRow("Escape") << S::cmdvaldrome << int(Qt::Key_Escape) << "";
     }
 
     void tasten() {
-        QFETCH(QString, fokus);
+        QFETCH(Steuerelement, fokus);
         QFETCH(int, taste);
         QFETCH(QString, folge);
 
         Dialogskript skript({""});
         Hauptfenster fenster(&skript);
         zeigeAktiv(fenster);
-        element(fenster, fokus)->setFocus();
+        fenster.steuerelement(fokus)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(taste));
         QCOMPARE(QString::fromStdString(skript.folge()), folge);
         QVERIFY(fenster.isVisible());
@@ -282,7 +240,7 @@ private slots:
         fenster.show();
         const int status = valdrome::test::programmlauf([&] {
             if (ende) {
-                QTest::mouseClick(element(fenster, QStringLiteral("cmdEnde")), Qt::LeftButton);
+                QTest::mouseClick(fenster.steuerelement(Steuerelement::cmdEnde), Qt::LeftButton);
             } else {
                 fenster.close();
             }

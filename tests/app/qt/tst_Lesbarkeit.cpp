@@ -11,8 +11,10 @@
 
 #include "app/Fensterplan.h"
 #include "app/qt/Hauptfenster.h"
+#include "support/Erwartetesfenster.h"
 
 using valdrome::Hauptfenster;
+using valdrome::test::erwartetesFenster;
 
 namespace {
 
@@ -101,10 +103,8 @@ private slots:
         Hauptfenster fenster;
         fenster.show();
 
-        for (const auto& platz : valdrome::fensterplan) {
-            const auto* element = fenster.findChild<QWidget*>(QString::fromLatin1(platz.name.data(),
-                                                                                  platz.name.size()));
-            QVERIFY(element != nullptr);
+        for (const auto& soll : erwartetesFenster) {
+            const QWidget* element = fenster.steuerelement(soll.id);
             const QRect rechteck = element->geometry();
             const QRect innen = element->parentWidget()->contentsRect();
             QVERIFY2(innen.contains(rechteck), qPrintable(element->objectName()));
@@ -146,20 +146,19 @@ private slots:
         const double faktor = static_cast<double>(fenster.width()) / valdrome::fensterbreiteTwips;
         QVERIFY(faktor >= 1.0 / valdrome::twipsJePixel);
         QVERIFY(qAbs(fenster.height() - valdrome::fensterhoeheTwips * faktor) <= 1.0);
-        for (const auto& platz : valdrome::fensterplan) {
-            const auto* element = fenster.findChild<QWidget*>(QString::fromLatin1(platz.name.data(),
-                                                                                  platz.name.size()));
-            QVERIFY(element != nullptr);
+        for (const auto& soll : erwartetesFenster) {
+            const valdrome::Platz& platz = soll.platz;
+            const QWidget* element = fenster.steuerelement(soll.id);
             const QRect ist = element->geometry();
-            const QRectF soll(platz.links * faktor, platz.oben * faktor, platz.breite * faktor,
-                              platz.hoehe * faktor);
+            const QRectF erwartet(platz.links * faktor, platz.oben * faktor, platz.breite * faktor,
+                                  platz.hoehe * faktor);
             const QString text = element->objectName() +
                                  QStringLiteral(" ist %1,%2 %3x%4").arg(ist.x()).arg(ist.y())
                                      .arg(ist.width()).arg(ist.height());
-            QVERIFY2(qAbs(ist.x() - soll.x()) < 2.0 && qAbs(ist.y() - soll.y()) < 2.0,
+            QVERIFY2(qAbs(ist.x() - erwartet.x()) < 2.0 && qAbs(ist.y() - erwartet.y()) < 2.0,
                      qPrintable(text));
-            QVERIFY2(qAbs(ist.width() - soll.width()) < 3.0 &&
-                         qAbs(ist.height() - soll.height()) < 3.0,
+            QVERIFY2(qAbs(ist.width() - erwartet.width()) < 3.0 &&
+                         qAbs(ist.height() - erwartet.height()) < 3.0,
                      qPrintable(text));
         }
     }

@@ -1,49 +1,42 @@
 // A click on "Valdrome" in the Qt window: the conversion with the settings its
 // controls show, the locked window, and the end of the program after a failure.
-#include <QCheckBox>
-#include <QDir>
-#include <QFile>
+#include <QAbstractButton>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
+#include <memory>
 
 #include "app/qt/Eingabesperre.h"
 #include "app/qt/Hauptfenster.h"
-#include "app/qt/Qtpfad.h"
 #include "app/Umwandlungslauf.h"
 #include "app/Dialogskript.h"
-#include "tst_Optionentext.h"
+#include "support/Dateien.h"
+#include "support/Layerliste.h"
+#include "support/Optionentext.h"
 #include "tst_Programmlauf.h"
 
 using valdrome::Hauptfenster;
 using valdrome::Laufende;
-using valdrome::test::alsText;
+using valdrome::Steuerelement;
 using valdrome::test::Dialogskript;
+using valdrome::test::leseDatei;
+using valdrome::test::schreibeDatei;
 using Antworten = std::vector<valdrome::Antwort>;
 
 Q_DECLARE_METATYPE(Antworten)
 
 namespace {
 
-// A layer list line in the export's fixed columns: kind in column 1, long name
-// from 3, short name from 32, pen, line style and colour codes from 47.
-QByteArray layerzeile(const QByteArray& art, const QByteArray& langname, const QByteArray& kurzname) {
-    QByteArray zeile = art.leftJustified(2, ' ') + langname;
-    zeile = zeile.leftJustified(31, ' ') + kurzname;
-    return zeile.leftJustified(46, ' ') + " 1  1   1\r\n";
+std::string wandzeile(std::string_view art) {
+    return valdrome::test::layerzeile(art, "Wand", "WAND") + "\r\n";
 }
 
-bool schreibe(const QString& pfad, const QByteArray& inhalt) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
+QString optionenText(const valdrome::Umwandlungsoptionen& optionen) {
+    return QString::fromStdString(valdrome::test::optionenText(optionen));
 }
 
-QByteArray lies(const QString& pfad) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+QAbstractButton* knopf(const Hauptfenster& fenster, Steuerelement id) {
+    return qobject_cast<QAbstractButton*>(fenster.steuerelement(id));
 }
 
 }  // namespace
@@ -52,34 +45,28 @@ class tst_Umwandlungslauf : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> ordner_;
+    std::unique_ptr<valdrome::test::TempOrdner> ordner_;
 
-    QString pfad(const QString& name) const { return ordner_->filePath(name); }
+    std::filesystem::path pfad(const QString& name) const { return *ordner_ / name.toStdString(); }
 
     // The answers to the file dialogs, names in the test's folder, and to the
     // messages; the window counts as locked while the busy cursor shows.
     Dialogskript skript(const QStringList& namen, Antworten antworten = {}) const {
         std::vector<std::filesystem::path> pfade;
         for (const QString& name : namen) {
-            pfade.push_back(name.isEmpty() ? std::filesystem::path()
-                                           : valdrome::alsPfad(pfad(name)));
+            pfade.push_back(name.isEmpty() ? std::filesystem::path() : pfad(name));
         }
         Dialogskript dialoge(pfade, std::move(antworten));
         dialoge.gesperrt = [] { return QApplication::overrideCursor() != nullptr; };
         return dialoge;
     }
 
-    static QAbstractButton* knopf(const QWidget& fenster, const char* name) {
-        return fenster.findChild<QAbstractButton*>(QString::fromLatin1(name));
-    }
-
 private slots:
     void init() {
-        ordner_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(ordner_->isValid());
-        QVERIFY(schreibe(pfad("liste.txt"), layerzeile("u", "Wand", "WAND")));
-        QVERIFY(schreibe(pfad("Layer.dxf"), "alt"));
-        QVERIFY(schreibe(pfad("plan.dxf"), "alt"));
+        ordner_ = std::make_unique<valdrome::test::TempOrdner>();
+        schreibeDatei(pfad("liste.txt"), wandzeile("u"));
+        schreibeDatei(pfad("Layer.dxf"), "alt");
+        schreibeDatei(pfad("plan.dxf"), "alt");
     }
 
     // The run converts with the settings the window shows, and leaves them as
@@ -104,22 +91,23 @@ private slots:
         QFETCH(bool, beschriftung);
         QFETCH(int, wandZeilen);
 
-        QVERIFY(schreibe(pfad("liste.txt"), layerzeile(zeilenart, "Wand", "WAND")));
+        schreibeDatei(pfad("liste.txt"), wandzeile(zeilenart.toStdString()));
         Dialogskript dialoge = skript({"liste.txt", "neu"});
         Hauptfenster fenster(&dialoge);
-        fenster.findChild<QLineEdit*>(QStringLiteral("txtKennungE3"))->setText(kennungE3);
-        knopf(fenster, "chkLayerbeschriftung")->setChecked(beschriftung);
+        qobject_cast<QLineEdit*>(fenster.steuerelement(Steuerelement::txtKennungE3))
+            ->setText(kennungE3);
+        knopf(fenster, Steuerelement::chkLayerbeschriftung)->setChecked(beschriftung);
         fenster.show();
-        const QString vorher = alsText(fenster.optionen());
+        const QString vorher = optionenText(fenster.optionen());
 
         QCOMPARE(valdrome::umwandlungslauf(dialoge, fenster), Laufende::Fertig);
         QCOMPARE(dialoge.folge(), std::string("OS"));
-        const QByteArray dxf = lies(pfad("neu.dxf"));
+        const QByteArray dxf = QByteArray::fromStdString(leseDatei(pfad("neu.dxf")));
         QVERIFY(dxf.startsWith("  0\r\nSECTION\r\n"));
         QVERIFY(dxf.endsWith("\r\nEOF\r\n"));
         QCOMPARE(dxf.count("\r\nWand\r\n"), wandZeilen);
 
-        QCOMPARE(alsText(fenster.optionen()), vorher);
+        QCOMPARE(optionenText(fenster.optionen()), vorher);
         QVERIFY(fenster.isEnabled());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         for (const auto& frage : dialoge.gefragt) QVERIFY(!frage.gesperrt);
@@ -144,34 +132,34 @@ private slots:
         QFETCH(Antworten, knoepfe);
         QFETCH(QString, folge);
 
-        const QByteArray inhalt = layerzeile("u", "Wand", "WAND");
-        QVERIFY(schreibe(pfad(liste), inhalt));
+        const std::string inhalt = wandzeile("u");
+        schreibeDatei(pfad(liste), inhalt);
         Dialogskript dialoge = skript(antworten, knoepfe);
         Hauptfenster fenster(&dialoge);
         fenster.show();
 
         const int status = valdrome::test::programmlauf(
-            [&] { QTest::mouseClick(knopf(fenster, "cmdvaldrome"), Qt::LeftButton); });
+            [&] { QTest::mouseClick(knopf(fenster, Steuerelement::cmdvaldrome), Qt::LeftButton); });
         QCOMPARE(status, EXIT_FAILURE);
         QCOMPARE(QString::fromStdString(dialoge.folge()), folge);
         QCOMPARE(dialoge.gefragt.back().meldung.titel, std::string("Fehler!"));
         // The message box must take input: the lock is gone when it shows.
         QVERIFY(!dialoge.gefragt.back().gesperrt);
         QVERIFY(fenster.isEnabled());
-        QCOMPARE(lies(pfad(liste)), inhalt);
+        QVERIFY(leseDatei(pfad(liste)) == inhalt);
     }
 
     // While converting, the window takes no input; clicks made meanwhile are lost.
     void sperre() {
         Hauptfenster fenster;
         fenster.show();
-        QSignalSpy geklickt(knopf(fenster, "cmdEnde"), &QAbstractButton::clicked);
+        QSignalSpy geklickt(knopf(fenster, Steuerelement::cmdEnde), &QAbstractButton::clicked);
         {
             valdrome::Eingabesperre sperre(fenster);
             QVERIFY(!fenster.isEnabled());
             QVERIFY(QApplication::overrideCursor() != nullptr);
             QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-            QWidget* ende = knopf(fenster, "cmdEnde");
+            QWidget* ende = knopf(fenster, Steuerelement::cmdEnde);
             const QPoint mitte = ende->rect().center();
             for (const auto art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
                 QCoreApplication::postEvent(

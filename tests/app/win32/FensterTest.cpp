@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Dialogskript.h"
 #include "app/win32/Hauptfenster.h"
 #include "app/win32/Steuerelemente.h"
+#include "app/win32/Text.h"
 #include "Fensterhilfen.h"
+#include "support/Erwartetesfenster.h"
+#include "support/Optionentext.h"
 
 namespace valdrome {
 namespace {
@@ -19,7 +25,7 @@ using test::Dialogskript;
 using test::element;
 using test::textVon;
 using win32::Hauptfenster;
-namespace id = win32::id;
+using S = Steuerelement;
 
 std::wstring klasseVon(HWND fenster) {
     wchar_t klasse[64] = {};
@@ -29,53 +35,48 @@ std::wstring klasseVon(HWND fenster) {
 
 LONG_PTR stilVon(HWND fenster) { return GetWindowLongPtrW(fenster, GWL_STYLE); }
 
-struct Anfang {
-    int id;
+// The class and the style bits that make a control of this kind.
+struct Bauart {
     const wchar_t* klasse;
-    LONG_PTR art;  // button kind or edit style that must be set
-    const wchar_t* text;
-    bool gewaehlt;
+    LONG_PTR art;  // button kind, or edit style that must be set
 };
 
+Bauart bauartFuer(Art art) {
+    switch (art) {
+        case Art::Rahmen: return {L"Button", BS_GROUPBOX};
+        case Art::Option: return {L"Button", BS_AUTORADIOBUTTON};
+        case Art::Kontrollkaestchen: return {L"Button", BS_AUTOCHECKBOX};
+        case Art::Kennungsfeld: return {L"Edit", ES_CENTER};
+        case Art::Knopf: return {L"Button", BS_PUSHBUTTON};
+    }
+    return {L"", 0};
+}
+
 TEST(WindowsFenster, SteuerelementeMitBeschriftungUndAnfangszustand) {
-    const Anfang erwartet[] = {
-        {id::frameLayername, L"Button", BS_GROUPBOX, L"Layerbezeichnung", false},
-        {id::optkurz, L"Button", BS_AUTORADIOBUTTON, L"Kurze Layernamen", false},
-        {id::optlang, L"Button", BS_AUTORADIOBUTTON, L"Lange Layernamen", true},
-        {id::chkLevel1, L"Button", BS_AUTOCHECKBOX, L"Ebene 1", false},
-        {id::chkLevel2, L"Button", BS_AUTOCHECKBOX, L"Ebene 2", false},
-        {id::chkLayerbeschriftung, L"Button", BS_AUTOCHECKBOX, L"Beschriftung auf Layer", false},
-        {id::FrameLayerformat, L"Button", BS_GROUPBOX, L"Layerformat", false},
-        {id::chkStift, L"Button", BS_AUTOCHECKBOX, L"Stift", false},
-        {id::chkStrich, L"Button", BS_AUTOCHECKBOX, L"Strich", false},
-        {id::chkFarbe, L"Button", BS_AUTOCHECKBOX, L"Farbe", false},
-        {id::frameLayerKennung, L"Button", BS_GROUPBOX, L"Layerkennung", false},
-        {id::txtKennungE1, L"Edit", ES_CENTER, L"g", false},
-        {id::txtKennungE2, L"Edit", ES_CENTER, L"b", false},
-        {id::txtKennungE3, L"Edit", ES_CENTER, L"u", false},
-        {id::cmdEnde, L"Button", BS_PUSHBUTTON, L"Ende", false},
-        {id::cmdvaldrome, L"Button", BS_PUSHBUTTON, L"Valdrome", false},
-    };
     Hauptfenster fenster;
-    for (const Anfang& fall : erwartet) {
-        SCOPED_TRACE(fall.id);
-        const HWND steuerelement = element(fenster, fall.id);
+    for (const test::ErwartetesSteuerelement& soll : test::erwartetesFenster) {
+        SCOPED_TRACE(soll.name);
+        const HWND steuerelement = element(fenster, soll.id);
         ASSERT_NE(steuerelement, nullptr);
+        // Frames are drawn over, not around, what they hold: every control is
+        // the main window's own.
         EXPECT_EQ(GetParent(steuerelement), fenster.hwnd());
-        EXPECT_EQ(textVon(steuerelement), fall.text);
+        const Bauart bauart = bauartFuer(soll.art);
         // Windows names the classes in any case.
-        EXPECT_EQ(CompareStringOrdinal(klasseVon(steuerelement).c_str(), -1, fall.klasse, -1, TRUE),
+        EXPECT_EQ(CompareStringOrdinal(klasseVon(steuerelement).c_str(), -1, bauart.klasse, -1, TRUE),
                   CSTR_EQUAL);
-        if (std::wstring(fall.klasse) == L"Button") {
-            EXPECT_EQ(stilVon(steuerelement) & BS_TYPEMASK, fall.art);
-            EXPECT_EQ(test::angekreuzt(steuerelement), fall.gewaehlt);
-        } else {
-            EXPECT_EQ(stilVon(steuerelement) & fall.art, fall.art);
+        if (soll.art == Art::Kennungsfeld) {
+            EXPECT_EQ(textVon(steuerelement), win32::breit(soll.text));
+            EXPECT_EQ(stilVon(steuerelement) & bauart.art, bauart.art);
             EXPECT_EQ(SendMessageW(steuerelement, EM_GETLIMITTEXT, 0, 0), 1);
+        } else {
+            EXPECT_EQ(textVon(steuerelement), win32::breit(soll.beschriftung));
+            EXPECT_EQ(stilVon(steuerelement) & BS_TYPEMASK, bauart.art);
+            EXPECT_EQ(test::angekreuzt(steuerelement), soll.gewaehlt);
         }
     }
     // No button is the default button.
-    for (const int knopf : {id::cmdvaldrome, id::cmdEnde}) {
+    for (const Steuerelement knopf : {S::cmdvaldrome, S::cmdEnde}) {
         EXPECT_EQ(SendMessageW(element(fenster, knopf), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0);
     }
 }
@@ -110,7 +111,7 @@ TEST(WindowsFenster, GeoeffnetZentriertMitFokusAufValdrome) {
     SetForegroundWindow(fenster.hwnd());
     test::verarbeiteNachrichten();
 
-    EXPECT_EQ(GetFocus(), element(fenster, id::cmdvaldrome));
+    EXPECT_EQ(GetFocus(), element(fenster, S::cmdvaldrome));
 
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
@@ -127,46 +128,39 @@ TEST(WindowsFenster, FokusKommtNachDemWechselZuEinemAnderenFensterZurueck) {
     fenster.zeigeZentriert(SW_SHOWNORMAL);
     SetForegroundWindow(fenster.hwnd());
     test::verarbeiteNachrichten();
-    SetFocus(element(fenster, id::chkFarbe));
+    SetFocus(element(fenster, S::chkFarbe));
 
     Hauptfenster anderes;
     anderes.zeigeZentriert(SW_SHOWNORMAL);
     SetForegroundWindow(anderes.hwnd());
     test::verarbeiteNachrichten();
-    ASSERT_EQ(GetFocus(), element(anderes, id::cmdvaldrome));
+    ASSERT_EQ(GetFocus(), element(anderes, S::cmdvaldrome));
 
     SetForegroundWindow(fenster.hwnd());
     test::verarbeiteNachrichten();
-    EXPECT_EQ(GetFocus(), element(fenster, id::chkFarbe));
+    EXPECT_EQ(GetFocus(), element(fenster, S::chkFarbe));
 }
 
 // Tab enters the option group at its selected button, passes the frames, and
 // comes round again to "Valdrome".
 TEST(WindowsFenster, Tabfolge) {
-    const std::vector<int> ohneOption{
-        id::chkLevel1,    id::chkLevel2,    id::chkLayerbeschriftung, id::chkStift,
-        id::chkStrich,    id::chkFarbe,     id::txtKennungE1,         id::txtKennungE2,
-        id::txtKennungE3, id::cmdEnde,      id::cmdvaldrome,
-    };
-    for (const int option : {id::optlang, id::optkurz}) {
+    for (const Steuerelement option : {S::optlang, S::optkurz}) {
         for (const bool rueckwaerts : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "option " << option << (rueckwaerts ? " back" : ""));
-            std::vector<int> erwartet{option};
-            erwartet.insert(erwartet.end(), ohneOption.begin(), ohneOption.end());
-            if (rueckwaerts) {
-                std::reverse(erwartet.begin(), erwartet.end());
-                erwartet.erase(erwartet.begin());
-                erwartet.push_back(id::cmdvaldrome);
-            }
+            SCOPED_TRACE(testing::Message() << test::erwartet(option).name
+                                            << (rueckwaerts ? " back" : ""));
+            const std::vector<Steuerelement> erwartet = test::tabrunde(option, rueckwaerts);
             Hauptfenster fenster;
             SendMessageW(element(fenster, option), BM_CLICK, 0, 0);
-            std::vector<int> besucht;
-            HWND fokus = element(fenster, id::cmdvaldrome);
+            std::vector<std::string_view> besucht;
+            HWND fokus = element(fenster, S::cmdvaldrome);
             for (std::size_t i = 0; i < erwartet.size(); ++i) {
                 fokus = GetNextDlgTabItem(fenster.hwnd(), fokus, rueckwaerts ? TRUE : FALSE);
-                besucht.push_back(GetDlgCtrlID(fokus));
+                const std::optional<Steuerelement> steuerelement = test::steuerelementVon(fokus);
+                besucht.push_back(steuerelement ? test::erwartet(*steuerelement).name : "?");
             }
-            EXPECT_EQ(besucht, erwartet);
+            std::vector<std::string_view> namen;
+            for (const Steuerelement id : erwartet) namen.push_back(test::erwartet(id).name);
+            EXPECT_EQ(besucht, namen);
         }
     }
 }
@@ -194,28 +188,28 @@ TEST(WindowsFenster, TabUndPfeiltastenMitDenDialogtasten) {
     fenster.zeigeZentriert(SW_SHOWNORMAL);
     SetForegroundWindow(fenster.hwnd());
     test::verarbeiteNachrichten();
-    ASSERT_EQ(GetFocus(), element(fenster, id::cmdvaldrome));
+    ASSERT_EQ(GetFocus(), element(fenster, S::cmdvaldrome));
 
     druecke(fenster.hwnd(), VK_TAB);
-    EXPECT_EQ(GetFocus(), element(fenster, id::optlang));
+    EXPECT_EQ(GetFocus(), element(fenster, S::optlang));
     // An arrow key moves within the group and selects.
     druecke(fenster.hwnd(), VK_UP);
-    EXPECT_EQ(GetFocus(), element(fenster, id::optkurz));
+    EXPECT_EQ(GetFocus(), element(fenster, S::optkurz));
     EXPECT_FALSE(fenster.optionen().LangeLayernamen);
     druecke(fenster.hwnd(), VK_TAB);
-    EXPECT_EQ(GetFocus(), element(fenster, id::chkLevel1));
+    EXPECT_EQ(GetFocus(), element(fenster, S::chkLevel1));
     // and not beyond the group's end.
     druecke(fenster.hwnd(), VK_DOWN);
-    EXPECT_EQ(GetFocus(), element(fenster, id::chkLevel1));
+    EXPECT_EQ(GetFocus(), element(fenster, S::chkLevel1));
     druecke(fenster.hwnd(), VK_TAB, true);
-    EXPECT_EQ(GetFocus(), element(fenster, id::optkurz));
+    EXPECT_EQ(GetFocus(), element(fenster, S::optkurz));
     druecke(fenster.hwnd(), VK_TAB, true);
-    EXPECT_EQ(GetFocus(), element(fenster, id::cmdvaldrome));
+    EXPECT_EQ(GetFocus(), element(fenster, S::cmdvaldrome));
 }
 
 struct Tastenfall {
     const char* fall;
-    int fokus;
+    Steuerelement fokus;
     WPARAM taste;
     std::string folge;  // the questions asked
     bool endet;
@@ -224,14 +218,14 @@ struct Tastenfall {
 // Enter and Space press the focused button only; Escape does nothing.
 TEST(WindowsFenster, EingabeUndEscape) {
     const Tastenfall faelle[] = {
-        {"Enter auf Valdrome", id::cmdvaldrome, VK_RETURN, "O", false},
-        {"Leertaste auf Valdrome", id::cmdvaldrome, VK_SPACE, "O", false},
-        {"Enter auf Ende", id::cmdEnde, VK_RETURN, "", true},
-        {"Enter im Kennungsfeld", id::txtKennungE1, VK_RETURN, "", false},
-        {"Enter im Kontrollkästchen", id::chkStift, VK_RETURN, "", false},
-        {"Enter auf Option", id::optlang, VK_RETURN, "", false},
-        {"Escape auf Valdrome", id::cmdvaldrome, VK_ESCAPE, "", false},
-        {"Escape im Kennungsfeld", id::txtKennungE2, VK_ESCAPE, "", false},
+        {"Enter auf Valdrome", S::cmdvaldrome, VK_RETURN, "O", false},
+        {"Leertaste auf Valdrome", S::cmdvaldrome, VK_SPACE, "O", false},
+        {"Enter auf Ende", S::cmdEnde, VK_RETURN, "", true},
+        {"Enter im Kennungsfeld", S::txtKennungE1, VK_RETURN, "", false},
+        {"Enter im Kontrollkästchen", S::chkStift, VK_RETURN, "", false},
+        {"Enter auf Option", S::optlang, VK_RETURN, "", false},
+        {"Escape auf Valdrome", S::cmdvaldrome, VK_ESCAPE, "", false},
+        {"Escape im Kennungsfeld", S::txtKennungE2, VK_ESCAPE, "", false},
     };
     for (const Tastenfall& fall : faelle) {
         SCOPED_TRACE(fall.fall);
@@ -258,7 +252,7 @@ TEST(WindowsFenster, EndeUndSchliessfeldBeendenOhneFrage) {
         Hauptfenster fenster(&skript);
         fenster.zeigeZentriert(SW_SHOWNORMAL);
         if (ende) {
-            SendMessageW(element(fenster, id::cmdEnde), BM_CLICK, 0, 0);
+            SendMessageW(element(fenster, S::cmdEnde), BM_CLICK, 0, 0);
         } else {
             SendMessageW(fenster.hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
         }
@@ -277,83 +271,41 @@ TEST(WindowsFenster, FensterDasMitSeinemObjektGehtBeendetNichts) {
 
 struct Klickfolge {
     const char* fall;
-    std::vector<int> klicks;
+    std::vector<Steuerelement> klicks;
     bool kurz;
 };
 
 TEST(WindowsFenster, OptionenSchliessenEinanderAus) {
     const Klickfolge faelle[] = {
-        {"kurz", {id::optkurz}, true},
-        {"kurz, dann lang", {id::optkurz, id::optlang}, false},
-        {"lang bleibt gewählt", {id::optlang, id::optlang}, false},
-        {"kurz bleibt gewählt", {id::optkurz, id::optkurz}, true},
+        {"kurz", {S::optkurz}, true},
+        {"kurz, dann lang", {S::optkurz, S::optlang}, false},
+        {"lang bleibt gewählt", {S::optlang, S::optlang}, false},
+        {"kurz bleibt gewählt", {S::optkurz, S::optkurz}, true},
     };
     for (const Klickfolge& fall : faelle) {
         SCOPED_TRACE(fall.fall);
         Hauptfenster fenster;
-        for (const int knopf : fall.klicks) SendMessageW(element(fenster, knopf), BM_CLICK, 0, 0);
-        EXPECT_EQ(test::angekreuzt(element(fenster, id::optkurz)), fall.kurz);
-        EXPECT_EQ(test::angekreuzt(element(fenster, id::optlang)), !fall.kurz);
+        for (const Steuerelement knopf : fall.klicks) {
+            SendMessageW(element(fenster, knopf), BM_CLICK, 0, 0);
+        }
+        EXPECT_EQ(test::angekreuzt(element(fenster, S::optkurz)), fall.kurz);
+        EXPECT_EQ(test::angekreuzt(element(fenster, S::optlang)), !fall.kurz);
         EXPECT_EQ(fenster.optionen().LangeLayernamen, !fall.kurz);
     }
 }
 
-std::string alsText(const Umwandlungsoptionen& o) {
-    std::string text;
-    for (const bool schalter : {o.LangeLayernamen, o.Ebene1, o.Ebene2, o.Beschriftung,
-                                o.StiftUebernehmen, o.StrichUebernehmen, o.FarbeUebernehmen}) {
-        text += schalter ? '1' : '0';
-    }
-    for (const std::string* kennung : {&o.KennungE1, &o.KennungE2, &o.KennungE3}) {
-        text += " [";
-        for (const char byte : *kennung) {
-            text += std::to_string(static_cast<unsigned char>(byte)) + ' ';
-        }
-        text += ']';
-    }
-    return text;
-}
-
-struct Aenderung {
-    const char* fall;
-    int id;                 // the control clicked, or the box given a new text
-    const wchar_t* text;    // for a box: its new text
-    std::string Umwandlungsoptionen::*kennung;
-    bool Umwandlungsoptionen::*schalter;
-    std::string bytes;
-};
-
 // One control changed from the start gives exactly its own field changed.
 TEST(WindowsFenster, OptionenAusDenSteuerelementen) {
-    using U = Umwandlungsoptionen;
-    const Aenderung faelle[] = {
-        {"Anfang", 0, nullptr, nullptr, nullptr, {}},
-        {"optkurz", id::optkurz, nullptr, nullptr, &U::LangeLayernamen, {}},
-        {"chkLevel1", id::chkLevel1, nullptr, nullptr, &U::Ebene1, {}},
-        {"chkLevel2", id::chkLevel2, nullptr, nullptr, &U::Ebene2, {}},
-        {"chkLayerbeschriftung", id::chkLayerbeschriftung, nullptr, nullptr, &U::Beschriftung, {}},
-        {"chkStift", id::chkStift, nullptr, nullptr, &U::StiftUebernehmen, {}},
-        {"chkStrich", id::chkStrich, nullptr, nullptr, &U::StrichUebernehmen, {}},
-        {"chkFarbe", id::chkFarbe, nullptr, nullptr, &U::FarbeUebernehmen, {}},
-        {"E1 gross", id::txtKennungE1, L"G", &U::KennungE1, nullptr, "G"},
-        {"E2 leer", id::txtKennungE2, L"", &U::KennungE2, nullptr, ""},
-        {"E3 Umlaut", id::txtKennungE3, L"ä", &U::KennungE3, nullptr, "\xE4"},
-        {"E3 Euro", id::txtKennungE3, L"€", &U::KennungE3, nullptr, "\x80"},
-        {"E1 wie E2", id::txtKennungE1, L"b", &U::KennungE1, nullptr, "b"},
-    };
-    for (const Aenderung& fall : faelle) {
-        SCOPED_TRACE(fall.fall);
-        Umwandlungsoptionen erwartet;
-        if (fall.schalter != nullptr) erwartet.*fall.schalter = !(erwartet.*fall.schalter);
-        if (fall.kennung != nullptr) erwartet.*fall.kennung = fall.bytes;
-
+    for (const test::Aenderung& aenderung : test::aenderungen()) {
+        SCOPED_TRACE(aenderung.fall);
         Hauptfenster fenster;
-        if (fall.text != nullptr) {
-            SetWindowTextW(element(fenster, fall.id), fall.text);
-        } else if (fall.id != 0) {
-            SendMessageW(element(fenster, fall.id), BM_CLICK, 0, 0);
+        if (aenderung.text) {
+            SetWindowTextW(element(fenster, *aenderung.steuerelement),
+                           win32::breit(*aenderung.text).c_str());
+        } else if (aenderung.steuerelement) {
+            SendMessageW(element(fenster, *aenderung.steuerelement), BM_CLICK, 0, 0);
         }
-        EXPECT_EQ(alsText(fenster.optionen()), alsText(erwartet));
+        EXPECT_EQ(test::optionenText(fenster.optionen()), test::optionenText(aenderung.erwartet()));
     }
 }
 
@@ -362,7 +314,7 @@ TEST(WindowsFenster, SteuerelementeBleibenBeimVergroessern) {
     fenster.zeigeZentriert(SW_SHOWNORMAL);
     const auto plaetze = [&] {
         std::vector<std::vector<LONG>> liste;
-        for (const auto& steuerelement : win32::steuerelemente) {
+        for (const test::ErwartetesSteuerelement& steuerelement : test::erwartetesFenster) {
             const RECT r = test::rechteckImFenster(element(fenster, steuerelement.id));
             liste.push_back({r.left, r.top, r.right, r.bottom});
         }

@@ -13,8 +13,13 @@
 
 namespace valdrome::test {
 
-inline HWND element(const win32::Hauptfenster& fenster, int id) {
-    return GetDlgItem(fenster.hwnd(), id);
+inline HWND element(const win32::Hauptfenster& fenster, Steuerelement id) {
+    return fenster.element(id);
+}
+
+// The control that a child window of the main window is, if any.
+inline std::optional<Steuerelement> steuerelementVon(HWND fenster) {
+    return win32::steuerelementMitId(GetDlgCtrlID(fenster));
 }
 
 // Text of a window of this process.

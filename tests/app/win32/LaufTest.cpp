@@ -13,6 +13,7 @@
 #include "Fensterhilfen.h"
 #include "support/Dateien.h"
 #include "support/Layerliste.h"
+#include "support/Optionentext.h"
 #include "umwandlung/Umwandlung.h"
 
 namespace valdrome {
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 using test::Dialogskript;
 using test::element;
 using win32::Hauptfenster;
-namespace id = win32::id;
+using S = Steuerelement;
 
 // What happened, in order: the window being locked (+) and unlocked (-), and
 // the questions, logged as '?' when asked and named by kind afterwards.
@@ -67,15 +68,6 @@ private:
     std::string eintraege_;
 };
 
-std::string alsText(const Umwandlungsoptionen& o) {
-    std::string text;
-    for (const bool schalter : {o.LangeLayernamen, o.Ebene1, o.Ebene2, o.Beschriftung,
-                                o.StiftUebernehmen, o.StrichUebernehmen, o.FarbeUebernehmen}) {
-        text += schalter ? '1' : '0';
-    }
-    return text + " " + o.KennungE1 + "/" + o.KennungE2 + "/" + o.KennungE3;
-}
-
 class WindowsLauf : public ::testing::Test {
 protected:
     test::TempOrdner ordner;
@@ -92,7 +84,7 @@ protected:
     }
 };
 
-void klicke(const Hauptfenster& fenster, int knopf) {
+void klicke(const Hauptfenster& fenster, Steuerelement knopf) {
     SendMessageW(element(fenster, knopf), BM_CLICK, 0, 0);
     test::verarbeiteNachrichten();
 }
@@ -102,14 +94,14 @@ TEST_F(WindowsLauf, UmwandeltGesperrtMitDenEinstellungenDerSteuerelemente) {
     Hauptfenster fenster(&dialoge);
     Protokoll protokoll(fenster.hwnd());
     protokoll.beobachte(dialoge);
-    for (const int knopf : {id::optkurz, id::chkLevel1, id::chkLayerbeschriftung, id::chkStift,
-                            id::chkFarbe}) {
+    for (const Steuerelement knopf :
+         {S::optkurz, S::chkLevel1, S::chkLayerbeschriftung, S::chkStift, S::chkFarbe}) {
         klicke(fenster, knopf);
     }
-    SetWindowTextW(element(fenster, id::txtKennungE2), L"x");
+    SetWindowTextW(element(fenster, S::txtKennungE2), L"x");
     const Umwandlungsoptionen einstellungen = fenster.optionen();
 
-    klicke(fenster, id::cmdvaldrome);
+    klicke(fenster, S::cmdvaldrome);
 
     EXPECT_EQ(protokoll.folge(dialoge), "OS+-");
     for (const auto& frage : dialoge.gefragt) EXPECT_FALSE(frage.gesperrt);
@@ -119,7 +111,7 @@ TEST_F(WindowsLauf, UmwandeltGesperrtMitDenEinstellungenDerSteuerelemente) {
     EXPECT_NE(test::leseDatei(ordner / "plan.dxf").find("\r\nRohbau-WAND\r\n"), std::string::npos);
     // The window is as it was, ready for the next run.
     EXPECT_TRUE(IsWindowEnabled(fenster.hwnd()));
-    EXPECT_EQ(alsText(fenster.optionen()), alsText(einstellungen));
+    EXPECT_EQ(test::optionenText(fenster.optionen()), test::optionenText(einstellungen));
     EXPECT_EQ(test::programmende(), std::nullopt);
 }
 
@@ -129,7 +121,7 @@ TEST_F(WindowsLauf, AbbrechenSperrtNichtsUndSchreibtNichts) {
     Protokoll protokoll(fenster.hwnd());
     protokoll.beobachte(dialoge);
 
-    klicke(fenster, id::cmdvaldrome);
+    klicke(fenster, S::cmdvaldrome);
 
     EXPECT_EQ(protokoll.folge(dialoge), "OS");
     EXPECT_FALSE(fs::exists(ordner / "Layer.dxf"));
@@ -144,7 +136,7 @@ TEST_F(WindowsLauf, FehlerZeigtDieMeldungUngesperrtUndBeendetMitStatus1) {
     Protokoll protokoll(fenster.hwnd());
     protokoll.beobachte(dialoge);
 
-    klicke(fenster, id::cmdvaldrome);
+    klicke(fenster, S::cmdvaldrome);
 
     EXPECT_EQ(protokoll.folge(dialoge), "OSM+-M");
     const Dialogskript::Frage& meldung = dialoge.gefragt.back();
@@ -162,7 +154,7 @@ TEST(WindowsSperre, KeineEingabeUndWartezeiger) {
     fenster.zeigeZentriert(SW_SHOWNORMAL);
     SetForegroundWindow(fenster.hwnd());
     test::verarbeiteNachrichten();
-    SetFocus(element(fenster, id::chkStrich));
+    SetFocus(element(fenster, S::chkStrich));
 
     fenster.sperren();
     EXPECT_FALSE(IsWindowEnabled(fenster.hwnd()));
@@ -170,7 +162,7 @@ TEST(WindowsSperre, KeineEingabeUndWartezeiger) {
     fenster.entsperren();
     EXPECT_TRUE(IsWindowEnabled(fenster.hwnd()));
     EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
-    EXPECT_EQ(GetFocus(), element(fenster, id::chkStrich));
+    EXPECT_EQ(GetFocus(), element(fenster, S::chkStrich));
 }
 
 // A click on "Ende" or a key for it, arriving while the window is locked, is
@@ -192,7 +184,7 @@ TEST(WindowsSperre, EingabenWaehrendDerSperreVerfallen) {
             fenster.zeigeZentriert(SW_SHOWNORMAL);
             SetForegroundWindow(fenster.hwnd());
             test::verarbeiteNachrichten();
-            const HWND ende = element(fenster, id::cmdEnde);
+            const HWND ende = element(fenster, S::cmdEnde);
             SetFocus(ende);
 
             if (gesperrt) fenster.sperren();

@@ -12,16 +12,15 @@
 
 #include "app/Fensterplan.h"
 #include "app/win32/Hauptfenster.h"
-#include "app/win32/Steuerelemente.h"
 #include "Fensterhilfen.h"
+#include "support/Erwartetesfenster.h"
 
 namespace valdrome {
 namespace {
 
-using win32::Art;
 using win32::Hauptfenster;
-using win32::Steuerelement;
-using win32::steuerelemente;
+using Soll = test::ErwartetesSteuerelement;
+using test::erwartetesFenster;
 
 // Wide characters an identifier may be.
 const std::wstring breiteZeichen = L"WM@%ŒÆ—‰…mw";
@@ -44,23 +43,15 @@ Messung miss(HWND steuerelement, const std::wstring& text) {
     return messung;
 }
 
-std::string beschreibe(const Steuerelement& steuerelement, const RECT& platz, int breite, int hoehe) {
+std::string beschreibe(const Soll& steuerelement, const RECT& platz, int breite, int hoehe) {
     return std::string(steuerelement.name) + ": Platz " + std::to_string(platz.right - platz.left) +
            "x" + std::to_string(platz.bottom - platz.top) + ", braucht " + std::to_string(breite) +
            "x" + std::to_string(hoehe);
 }
 
-void pruefePasst(const Steuerelement& steuerelement, const RECT& platz, int breite, int hoehe) {
+void pruefePasst(const Soll& steuerelement, const RECT& platz, int breite, int hoehe) {
     EXPECT_LE(breite, platz.right - platz.left) << beschreibe(steuerelement, platz, breite, hoehe);
     EXPECT_LE(hoehe, platz.bottom - platz.top) << beschreibe(steuerelement, platz, breite, hoehe);
-}
-
-int idVon(std::string_view name) {
-    for (const Steuerelement& steuerelement : steuerelemente) {
-        if (steuerelement.name == name) return steuerelement.id;
-    }
-    ADD_FAILURE() << "no control " << name;
-    return 0;
 }
 
 // Allowances for what a control draws beside its caption: border, focus
@@ -68,7 +59,7 @@ int idVon(std::string_view name) {
 void pruefeSichtbar(const Hauptfenster& fenster) {
     const unsigned dpi = fenster.dpi();
     const int kante = GetSystemMetricsForDpi(SM_CXEDGE, dpi);
-    for (const Steuerelement& steuerelement : steuerelemente) {
+    for (const Soll& steuerelement : erwartetesFenster) {
         const HWND element = test::element(fenster, steuerelement.id);
         RECT client;
         GetClientRect(element, &client);
@@ -102,10 +93,9 @@ void pruefeSichtbar(const Hauptfenster& fenster) {
             }
         }
         // Inside its frame, clear of the frame's caption and line.
-        if (!steuerelement.rahmen.empty()) {
+        if (steuerelement.rahmen) {
             const RECT platz = test::rechteckImFenster(element);
-            const RECT rahmen =
-                test::rechteckImFenster(test::element(fenster, idVon(steuerelement.rahmen)));
+            const RECT rahmen = test::rechteckImFenster(test::element(fenster, *steuerelement.rahmen));
             EXPECT_GE(platz.left, rahmen.left + kante) << steuerelement.name;
             EXPECT_GE(platz.top, rahmen.top + texthoehe) << steuerelement.name;
             EXPECT_LE(platz.right, rahmen.right - kante) << steuerelement.name;
@@ -118,26 +108,21 @@ void pruefeSichtbar(const Hauptfenster& fenster) {
 // rightmost control: positions may be 2 pixels off and sizes 3, since edges
 // are whole pixels. The client area holds at least the whole plan.
 void pruefeVerhaeltnisse(const Hauptfenster& fenster) {
-    const RECT valdrome = test::rechteckImFenster(test::element(fenster, win32::id::cmdvaldrome));
-    const double faktor = static_cast<double>(valdrome.right) / (3480 + 1215);
+    const RECT valdrome = test::rechteckImFenster(test::element(fenster, Steuerelement::cmdvaldrome));
+    const Platz& plan = test::erwartet(Steuerelement::cmdvaldrome).platz;
+    const double faktor = static_cast<double>(valdrome.right) / (plan.links + plan.breite);
     EXPECT_GE(faktor * 96.0 / fenster.dpi(), 1.0 / twipsJePixel - 1e-3);
     RECT client;
     GetClientRect(fenster.hwnd(), &client);
     EXPECT_GE(client.right, fensterbreiteTwips * faktor - 1.5);
     EXPECT_GE(client.bottom, fensterhoeheTwips * faktor - 1.5);
-    for (const Steuerelement& steuerelement : steuerelemente) {
+    for (const Soll& steuerelement : erwartetesFenster) {
         const RECT ist = test::rechteckImFenster(test::element(fenster, steuerelement.id));
-        Platz soll{};
-        for (const Platz& platz : fensterplan) {
-            if (platz.name == steuerelement.name) soll = platz;
-        }
-        if (!steuerelement.rahmen.empty()) {
-            for (const Platz& rahmen : fensterplan) {
-                if (rahmen.name == steuerelement.rahmen) {
-                    soll.links += rahmen.links;
-                    soll.oben += rahmen.oben;
-                }
-            }
+        Platz soll = steuerelement.platz;
+        if (steuerelement.rahmen) {
+            const Platz& rahmen = test::erwartet(*steuerelement.rahmen).platz;
+            soll.links += rahmen.links;
+            soll.oben += rahmen.oben;
         }
         EXPECT_LT(std::abs(ist.left - soll.links * faktor), 2.0) << steuerelement.name;
         EXPECT_LT(std::abs(ist.top - soll.oben * faktor), 2.0) << steuerelement.name;
@@ -183,7 +168,7 @@ TEST(WindowsLesbarkeit, NachDpiWechsel) {
         pruefeVerhaeltnisse(fenster);
         // The font follows the DPI.
         const auto schrift = reinterpret_cast<HFONT>(
-            SendMessageW(test::element(fenster, win32::id::cmdvaldrome), WM_GETFONT, 0, 0));
+            SendMessageW(test::element(fenster, Steuerelement::cmdvaldrome), WM_GETFONT, 0, 0));
         LOGFONTW daten{};
         GetObjectW(schrift, sizeof(daten), &daten);
         NONCLIENTMETRICSW metriken{};
