@@ -71,9 +71,8 @@ export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$ordner/laufzeit"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Sets zeit to the milliseconds from the start of the program until its window
-# is mapped. The
-# map is seen by a client that listens to the screen's root window before the
-# program starts, so no polling stands between the two.
+# is mapped. The map is seen by a client that listens to the screen's root
+# window before the program starts, so no polling stands between the two.
 startzeit() {
     rm -f "$ordner/ereignisse"
     mkfifo "$ordner/ereignisse"
