@@ -24,30 +24,10 @@ if ! [[ $sekunden =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 
-installiere() {
-    local fehlend=() paket
-    for paket in "$@"; do
-        dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed' ||
-            fehlend+=("$paket")
-    done
-    ((${#fehlend[@]} == 0)) && return
-    command -v apt-get >/dev/null || {
-        echo "missing: ${fehlend[*]}" >&2
-        exit 1
-    }
-    local als_root=()
-    [[ $(id -u) -ne 0 ]] && als_root=(sudo)
-    "${als_root[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y --no-install-recommends "${fehlend[@]}"
-}
-
-if command -v dpkg-query >/dev/null; then
-    installiere cmake ninja-build clang
-    # libFuzzer and the sanitizer runtimes come with the compiler-rt package of
-    # clang's own version.
-    version=$(clang -dumpversion | cut -d. -f1)
-    installiere "libclang-rt-$version-dev"
-fi
+scripts/installiere.sh cmake ninja-build clang
+# libFuzzer and the sanitizer runtimes come with the compiler-rt package of
+# clang's own version.
+scripts/installiere.sh "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 
 bau=$PWD/build/fuzz
 generator=()
