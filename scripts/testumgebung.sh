@@ -85,7 +85,7 @@ testumgebung_aufraeumen() {
         $befehl
     done
     # Wine's processes end with their server, before the display they draw on.
-    [[ -n ${WINEPREFIX:-} && -n ${wineserver:-} ]] && "$wineserver" -k 2>/dev/null
+    [[ -n ${testumgebung_wine:-} ]] && "$wineserver" -k 2>/dev/null
     for ((i = ${#testumgebung_prozesse[@]} - 1; i >= 0; i--)); do
         kill "${testumgebung_prozesse[i]}" 2>/dev/null && wait "${testumgebung_prozesse[i]}" 2>/dev/null
     done
@@ -171,6 +171,7 @@ wine_vorbereiten() {
     (($# > 0)) && shift
     finde_wine || fehler "Wine is not installed (Debian packages wine, wine64)"
     export WINEPREFIX=$ordner/wine WINEDEBUG=-all
+    testumgebung_wine=1  # its server is ended on exit; never that of a Wine of the user's
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     wine_umgebung=(LANG="$sprache" LC_ALL="$sprache")
     if [[ $sprache != C.UTF-8 ]]; then
