@@ -39,10 +39,11 @@ cmake --build "$bau"
 
 # The targets' working files go to a folder of this run, removed afterwards; in
 # memory where the system offers it, since every conversion syncs its output.
+# shellcheck source=../scripts/testumgebung.sh
+source scripts/testumgebung.sh
 basis=${TMPDIR:-/tmp}
 [[ -d /dev/shm && -w /dev/shm ]] && basis=/dev/shm
-tmp=$(mktemp -d "$basis/valdrome-fuzzlauf-XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
+TMPDIR=$basis arbeitsordner
 
 fehler=0
 for ziel in "${ziele[@]}"; do
@@ -59,7 +60,7 @@ for ziel in "${ziele[@]}"; do
     echo "== fuzz_$ziel for $sekunden s"
     # Run inside the scratch folder: with -jobs libFuzzer writes its logs there.
     # shellcheck disable=SC2086 # the extra options are split on purpose
-    if (cd "$bau/lauf/$ziel" && TMPDIR=$tmp "$programm" -max_total_time="$sekunden" \
+    if (cd "$bau/lauf/$ziel" && TMPDIR=$ordner "$programm" -max_total_time="$sekunden" \
         -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$funde/" \
         ${VALDROME_FUZZ_OPTIONEN:-} "$korpus" >"$bau/lauf/$ziel/log" 2>&1); then
         grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$bau/lauf/$ziel/log" || true
