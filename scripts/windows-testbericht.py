@@ -15,33 +15,32 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-GESTARTET = re.compile(r"^\[ RUN      \] (\S+)", re.M)
 BESTANDEN = re.compile(r"^\[       OK \] (\S+)", re.M)
-UEBERSPRUNGEN = re.compile(r"^\[  SKIPPED \] (\S+)", re.M)
 ZUSAMMENFASSUNG = re.compile(r"^\[==========\] (\d+) tests? from .* ran", re.M)
 GEMELDET_BESTANDEN = re.compile(r"^\[  PASSED  \] (\d+) tests?", re.M)
+GEMELDET_UEBERSPRUNGEN = re.compile(r"^\[  SKIPPED \] (\d+) tests?, listed below", re.M)
+UEBERSPRUNGEN = re.compile(r"^\[  SKIPPED \] ([A-Za-z]\S*)", re.M)
 GEMELDET_FEHLER = re.compile(r"^\[  FAILED  \] ", re.M)
+
+
+def letzte_zahl(muster, ausgabe):
+    """The number in the last line that matches; None if none does. Tests that
+    start the test program again put its output before the closing summary."""
+    treffer = muster.findall(ausgabe)
+    return int(treffer[-1]) if treffer else None
 
 
 def gtest_fehler(ausgabe):
     """What is wrong with a GoogleTest program's output; None if nothing is."""
-    gestartet = GESTARTET.findall(ausgabe)
-    bestanden = BESTANDEN.findall(ausgabe)
-    uebersprungen = UEBERSPRUNGEN.findall(ausgabe)
-    zusammenfassung = ZUSAMMENFASSUNG.search(ausgabe)
-    gemeldet = GEMELDET_BESTANDEN.search(ausgabe)
-    if not zusammenfassung or not gemeldet:
+    gelaufen = letzte_zahl(ZUSAMMENFASSUNG, ausgabe)
+    bestanden = letzte_zahl(GEMELDET_BESTANDEN, ausgabe)
+    if gelaufen is None or bestanden is None:
         return "no GoogleTest summary: the program ended early"
     if GEMELDET_FEHLER.search(ausgabe):
         return "GoogleTest reports failed tests"
-    if not gestartet or int(zusammenfassung.group(1)) != len(gestartet):
-        return f"{len(gestartet)} tests started, the summary says {zusammenfassung.group(1)}"
-    fertig = set(bestanden) | set(uebersprungen)
-    offen = [name for name in gestartet if name not in fertig]
-    if offen:
-        return "tests without a result: " + ", ".join(offen[:5])
-    if int(gemeldet.group(1)) != len(bestanden):
-        return f"{len(bestanden)} tests passed, the summary says {gemeldet.group(1)}"
+    uebersprungen = letzte_zahl(GEMELDET_UEBERSPRUNGEN, ausgabe) or 0
+    if gelaufen == 0 or bestanden + uebersprungen != gelaufen:
+        return f"{gelaufen} tests ran, {bestanden} passed, {uebersprungen} skipped"
     return None
 
 
@@ -75,6 +74,8 @@ def pruefe_bericht(pfad, erwartet, zaehler):
             grund = gtest_fehler(ausgabe)
             if grund:
                 fehler.append(f"{name}: {grund}\n{ausgabe[-3000:]}")
+        for test in sorted(set(UEBERSPRUNGEN.findall(ausgabe))):
+            print(f"windows-test: {name}: skipped {test}")
         zaehler["programme"] += 1
         bestanden = BESTANDEN.findall(ausgabe)
         zaehler["gtest"] += len(bestanden)
