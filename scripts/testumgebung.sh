@@ -140,6 +140,18 @@ tippe_in_dialog() {
     xdotool key Return
 }
 
+# --- the program under test, started in the background as $programm_pid -----------
+programm_beendet() { ! kill -0 "$programm_pid" 2>/dev/null; }
+
+# Waits until the program has ended by itself; sets status to its exit status.
+# shellcheck disable=SC2034 # status is for the script
+ende_abwarten() {
+    bis programm_beendet || fehler "the program did not end"
+    status=0
+    wait "$programm_pid" || status=$?
+    programm_pid=
+}
+
 # --- Wine ------------------------------------------------------------------------------
 # Sets wine and wineserver; false when Wine is not installed. Debian 12 has no
 # wine64 command: its 64-bit loader lies in /usr/lib/wine, beside its server.

@@ -53,16 +53,6 @@ starte() {
     fenster_id=$(warte_auf_fenster "$hauptfenster")
 }
 
-# Sets status to the program's exit status, once it has ended by itself.
-beendet() { ! kill -0 "$programm_pid" 2>/dev/null; }
-
-ende_abwarten() {
-    bis beendet || fehler "the program did not end"
-    status=0
-    wait "$programm_pid" || status=$?
-    programm_pid=
-}
-
 # One run through the dialogs: the layer list to open, then the name to save.
 umwandlung() {
     klicke_valdrome "$1"

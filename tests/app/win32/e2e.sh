@@ -59,14 +59,6 @@ starte() {
     fenster_id=$(warte_auf_fenster "$hauptfenster")
 }
 
-beendet() { ! kill -0 "$programm_pid" 2>/dev/null; }
-ende_abwarten() {
-    bis beendet || fehler "the program did not end"
-    status=0
-    wait "$programm_pid" || status=$?
-    programm_pid=
-}
-
 # Clicks "Valdrome", picks the list in the open dialog and types the name into
 # the save dialog; sets speicherdialog.
 waehle() {
