@@ -1,12 +1,17 @@
 #include "app/Stapellauf.h"
 
+#include <array>
 #include <exception>
 #include <filesystem>
+#include <optional>
+#include <random>
 
 #include "app/Befehlszeile.h"
+#include "app/Listenwarnung.h"
 #include "layers/Konfiguration.h"
 #include "plattform/Dateisystem.h"
 #include "plattform/Fehler.h"
+#include "plattform/Zieldatei.h"
 #include "umwandlung/Meldungen.h"
 #include "umwandlung/Umwandlung.h"
 
@@ -43,33 +48,123 @@ bool belegt(const fs::path& pfad) {
     return fs::exists(fs::symlink_status(pfad, fehler));
 }
 
-int umwandelnOhneFenster(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
-    if (!aufruf.ersetzen && belegt(aufruf.dxfdatei)) {
-        fehler << "valdrome: "
-               << dateimeldung(Datei::DxfDatei, aufruf.dxfdatei,
-                               "ist schon vorhanden; --ersetzen ersetzt sie")
-               << '\n';
-        return fehlgeschlagen;
-    }
-    const fs::path konfigdatei = konfigdateiFuer(aufruf);
-    try {
-        const Umwandlungsergebnis ergebnis =
-            umwandeln(aufruf.optionen, aufruf.layerdatei, aufruf.dxfdatei, konfigdatei);
-        if (!aufruf.still) {
-            aus << "\"" << alsText(aufruf.dxfdatei) << "\" geschrieben: " << ergebnis.layer
-                << " Layer, " << ergebnis.beschriftungen << " Beschriftungen, "
-                << herkunftDerAttribute(aufruf, ergebnis, konfigdatei) << ".\n";
+// Standard input, which can be read only once, copied into a file of its own
+// for the one or two passes: a file, not memory, so that a list of any length
+// takes no more memory than one from disk. Removed when the run is over.
+class Eingabekopie {
+public:
+    explicit Eingabekopie(std::istream& ein) : pfad_(neuerName()) {
+        Zieldatei kopie(pfad_);
+        std::array<char, 65536> block;
+        while (ein.read(block.data(), block.size()) || ein.gcount() > 0) {
+            kopie.schreibe({block.data(), static_cast<std::size_t>(ein.gcount())});
         }
-        return erfolg;
-    } catch (const std::exception& grund) {
-        fehler << "valdrome: " << grund.what() << '\n';
-        return fehlgeschlagen;
+        if (ein.bad()) throw Umwandlungsfehler("Die Standardeingabe kann nicht gelesen werden.");
+        kopie.abschliessen();
     }
-}
+    ~Eingabekopie() {
+        std::error_code fehler;
+        fs::remove(pfad_, fehler);
+    }
+    Eingabekopie(const Eingabekopie&) = delete;
+    Eingabekopie& operator=(const Eingabekopie&) = delete;
+
+    const fs::path& pfad() const { return pfad_; }
+
+private:
+    static fs::path neuerName() {
+        std::random_device zufall;
+        return fs::temp_directory_path() /
+               ("valdrome-standardeingabe-" + std::to_string(zufall()) + ".txt");
+    }
+
+    fs::path pfad_;
+};
+
+// The DXF file for standard output, kept whole in memory until the run has
+// succeeded, so that a failure writes nothing there. Its size is bounded: the
+// 16-bit handle counter allows at most 28671 records of bounded length.
+class Speicher final : public Senke {
+public:
+    void schreibe(std::string_view bytes) override { bytes_.append(bytes); }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+class Kommandolauf {
+public:
+    Kommandolauf(const Aufruf& aufruf, const Standardstroeme& stroeme)
+        : aufruf_(aufruf), stroeme_(stroeme), konfigdatei_(konfigdateiFuer(aufruf)) {}
+
+    int umwandeln() {
+        if (!aufruf_.ersetzen && !istStandardstrom(aufruf_.dxfdatei) && belegt(aufruf_.dxfdatei)) {
+            melde(dateimeldung(Datei::DxfDatei, aufruf_.dxfdatei,
+                               "ist schon vorhanden; --ersetzen ersetzt sie"));
+            return fehlgeschlagen;
+        }
+        try {
+            std::optional<Eingabekopie> eingabe;
+            if (istStandardstrom(aufruf_.layerdatei)) eingabe.emplace(stroeme_.ein);
+            const fs::path& layerdatei = eingabe ? eingabe->pfad() : aufruf_.layerdatei;
+            const Umwandlungsergebnis ergebnis = istStandardstrom(aufruf_.dxfdatei)
+                                                     ? aufStandardausgabe(layerdatei)
+                                                     : inDatei(layerdatei);
+            if (ergebnis.abbruch) melde(listenwarnung(*ergebnis.abbruch, aufruf_.optionen).text);
+            if (!aufruf_.still) erfolgszeile(ergebnis);
+            return erfolg;
+        } catch (const std::exception& grund) {
+            melde(grund.what());
+            return fehlgeschlagen;
+        }
+    }
+
+private:
+    Umwandlungsergebnis inDatei(const fs::path& layerdatei) {
+        return valdrome::umwandeln(aufruf_.optionen, layerdatei, aufruf_.dxfdatei, konfigdatei_,
+                                   [this](const Umwandlungsergebnis& e) { pruefe(e); });
+    }
+
+    Umwandlungsergebnis aufStandardausgabe(const fs::path& layerdatei) {
+        Speicher speicher;
+        const Umwandlungsergebnis ergebnis =
+            valdrome::umwandeln(aufruf_.optionen, layerdatei, speicher, konfigdatei_);
+        pruefe(ergebnis);
+        stroeme_.dxf.write(speicher.bytes().data(), static_cast<std::streamsize>(speicher.bytes().size()));
+        stroeme_.dxf.flush();
+        if (!stroeme_.dxf) throw Umwandlungsfehler("Die Standardausgabe kann nicht geschrieben werden.");
+        return ergebnis;
+    }
+
+    // With --streng a list that stopped early is a failure, and nothing is written.
+    void pruefe(const Umwandlungsergebnis& ergebnis) const {
+        if (aufruf_.streng && ergebnis.abbruch) {
+            throw Umwandlungsfehler(listenabbruch(*ergebnis.abbruch, aufruf_.optionen) +
+                                    " Mit --streng wird keine DXF-Datei geschrieben.");
+        }
+    }
+
+    // On standard error when the DXF file goes to standard output.
+    void erfolgszeile(const Umwandlungsergebnis& ergebnis) const {
+        std::ostream& ziel = istStandardstrom(aufruf_.dxfdatei) ? stroeme_.fehler : stroeme_.aus;
+        ziel << "\"" << alsText(aufruf_.dxfdatei) << "\" geschrieben: " << ergebnis.layer
+             << " Layer, " << ergebnis.beschriftungen << " Beschriftungen, "
+             << herkunftDerAttribute(aufruf_, ergebnis, konfigdatei_) << ".\n";
+    }
+
+    void melde(const std::string& text) const { stroeme_.fehler << "valdrome: " << text << '\n'; }
+
+    const Aufruf& aufruf_;
+    const Standardstroeme& stroeme_;
+    const fs::path konfigdatei_;
+};
 
 }  // namespace
 
-int stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
+int stapellauf(const std::vector<std::string>& argumente, const Standardstroeme& stroeme) {
+    std::ostream& aus = stroeme.aus;
+    std::ostream& fehler = stroeme.fehler;
     Aufruf aufruf;
     try {
         aufruf = leseAufruf(argumente);
@@ -81,7 +176,7 @@ int stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
     switch (aufruf.art) {
         case Aufruf::Art::Hilfe: aus << hilfetext(); return erfolg;
         case Aufruf::Art::Version: aus << version << '\n'; return erfolg;
-        case Aufruf::Art::Umwandeln: return umwandelnOhneFenster(aufruf, aus, fehler);
+        case Aufruf::Art::Umwandeln: return Kommandolauf(aufruf, stroeme).umwandeln();
         case Aufruf::Art::Fenster: break;
     }
     fehler << "valdrome: Ohne Argumente öffnet sich das Fenster.\n";

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialogskript.h"
+#include "support/Dialogskript.h"
 #include "app/Umwandlungslauf.h"
 #include "support/Dateien.h"
 #include "support/Layerliste.h"

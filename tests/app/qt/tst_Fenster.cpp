@@ -9,13 +9,13 @@
 
 #include "app/qt/Hauptfenster.h"
 #include "app/qt/Kennungsfeld.h"
-#include "app/Dialogskript.h"
+#include "support/Dialogskript.h"
 #include "tst_Optionentext.h"
 #include "tst_Programmlauf.h"
 
 using valdrome::Hauptfenster;
 using valdrome::Umwandlungsoptionen;
-using valdrome::test::alsText;
+using valdrome::test::alsQText;
 using valdrome::test::Dialogskript;
 
 namespace {
@@ -236,7 +236,7 @@ private slots:
         } else {
             QTest::mouseClick(element(fenster, name), Qt::LeftButton);
         }
-        QCOMPARE(alsText(fenster.optionen()), alsText(erwartet));
+        QCOMPARE(alsQText(fenster.optionen()), alsQText(erwartet));
     }
 
     // Return presses the focused button only; Escape does nothing.

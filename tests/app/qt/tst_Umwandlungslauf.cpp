@@ -14,13 +14,13 @@
 #include "app/qt/Hauptfenster.h"
 #include "app/qt/Qtpfad.h"
 #include "app/Umwandlungslauf.h"
-#include "app/Dialogskript.h"
+#include "support/Dialogskript.h"
 #include "tst_Optionentext.h"
 #include "tst_Programmlauf.h"
 
 using valdrome::Hauptfenster;
 using valdrome::Laufende;
-using valdrome::test::alsText;
+using valdrome::test::alsQText;
 using valdrome::test::Dialogskript;
 using Antworten = std::vector<valdrome::Antwort>;
 
@@ -110,7 +110,7 @@ private slots:
         fenster.findChild<QLineEdit*>(QStringLiteral("txtKennungE3"))->setText(kennungE3);
         knopf(fenster, "chkLayerbeschriftung")->setChecked(beschriftung);
         fenster.show();
-        const QString vorher = alsText(fenster.optionen());
+        const QString vorher = alsQText(fenster.optionen());
 
         QCOMPARE(valdrome::umwandlungslauf(dialoge, fenster), Laufende::Fertig);
         QCOMPARE(dialoge.folge(), std::string("OS"));
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(dxf.endsWith("\r\nEOF\r\n"));
         QCOMPARE(dxf.count("\r\nWand\r\n"), wandZeilen);
 
-        QCOMPARE(alsText(fenster.optionen()), vorher);
+        QCOMPARE(alsQText(fenster.optionen()), vorher);
         QVERIFY(fenster.isEnabled());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         for (const auto& frage : dialoge.gefragt) QVERIFY(!frage.gesperrt);

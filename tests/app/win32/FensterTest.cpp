@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialogskript.h"
+#include "support/Dialogskript.h"
+#include "support/Optionentext.h"
 #include "app/win32/Hauptfenster.h"
 #include "app/win32/Steuerelemente.h"
 #include "Fensterhilfen.h"
@@ -15,6 +16,7 @@
 namespace valdrome {
 namespace {
 
+using test::alsText;
 using test::Dialogskript;
 using test::element;
 using test::textVon;
@@ -296,22 +298,6 @@ TEST(WindowsFenster, OptionenSchliessenEinanderAus) {
         EXPECT_EQ(test::angekreuzt(element(fenster, id::optlang)), !fall.kurz);
         EXPECT_EQ(fenster.optionen().LangeLayernamen, !fall.kurz);
     }
-}
-
-std::string alsText(const Umwandlungsoptionen& o) {
-    std::string text;
-    for (const bool schalter : {o.LangeLayernamen, o.Ebene1, o.Ebene2, o.Beschriftung,
-                                o.StiftUebernehmen, o.StrichUebernehmen, o.FarbeUebernehmen}) {
-        text += schalter ? '1' : '0';
-    }
-    for (const std::string* kennung : {&o.KennungE1, &o.KennungE2, &o.KennungE3}) {
-        text += " [";
-        for (const char byte : *kennung) {
-            text += std::to_string(static_cast<unsigned char>(byte)) + ' ';
-        }
-        text += ']';
-    }
-    return text;
 }
 
 struct Aenderung {

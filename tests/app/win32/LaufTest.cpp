@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialogskript.h"
+#include "support/Dialogskript.h"
+#include "support/Optionentext.h"
 #include "app/win32/Hauptfenster.h"
 #include "Fensterhilfen.h"
 #include "support/Dateien.h"
@@ -19,6 +20,7 @@ namespace valdrome {
 namespace {
 
 namespace fs = std::filesystem;
+using test::alsText;
 using test::Dialogskript;
 using test::element;
 using win32::Hauptfenster;
@@ -66,15 +68,6 @@ private:
     HWND fenster_;
     std::string eintraege_;
 };
-
-std::string alsText(const Umwandlungsoptionen& o) {
-    std::string text;
-    for (const bool schalter : {o.LangeLayernamen, o.Ebene1, o.Ebene2, o.Beschriftung,
-                                o.StiftUebernehmen, o.StrichUebernehmen, o.FarbeUebernehmen}) {
-        text += schalter ? '1' : '0';
-    }
-    return text + " " + o.KennungE1 + "/" + o.KennungE2 + "/" + o.KennungE3;
-}
 
 class WindowsLauf : public ::testing::Test {
 protected:
