@@ -6,16 +6,17 @@ namespace valdrome {
 
 namespace {
 
-// A record kind as the user typed it: the character in quotes, or in words
+// A record kind as the user typed it: the character in quotes, and in words
 // where it would not show.
 std::string zeichenBeschrieben(const std::string& satzart) {
-    if (satzart.empty()) return "nichts (leer)";
+    if (satzart.empty()) return "„“ (leer)";
     const char32_t zeichen = ausCp1252(satzart.front());
-    if (zeichen == U' ') return "ein Leerzeichen";
+    if (zeichen == U' ') return "„ “ (Leerzeichen)";
     if (!istDruckbaresCp1252Zeichen(zeichen)) {
         static constexpr char ziffern[] = "0123456789ABCDEF";
         const auto byte = static_cast<unsigned char>(satzart.front());
-        return std::string("das Steuerzeichen 0x") + ziffern[byte >> 4] + ziffern[byte & 0xF];
+        return std::string("Zeichen 0x") + ziffern[byte >> 4] + ziffern[byte & 0xF] +
+               " (Steuerzeichen)";
     }
     return "„" + alsUtf8(zeichen) + "“";
 }

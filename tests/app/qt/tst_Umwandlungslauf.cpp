@@ -89,13 +89,14 @@ private slots:
         QTest::addColumn<QByteArray>("zeilenart");
         QTest::addColumn<bool>("beschriftung");
         QTest::addColumn<int>("wandZeilen");  // lines "Wand" in the DXF file
+        QTest::addColumn<QString>("folge");   // a line not read gives a warning
 
-        QTest::newRow("Standard") << "u" << QByteArray("u") << false << 1;
-        QTest::newRow("mit Beschriftung") << "u" << QByteArray("u") << true << 3;
-        QTest::newRow("andere Kennung") << "v" << QByteArray("u") << false << 0;
-        QTest::newRow("Umlaut") << "ä" << QByteArray("\xE4") << false << 1;
-        QTest::newRow("Euro") << "€" << QByteArray("\x80") << false << 1;
-        QTest::newRow("Euro ist nicht Latin-1") << "€" << QByteArray("\xA4") << false << 0;
+        QTest::newRow("Standard") << "u" << QByteArray("u") << false << 1 << "OS";
+        QTest::newRow("mit Beschriftung") << "u" << QByteArray("u") << true << 3 << "OS";
+        QTest::newRow("andere Kennung") << "v" << QByteArray("u") << false << 0 << "OSM";
+        QTest::newRow("Umlaut") << "ä" << QByteArray("\xE4") << false << 1 << "OS";
+        QTest::newRow("Euro") << "€" << QByteArray("\x80") << false << 1 << "OS";
+        QTest::newRow("Euro ist nicht Latin-1") << "€" << QByteArray("\xA4") << false << 0 << "OSM";
     }
 
     void umwandelnMitDenEinstellungen() {
@@ -103,6 +104,7 @@ private slots:
         QFETCH(QByteArray, zeilenart);
         QFETCH(bool, beschriftung);
         QFETCH(int, wandZeilen);
+        QFETCH(QString, folge);
 
         QVERIFY(schreibe(pfad("liste.txt"), layerzeile(zeilenart, "Wand", "WAND")));
         Dialogskript dialoge = skript({"liste.txt", "neu"});
@@ -113,7 +115,7 @@ private slots:
         const QString vorher = alsQText(fenster.optionen());
 
         QCOMPARE(valdrome::umwandlungslauf(dialoge, fenster), Laufende::Fertig);
-        QCOMPARE(dialoge.folge(), std::string("OS"));
+        QCOMPARE(QString::fromStdString(dialoge.folge()), folge);
         const QByteArray dxf = lies(pfad("neu.dxf"));
         QVERIFY(dxf.startsWith("  0\r\nSECTION\r\n"));
         QVERIFY(dxf.endsWith("\r\nEOF\r\n"));
@@ -159,6 +161,29 @@ private slots:
         QVERIFY(!dialoge.gefragt.back().gesperrt);
         QVERIFY(fenster.isEnabled());
         QCOMPARE(lies(pfad(liste)), inhalt);
+    }
+
+    // A list that stops before its end: one warning box after the file is
+    // written, with the window unlocked, and the window stays for the next run.
+    void abgebrocheneListeWarntUndDasFensterBleibt() {
+        QVERIFY(schreibe(pfad("liste.txt"), layerzeile("u", "Wand", "WAND") + "\r\n" +
+                                                layerzeile("u", "Dach", "DACH")));
+        Dialogskript dialoge = skript({"liste.txt", "neu"});
+        Hauptfenster fenster(&dialoge);
+        fenster.show();
+
+        QTest::mouseClick(knopf(fenster, "cmdvaldrome"), Qt::LeftButton);
+        QCOMPARE(dialoge.folge(), std::string("OSM"));
+        const valdrome::Meldungstext& warnung = dialoge.gefragt.back().meldung;
+        QCOMPARE(warnung.symbol, valdrome::Symbol::Warnung);
+        QCOMPARE(warnung.knoepfe, valdrome::Knoepfe::Ok);
+        QVERIFY(QString::fromStdString(warnung.text).startsWith(
+            "Die Layerliste wurde nur bis Zeile 2 gelesen: die Zeile ist leer."));
+        QVERIFY(!dialoge.gefragt.back().gesperrt);
+        QVERIFY(fenster.isVisible());
+        QVERIFY(fenster.isEnabled());
+        QCOMPARE(lies(pfad("neu.dxf")).count("\r\nWand\r\n"), 1);
+        QCOMPARE(lies(pfad("neu.dxf")).count("\r\nDach\r\n"), 0);
     }
 
     // While converting, the window takes no input; clicks made meanwhile are lost.
