@@ -75,7 +75,8 @@ private:
     static fs::path neuerName() {
         std::random_device zufall;
         return fs::temp_directory_path() /
-               ("valdrome-standardeingabe-" + std::to_string(zufall()) + ".txt");
+               ("valdrome-standardeingabe-" + std::to_string(zufall()) + std::to_string(zufall()) +
+                ".txt");
     }
 
     fs::path pfad_;
@@ -93,6 +94,15 @@ private:
     std::string bytes_;
 };
 
+// A message about the copy of standard input names it as the user did: "-".
+std::string mitStrichStattKopie(std::string meldung, const fs::path& kopie) {
+    const std::string name = "\"" + alsText(kopie) + "\"";
+    for (std::size_t stelle; (stelle = meldung.find(name)) != std::string::npos;) {
+        meldung.replace(stelle, name.size(), "\"-\"");
+    }
+    return meldung;
+}
+
 class Kommandolauf {
 public:
     Kommandolauf(const Aufruf& aufruf, const Standardstroeme& stroeme)
@@ -104,8 +114,8 @@ public:
                                "ist schon vorhanden; --ersetzen ersetzt sie"));
             return fehlgeschlagen;
         }
+        std::optional<Eingabekopie> eingabe;
         try {
-            std::optional<Eingabekopie> eingabe;
             if (istStandardstrom(aufruf_.layerdatei)) eingabe.emplace(stroeme_.ein);
             const fs::path& layerdatei = eingabe ? eingabe->pfad() : aufruf_.layerdatei;
             const Umwandlungsergebnis ergebnis = istStandardstrom(aufruf_.dxfdatei)
@@ -115,7 +125,7 @@ public:
             if (!aufruf_.still) erfolgszeile(ergebnis);
             return erfolg;
         } catch (const std::exception& grund) {
-            melde(grund.what());
+            melde(eingabe ? mitStrichStattKopie(grund.what(), eingabe->pfad()) : grund.what());
             return fehlgeschlagen;
         }
     }

@@ -317,12 +317,21 @@ TEST_F(StapellaufTest, StrichStehtFuerDieStandardstroeme) {
     EXPECT_EQ(leseDatei(ordner / "strich.dxf"), erwartet);
 }
 
-// With "-" as output a failure writes nothing there.
-TEST_F(StapellaufTest, FehlschlagSchreibtNichtsAufDieStandardausgabe) {
-    const Lauf lauf = starte({pfad("fehlt.txt"), "-"});
-    EXPECT_EQ(lauf.status, 1);
-    EXPECT_EQ(lauf.dxf, "");
-    EXPECT_NE(lauf.fehler.find("fehlt.txt"), std::string::npos) << lauf.fehler;
+// With "-" as output a failure writes nothing there; a failure of a list from
+// standard input names it "-".
+TEST_F(StapellaufTest, FehlschlagMitDenStandardstroemen) {
+    const Lauf fehlt = starte({pfad("fehlt.txt"), "-"});
+    EXPECT_EQ(fehlt.status, 1);
+    EXPECT_EQ(fehlt.dxf, "");
+    EXPECT_NE(fehlt.fehler.find("fehlt.txt"), std::string::npos) << fehlt.fehler;
+
+    std::string zuViele;
+    for (int i = 0; i < 28672; ++i) zuViele += "u L\r\n";
+    const Lauf ueberlauf = starte({"-", "-"}, zuViele);
+    EXPECT_EQ(ueberlauf.status, 1);
+    EXPECT_EQ(ueberlauf.dxf, "");
+    EXPECT_TRUE(ueberlauf.fehler.starts_with("valdrome: Die Layerdatei \"-\" enthält zu viele Layer"))
+        << ueberlauf.fehler;
 }
 
 }  // namespace
