@@ -1,17 +1,15 @@
 #include "app/Stapellauf.h"
 
-#include <array>
 #include <exception>
 #include <filesystem>
 #include <optional>
-#include <random>
 
 #include "app/Befehlszeile.h"
 #include "app/Listenwarnung.h"
+#include "app/Stromersatz.h"
 #include "layers/Konfiguration.h"
 #include "plattform/Dateisystem.h"
 #include "plattform/Fehler.h"
-#include "plattform/Zieldatei.h"
 #include "umwandlung/Meldungen.h"
 #include "umwandlung/Umwandlung.h"
 
@@ -48,55 +46,11 @@ bool belegt(const fs::path& pfad) {
     return fs::exists(fs::symlink_status(pfad, fehler));
 }
 
-// Standard input, which can be read only once, copied into a file of its own
-// for the one or two passes: a file, not memory, so that a list of any length
-// takes no more memory than one from disk. Removed when the run is over.
-class Eingabekopie {
-public:
-    explicit Eingabekopie(std::istream& ein) : pfad_(neuerName()) {
-        Zieldatei kopie(pfad_);
-        std::array<char, 65536> block;
-        while (ein.read(block.data(), block.size()) || ein.gcount() > 0) {
-            kopie.schreibe({block.data(), static_cast<std::size_t>(ein.gcount())});
-        }
-        if (ein.bad()) throw Umwandlungsfehler("Die Standardeingabe kann nicht gelesen werden.");
-        kopie.abschliessen();
-    }
-    ~Eingabekopie() {
-        std::error_code fehler;
-        fs::remove(pfad_, fehler);
-    }
-    Eingabekopie(const Eingabekopie&) = delete;
-    Eingabekopie& operator=(const Eingabekopie&) = delete;
-
-    const fs::path& pfad() const { return pfad_; }
-
-private:
-    static fs::path neuerName() {
-        std::random_device zufall;
-        return fs::temp_directory_path() /
-               ("valdrome-standardeingabe-" + std::to_string(zufall()) + std::to_string(zufall()) +
-                ".txt");
-    }
-
-    fs::path pfad_;
-};
-
-// The DXF file for standard output, kept whole in memory until the run has
-// succeeded, so that a failure writes nothing there. Its size is bounded: the
-// 16-bit handle counter allows at most 28671 records of bounded length.
-class Speicher final : public Senke {
-public:
-    void schreibe(std::string_view bytes) override { bytes_.append(bytes); }
-    const std::string& bytes() const { return bytes_; }
-
-private:
-    std::string bytes_;
-};
-
 // A message about the copy of standard input names it as the user did: "-".
 std::string mitStrichStattKopie(std::string meldung, const fs::path& kopie) {
-    const std::string name = "\"" + alsText(kopie) + "\"";
+    // Built by appending, since "\"" + text trips a false warning of GCC 12.
+    std::string name = "\"";
+    name.append(alsText(kopie)).append("\"");
     for (std::size_t stelle; (stelle = meldung.find(name)) != std::string::npos;) {
         meldung.replace(stelle, name.size(), "\"-\"");
     }
