@@ -1,7 +1,7 @@
 #include "app/Befehlszeile.h"
 
+#include <algorithm>
 #include <array>
-#include <functional>
 #include <string_view>
 
 #include "app/Cp1252.h"
@@ -12,13 +12,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One setting: its short letter (0 for none), its long name, and whether it
-// takes a value (--name=WERT or --name WERT).
+// The groups of settings, in the order in which the help lists them.
+enum class Abschnitt { Layernamen, Layerformat, Layerkennung, Ausgabe };
+
+constexpr std::array<std::string_view, 4> abschnittstitel{
+    "Layernamen:",
+    "Layerformat:",
+    "Layerkennung (X ist ein Zeichen der Codepage 1252 oder leer):",
+    "Ausgabe:",
+};
+
+// One setting: its short letter (0 for none), its long name, the name of its
+// value in the help (empty when it takes none; given as --name=WERT or
+// --name WERT), its group and help text, and what it does. The help text may
+// run over several lines; the help indents them under the first.
 struct Einstellung {
     char kurz;
     std::string_view lang;
-    bool mitWert;
-    std::function<void(Aufruf&, const std::string&)> setzen;
+    std::string_view wert;
+    Abschnitt abschnitt;
+    std::string_view hilfe;
+    void (*setzen)(Aufruf&, const std::string&);
 };
 
 // "--name"; built by appending, since "--" + name trips a false warning of GCC 12.
@@ -37,41 +51,67 @@ std::string kennung(std::string_view name, const std::string& wert) {
     return *bytes;
 }
 
-const std::array<Einstellung, 16>& einstellungen() {
-    static const std::array<Einstellung, 16> liste{{
-        {'k', "kurz", false, [](Aufruf& a, const std::string&) { a.optionen.LangeLayernamen = false; }},
-        {'1', "ebene1", false, [](Aufruf& a, const std::string&) { a.optionen.Ebene1 = true; }},
-        {'2', "ebene2", false, [](Aufruf& a, const std::string&) { a.optionen.Ebene2 = true; }},
-        {'b', "beschriftung", false, [](Aufruf& a, const std::string&) { a.optionen.Beschriftung = true; }},
-        {'s', "stift", false, [](Aufruf& a, const std::string&) { a.optionen.StiftUebernehmen = true; }},
-        {'t', "strich", false, [](Aufruf& a, const std::string&) { a.optionen.StrichUebernehmen = true; }},
-        {'f', "farbe", false, [](Aufruf& a, const std::string&) { a.optionen.FarbeUebernehmen = true; }},
-        {'a', "alle-attribute", false,
-         [](Aufruf& a, const std::string&) {
-             a.optionen.StiftUebernehmen = a.optionen.StrichUebernehmen =
-                 a.optionen.FarbeUebernehmen = true;
-         }},
-        {0, "kennung1", true, [](Aufruf& a, const std::string& w) { a.optionen.KennungE1 = kennung("kennung1", w); }},
-        {0, "kennung2", true, [](Aufruf& a, const std::string& w) { a.optionen.KennungE2 = kennung("kennung2", w); }},
-        {0, "kennung3", true, [](Aufruf& a, const std::string& w) { a.optionen.KennungE3 = kennung("kennung3", w); }},
-        {0, "konfig", true, [](Aufruf& a, const std::string& w) { a.konfigdatei = argumentAlsPfad(w); }},
-        {0, "ohne-konfig", false, [](Aufruf& a, const std::string&) { a.ohneKonfig = true; }},
-        {'e', "ersetzen", false, [](Aufruf& a, const std::string&) { a.ersetzen = true; }},
-        {'q', "still", false, [](Aufruf& a, const std::string&) { a.still = true; }},
-        {'h', "hilfe", false, [](Aufruf& a, const std::string&) { a.art = Aufruf::Art::Hilfe; }},
-    }};
-    return liste;
-}
+using A = Abschnitt;
+
+constexpr Einstellung einstellungen[] = {
+    {'k', "kurz", {}, A::Layernamen, "kurze Layernamen (Spalten 32 bis 39) statt der langen",
+     [](Aufruf& a, const std::string&) { a.optionen.LangeLayernamen = false; }},
+    {'1', "ebene1", {}, A::Layernamen, "den Namen der Gruppe der Ebene 1 voranstellen",
+     [](Aufruf& a, const std::string&) { a.optionen.Ebene1 = true; }},
+    {'2', "ebene2", {}, A::Layernamen, "den Namen der Gruppe der Ebene 2 voranstellen",
+     [](Aufruf& a, const std::string&) { a.optionen.Ebene2 = true; }},
+    {'b', "beschriftung", {}, A::Layernamen,
+     "auf jeden Layer eine Beschriftung mit seinem Namen setzen",
+     [](Aufruf& a, const std::string&) { a.optionen.Beschriftung = true; }},
+    {'s', "stift", {}, A::Layerformat, "Linienstärke aus dem Stift übernehmen",
+     [](Aufruf& a, const std::string&) { a.optionen.StiftUebernehmen = true; }},
+    {'t', "strich", {}, A::Layerformat, "Linientyp aus dem Strich übernehmen",
+     [](Aufruf& a, const std::string&) { a.optionen.StrichUebernehmen = true; }},
+    {'f', "farbe", {}, A::Layerformat, "Farbe übernehmen",
+     [](Aufruf& a, const std::string&) { a.optionen.FarbeUebernehmen = true; }},
+    {'a', "alle-attribute", {}, A::Layerformat, "Stift, Strich und Farbe übernehmen",
+     [](Aufruf& a, const std::string&) {
+         a.optionen.StiftUebernehmen = a.optionen.StrichUebernehmen =
+             a.optionen.FarbeUebernehmen = true;
+     }},
+    {0, "konfig", "DATEI", A::Layerformat,
+     "die Zuordnungen aus DATEI statt aus valdrome.cfg neben\ndem Programm",
+     [](Aufruf& a, const std::string& w) { a.konfigdatei = argumentAlsPfad(w); }},
+    {0, "ohne-konfig", {}, A::Layerformat,
+     "die eingebauten Tabellen, auch wenn valdrome.cfg\nvorhanden ist",
+     [](Aufruf& a, const std::string&) { a.ohneKonfig = true; }},
+    {0, "kennung1", "X", A::Layerkennung, "Satzart der Gruppen der Ebene 1 (Vorgabe g)",
+     [](Aufruf& a, const std::string& w) { a.optionen.KennungE1 = kennung("kennung1", w); }},
+    {0, "kennung2", "X", A::Layerkennung, "Satzart der Gruppen der Ebene 2 (Vorgabe b)",
+     [](Aufruf& a, const std::string& w) { a.optionen.KennungE2 = kennung("kennung2", w); }},
+    {0, "kennung3", "X", A::Layerkennung, "Satzart der Layer (Vorgabe u)",
+     [](Aufruf& a, const std::string& w) { a.optionen.KennungE3 = kennung("kennung3", w); }},
+    {'e', "ersetzen", {}, A::Ausgabe,
+     "eine vorhandene DXFDATEI ersetzen; ohne diese\nEinstellung bleibt sie unberührt und der Aufruf\nscheitert",
+     [](Aufruf& a, const std::string&) { a.ersetzen = true; }},
+    {0, "streng", {}, A::Ausgabe,
+     "eine Layerliste, die vor ihrem Ende abbricht, ist ein\nFehlschlag: nichts wird geschrieben",
+     [](Aufruf& a, const std::string&) { a.streng = true; }},
+    {'q', "still", {}, A::Ausgabe, "keine Zeile nach dem Erfolg",
+     [](Aufruf& a, const std::string&) { a.still = true; }},
+    {'h', "hilfe", {}, A::Ausgabe, "diese Hilfe zeigen",
+     [](Aufruf& a, const std::string&) { a.art = Aufruf::Art::Hilfe; }},
+    // Help wins over the version, and both over everything else.
+    {0, "version", {}, A::Ausgabe, "die Version zeigen",
+     [](Aufruf& a, const std::string&) {
+         if (a.art != Aufruf::Art::Hilfe) a.art = Aufruf::Art::Version;
+     }},
+};
 
 const Einstellung* langeEinstellung(std::string_view name) {
-    for (const Einstellung& e : einstellungen()) {
+    for (const Einstellung& e : einstellungen) {
         if (e.lang == name) return &e;
     }
     return nullptr;
 }
 
 const Einstellung* kurzeEinstellung(char buchstabe) {
-    for (const Einstellung& e : einstellungen()) {
+    for (const Einstellung& e : einstellungen) {
         if (e.kurz != 0 && e.kurz == buchstabe) return &e;
     }
     return nullptr;
@@ -108,13 +148,9 @@ private:
     void lang(const std::string& argument) {
         const std::size_t gleich = argument.find('=');
         const std::string name = argument.substr(2, gleich == std::string::npos ? gleich : gleich - 2);
-        if (name == "version" && gleich == std::string::npos) {
-            version_ = true;
-            return;
-        }
         const Einstellung* einstellung = langeEinstellung(name);
         if (einstellung == nullptr) unbekannt(argument);
-        if (!einstellung->mitWert) {
+        if (einstellung->wert.empty()) {
             if (gleich != std::string::npos) {
                 throw Aufruffehler(mitStrichen(name) + " nimmt keinen Wert.");
             }
@@ -143,11 +179,7 @@ private:
     }
 
     Aufruf abschliessen() {
-        if (aufruf_.art == Aufruf::Art::Hilfe) return aufruf_;
-        if (version_) {
-            aufruf_.art = Aufruf::Art::Version;
-            return aufruf_;
-        }
+        if (aufruf_.art != Aufruf::Art::Fenster) return aufruf_;
         if (aufruf_.konfigdatei && aufruf_.ohneKonfig) {
             throw Aufruffehler("--konfig und --ohne-konfig schließen einander aus.");
         }
@@ -165,7 +197,6 @@ private:
     const std::vector<std::string>& argumente_;
     std::size_t naechstes_ = 0;
     std::vector<std::string> pfade_;
-    bool version_ = false;
     Aufruf aufruf_;
 };
 
@@ -184,55 +215,77 @@ fs::path argumentAlsPfad(const std::string& argument) {
 #endif
 }
 
+bool istStandardstrom(const fs::path& pfad) { return pfad == "-"; }
+
+namespace {
+
+constexpr std::size_t hilfespalte = 25;
+
+// "  -k, --kurz             text", further lines of the text under its first.
+void hilfezeile(const Einstellung& e, std::string& text) {
+    std::string zeile = e.kurz != 0 ? std::string("  -") + e.kurz + ", " : std::string(6, ' ');
+    zeile += mitStrichen(e.lang);
+    if (!e.wert.empty()) {
+        zeile += '=';
+        zeile += e.wert;
+    }
+    zeile.resize(std::max(hilfespalte, zeile.size() + 1), ' ');
+    std::string_view hilfe = e.hilfe;
+    for (std::size_t umbruch; (umbruch = hilfe.find('\n')) != std::string_view::npos;) {
+        zeile += hilfe.substr(0, umbruch);
+        zeile += '\n';
+        zeile.append(hilfespalte, ' ');
+        hilfe.remove_prefix(umbruch + 1);
+    }
+    text += zeile;
+    text += hilfe;
+    text += '\n';
+}
+
+}  // namespace
+
 std::string hilfetext() {
-    return R"(Aufruf: valdrome
-        valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI
+    std::string text = R"(Aufruf: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI
+  oder: valdrome
 
 Wandelt eine Allplan-Layerliste in eine AutoCAD-2000-DXF-Datei mit denselben
 Layern um. Ohne Argumente öffnet sich das Fenster; mit LAYERLISTE und DXFDATEI
 wandelt das Programm ohne Fenster um und braucht keinen Bildschirm.
-
-Layernamen:
-  -k, --kurz             kurze Layernamen (Spalten 32 bis 39) statt der langen
-  -1, --ebene1           den Namen der Gruppe der Ebene 1 voranstellen
-  -2, --ebene2           den Namen der Gruppe der Ebene 2 voranstellen
-  -b, --beschriftung     auf jeden Layer eine Beschriftung mit seinem Namen setzen
-
-Layerformat:
-  -s, --stift            Linienstärke aus dem Stift übernehmen
-  -t, --strich           Linientyp aus dem Strich übernehmen
-  -f, --farbe            Farbe übernehmen
-  -a, --alle-attribute   Stift, Strich und Farbe übernehmen
-      --konfig=DATEI     die Zuordnungen aus DATEI statt aus valdrome.cfg neben
-                         dem Programm
-      --ohne-konfig      die eingebauten Tabellen, auch wenn valdrome.cfg
-                         vorhanden ist
-
-Layerkennung (X ist ein Zeichen der Codepage 1252 oder leer):
-      --kennung1=X       Satzart der Gruppen der Ebene 1 (Vorgabe g)
-      --kennung2=X       Satzart der Gruppen der Ebene 2 (Vorgabe b)
-      --kennung3=X       Satzart der Layer (Vorgabe u)
-
-Ausgabe:
-  -e, --ersetzen         eine vorhandene DXFDATEI ersetzen; ohne diese
-                         Einstellung bleibt sie unberührt und der Aufruf
-                         scheitert
-  -q, --still            keine Zeile nach dem Erfolg
-  -h, --hilfe            diese Hilfe zeigen
-      --version          die Version zeigen
-
+)";
+    for (std::size_t abschnitt = 0; abschnitt < abschnittstitel.size(); ++abschnitt) {
+        text += '\n';
+        text += abschnittstitel[abschnitt];
+        text += '\n';
+        for (const Einstellung& e : einstellungen) {
+            if (static_cast<std::size_t>(e.abschnitt) == abschnitt) hilfezeile(e, text);
+        }
+    }
+    text += R"(
 Einstellungen mit Wert nehmen ihn auch als nächstes Argument (--konfig DATEI).
 Nach "--" ist jedes Argument ein Pfad.
 
+"-" als LAYERLISTE liest die Standardeingabe, als DXFDATEI schreibt es die
+DXF-Datei unverändert auf die Standardausgabe (erst wenn sie vollständig ist;
+die Erfolgszeile geht dann auf die Standardfehlerausgabe). Auch nach "--";
+eine Datei dieses Namens heißt "./-".
+
 Die DXF-Datei entsteht ganz oder gar nicht: eine vorhandene Datei wird erst
-ersetzt, wenn die neue vollständig geschrieben ist. Die Layerliste wird nur
-gelesen.
+ersetzt, wenn die neue vollständig geschrieben ist. Auf die Standardausgabe
+wird nichts ersetzt. Die Layerliste wird nur gelesen.
+
+Die Layerliste endet an ihrem Ende, an einer Zeile, die mit "eF" beginnt, oder
+an der ersten Zeile, die leer ist oder deren erstes Zeichen keine der drei
+Kennungen ist. Stehen danach noch Zeilen, die nicht leer sind, fehlen sie in
+der DXF-Datei: eine Warnung auf der Standardfehlerausgabe (auch mit --still)
+nennt die Zeile, den Grund und die Zahl der nicht gelesenen Zeilen. Der
+Rückgabewert bleibt 0, mit --streng ist es ein Fehlschlag.
 
 Rückgabewert:
   0  umgewandelt (oder Hilfe, Version)
   1  Umwandlung fehlgeschlagen; der Grund steht auf der Standardfehlerausgabe
   2  falscher Aufruf
 )";
+    return text;
 }
 
 }  // namespace valdrome

@@ -23,7 +23,12 @@ struct Aufruf {
     bool ohneKonfig = false;  // the built-in tables, whatever files exist
     bool ersetzen = false;    // an existing DXF file may be replaced
     bool still = false;       // no line on success
+    bool streng = false;      // a list that stops before its end fails the conversion
 };
+
+// "-" as the layer list stands for standard input, as the DXF file for standard
+// output; after "--" too. A file of that name is "./-".
+bool istStandardstrom(const std::filesystem::path& pfad);
 
 // A command line the program does not understand; the text says why, in German.
 class Aufruffehler : public std::runtime_error {
@@ -37,7 +42,8 @@ public:
 // identifier that is not one character of code page 1252.
 Aufruf leseAufruf(const std::vector<std::string>& argumente);
 
-// The usage text of --hilfe, in German.
+// The usage text of --hilfe, in German, made from the same table as the
+// reader: a usage line, then one line "  -x, --name   text" per setting.
 std::string hilfetext();
 
 // A path given as an argument, as the file system names it.

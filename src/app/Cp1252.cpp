@@ -90,4 +90,16 @@ std::optional<std::string> utf8AlsCp1252(std::string_view utf8) {
     return bytes;
 }
 
+std::string alsUtf8(char32_t zeichen) {
+    const auto byte = [](char32_t wert) { return static_cast<char>(wert); };
+    if (zeichen < 0x80) return {byte(zeichen)};
+    if (zeichen < 0x800) return {byte(0xC0 | (zeichen >> 6)), byte(0x80 | (zeichen & 0x3F))};
+    if (zeichen < 0x10000) {
+        return {byte(0xE0 | (zeichen >> 12)), byte(0x80 | ((zeichen >> 6) & 0x3F)),
+                byte(0x80 | (zeichen & 0x3F))};
+    }
+    return {byte(0xF0 | (zeichen >> 18)), byte(0x80 | ((zeichen >> 12) & 0x3F)),
+            byte(0x80 | ((zeichen >> 6) & 0x3F)), byte(0x80 | (zeichen & 0x3F))};
+}
+
 }  // namespace valdrome

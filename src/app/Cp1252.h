@@ -24,6 +24,9 @@ bool istDruckbaresCp1252Zeichen(char32_t zeichen);
 // of them holds any identifier.
 const std::vector<char32_t>& druckbareCp1252Zeichen();
 
+// The character as UTF-8, for messages.
+std::string alsUtf8(char32_t zeichen);
+
 // UTF-8 text in code page 1252, or nothing when it is no valid UTF-8 or holds a
 // character the code page lacks.
 std::optional<std::string> utf8AlsCp1252(std::string_view utf8);

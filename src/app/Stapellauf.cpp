@@ -2,8 +2,11 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "app/Befehlszeile.h"
+#include "app/Listenwarnung.h"
+#include "app/Stromersatz.h"
 #include "layers/Konfiguration.h"
 #include "plattform/Dateisystem.h"
 #include "plattform/Fehler.h"
@@ -43,33 +46,89 @@ bool belegt(const fs::path& pfad) {
     return fs::exists(fs::symlink_status(pfad, fehler));
 }
 
-int umwandelnOhneFenster(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
-    if (!aufruf.ersetzen && belegt(aufruf.dxfdatei)) {
-        fehler << "valdrome: "
-               << dateimeldung(Datei::DxfDatei, aufruf.dxfdatei,
-                               "ist schon vorhanden; --ersetzen ersetzt sie")
-               << '\n';
-        return fehlgeschlagen;
+// A message about the copy of standard input names it as the user did: "-".
+std::string mitStrichStattKopie(std::string meldung, const fs::path& kopie) {
+    // Built by appending, since "\"" + text trips a false warning of GCC 12.
+    std::string name = "\"";
+    name.append(alsText(kopie)).append("\"");
+    for (std::size_t stelle; (stelle = meldung.find(name)) != std::string::npos;) {
+        meldung.replace(stelle, name.size(), "\"-\"");
     }
-    const fs::path konfigdatei = konfigdateiFuer(aufruf);
-    try {
-        const Umwandlungsergebnis ergebnis =
-            umwandeln(aufruf.optionen, aufruf.layerdatei, aufruf.dxfdatei, konfigdatei);
-        if (!aufruf.still) {
-            aus << "\"" << alsText(aufruf.dxfdatei) << "\" geschrieben: " << ergebnis.layer
-                << " Layer, " << ergebnis.beschriftungen << " Beschriftungen, "
-                << herkunftDerAttribute(aufruf, ergebnis, konfigdatei) << ".\n";
-        }
-        return erfolg;
-    } catch (const std::exception& grund) {
-        fehler << "valdrome: " << grund.what() << '\n';
-        return fehlgeschlagen;
-    }
+    return meldung;
 }
+
+class Kommandolauf {
+public:
+    Kommandolauf(const Aufruf& aufruf, const Standardstroeme& stroeme)
+        : aufruf_(aufruf), stroeme_(stroeme), konfigdatei_(konfigdateiFuer(aufruf)) {}
+
+    int umwandeln() {
+        if (!aufruf_.ersetzen && !istStandardstrom(aufruf_.dxfdatei) && belegt(aufruf_.dxfdatei)) {
+            melde(dateimeldung(Datei::DxfDatei, aufruf_.dxfdatei,
+                               "ist schon vorhanden; --ersetzen ersetzt sie"));
+            return fehlgeschlagen;
+        }
+        std::optional<Eingabekopie> eingabe;
+        try {
+            if (istStandardstrom(aufruf_.layerdatei)) eingabe.emplace(stroeme_.ein);
+            const fs::path& layerdatei = eingabe ? eingabe->pfad() : aufruf_.layerdatei;
+            const Umwandlungsergebnis ergebnis = istStandardstrom(aufruf_.dxfdatei)
+                                                     ? aufStandardausgabe(layerdatei)
+                                                     : inDatei(layerdatei);
+            if (ergebnis.abbruch) melde(listenwarnung(*ergebnis.abbruch, aufruf_.optionen).text);
+            if (!aufruf_.still) erfolgszeile(ergebnis);
+            return erfolg;
+        } catch (const std::exception& grund) {
+            melde(eingabe ? mitStrichStattKopie(grund.what(), eingabe->pfad()) : grund.what());
+            return fehlgeschlagen;
+        }
+    }
+
+private:
+    Umwandlungsergebnis inDatei(const fs::path& layerdatei) {
+        return valdrome::umwandeln(aufruf_.optionen, layerdatei, aufruf_.dxfdatei, konfigdatei_,
+                                   [this](const Umwandlungsergebnis& e) { pruefe(e); });
+    }
+
+    Umwandlungsergebnis aufStandardausgabe(const fs::path& layerdatei) {
+        Speicher speicher;
+        const Umwandlungsergebnis ergebnis =
+            valdrome::umwandeln(aufruf_.optionen, layerdatei, speicher, konfigdatei_);
+        pruefe(ergebnis);
+        stroeme_.dxf.write(speicher.bytes().data(), static_cast<std::streamsize>(speicher.bytes().size()));
+        stroeme_.dxf.flush();
+        if (!stroeme_.dxf) throw Umwandlungsfehler("Die Standardausgabe kann nicht geschrieben werden.");
+        return ergebnis;
+    }
+
+    // With --streng a list that stopped early is a failure, and nothing is written.
+    void pruefe(const Umwandlungsergebnis& ergebnis) const {
+        if (aufruf_.streng && ergebnis.abbruch) {
+            throw Umwandlungsfehler(listenabbruch(*ergebnis.abbruch, aufruf_.optionen) +
+                                    " Mit --streng wird keine DXF-Datei geschrieben.");
+        }
+    }
+
+    // On standard error when the DXF file goes to standard output.
+    void erfolgszeile(const Umwandlungsergebnis& ergebnis) const {
+        std::ostream& ziel = istStandardstrom(aufruf_.dxfdatei) ? stroeme_.fehler : stroeme_.aus;
+        ziel << "\"" << alsText(aufruf_.dxfdatei) << "\" geschrieben: " << ergebnis.layer
+             << " Layer, " << ergebnis.beschriftungen << " Beschriftungen, "
+             << herkunftDerAttribute(aufruf_, ergebnis, konfigdatei_) << ".\n";
+    }
+
+    void melde(const std::string& text) const { stroeme_.fehler << "valdrome: " << text << '\n'; }
+
+    const Aufruf& aufruf_;
+    const Standardstroeme& stroeme_;
+    const fs::path konfigdatei_;
+};
 
 }  // namespace
 
-int stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
+int stapellauf(const std::vector<std::string>& argumente, const Standardstroeme& stroeme) {
+    std::ostream& aus = stroeme.aus;
+    std::ostream& fehler = stroeme.fehler;
     Aufruf aufruf;
     try {
         aufruf = leseAufruf(argumente);
@@ -81,7 +140,7 @@ int stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
     switch (aufruf.art) {
         case Aufruf::Art::Hilfe: aus << hilfetext(); return erfolg;
         case Aufruf::Art::Version: aus << version << '\n'; return erfolg;
-        case Aufruf::Art::Umwandeln: return umwandelnOhneFenster(aufruf, aus, fehler);
+        case Aufruf::Art::Umwandeln: return Kommandolauf(aufruf, stroeme).umwandeln();
         case Aufruf::Art::Fenster: break;
     }
     fehler << "valdrome: Ohne Argumente öffnet sich das Fenster.\n";

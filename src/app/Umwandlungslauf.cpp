@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/Dateiwahl.h"
+#include "app/Listenwarnung.h"
 #include "layers/Konfiguration.h"
 #include "umwandlung/Umwandlung.h"
 
@@ -32,8 +33,12 @@ Laufende durchfuehren(Dialoge& dialoge, Ausgangsfenster& fenster) {
     if (dxfdatei.empty()) return Laufende::Abgebrochen;
 
     const Umwandlungsoptionen optionen = fenster.optionen();
-    Sperre sperre(fenster);
-    umwandeln(optionen, layerdatei, dxfdatei, ValdromeConfPfad());
+    Umwandlungsergebnis ergebnis;
+    {
+        Sperre sperre(fenster);
+        ergebnis = umwandeln(optionen, layerdatei, dxfdatei, ValdromeConfPfad());
+    }
+    if (ergebnis.abbruch) dialoge.Meldung(listenwarnung(*ergebnis.abbruch, optionen));
     return Laufende::Fertig;
 }
 

@@ -30,7 +30,8 @@ enum class Laufende { Fertig, Abgebrochen, Fehler };
 
 // One conversion: asks for the layer list and the DXF file, then takes the
 // window's settings and converts, with the window locked meanwhile. Cancelling
-// either question ends it quietly. A failure is shown to the user, with its
+// either question ends it quietly. A list that stopped being read before its end
+// gives a warning once the file is written. A failure is shown to the user, with its
 // cause as the detail text, and then ends the program with status 1.
 Laufende umwandlungslauf(Dialoge& dialoge, Ausgangsfenster& fenster);
 

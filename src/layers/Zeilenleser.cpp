@@ -37,6 +37,8 @@ bool Zeilenleser::blockDa() {
 bool Zeilenleser::amEnde() { return !blockDa(); }
 
 void Zeilenleser::behalte(Zeilenstueck& zeile, std::string_view stueck) const {
+    // Stops looking at the first other byte, which is mostly the line's first.
+    if (zeile.nurBlanks) zeile.nurBlanks = stueck.find_first_not_of(' ') == std::string_view::npos;
     zeile.anfang.append(stueck.substr(0, anfangsbytes_ - zeile.anfang.size()));
     if (endbytes_ == 0) return;
     zeile.ende.append(stueck.substr(stueck.size() - std::min(stueck.size(), endbytes_)));
@@ -58,6 +60,7 @@ Zeilenstueck Zeilenleser::naechsteZeile() {
 void Zeilenleser::naechsteZeile(Zeilenstueck& zeile) {
     zeile.anfang.clear();
     zeile.ende.clear();
+    zeile.nurBlanks = true;
     while (blockDa()) {
         const char* ende = zeilenende(pos_, blockende_);
         behalte(zeile, {pos_, static_cast<std::size_t>(ende - pos_)});

@@ -12,6 +12,7 @@ namespace valdrome {
 struct Zeilenstueck {
     std::string anfang;  // the first bytes, as many as were asked for
     std::string ende;    // the last bytes, as many as were asked for
+    bool nurBlanks = true;  // empty, or blanks only, however long the line
 };
 
 // Reads text line by line, one byte per character. A line ends at CR LF, LF or

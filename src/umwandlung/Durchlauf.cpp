@@ -66,8 +66,8 @@ void Layername(const Umwandlungsoptionen& optionen, const std::string& nameEbene
     }
 }
 
-void durchlaufe(const fs::path& layerdatei, const Umwandlungsoptionen& optionen,
-                const Layerbehandlung& proLayer) {
+Listenende durchlaufe(const fs::path& layerdatei, const Umwandlungsoptionen& optionen,
+                      const Layerbehandlung& proLayer) {
     std::ifstream datei = oeffne(layerdatei);
     Zeilenleser leser(datei, spalten::letzteGelesene);
     std::string nameEbene1;
@@ -76,11 +76,13 @@ void durchlaufe(const fs::path& layerdatei, const Umwandlungsoptionen& optionen,
     Zeilenstueck stueck;
     Layersatz satz;
     std::string layername;
+    std::size_t zeilennummer = 0;
     try {
         while (!leser.amEnde()) {
             leser.naechsteZeile(stueck);
+            ++zeilennummer;
             const std::string& zeile = stueck.anfang;
-            if (istEndemarke(zeile)) return;
+            if (istEndemarke(zeile)) return {Listenende::Grund::Endemarke, zeilennummer, {}};
             const std::string_view art = satzart(zeile);
             if (art == optionen.KennungE1) {
                 nameEbene1 = gruppenname(zeile);
@@ -91,12 +93,38 @@ void durchlaufe(const fs::path& layerdatei, const Umwandlungsoptionen& optionen,
                 Layername(optionen, nameEbene1, nameEbene2, satz, layername);
                 proLayer(layername, satz);
             } else {
-                return;
+                return {Listenende::Grund::Zeile, zeilennummer, std::string(art)};
             }
         }
     } catch (const std::ios_base::failure&) {
         wirf(layerdatei, "kann nicht gelesen werden", systemgrund(errno));
     }
+    return {Listenende::Grund::Dateiende, zeilennummer, {}};
+}
+
+Ungelesen zaehleUngelesene(const fs::path& layerdatei, const Umwandlungsoptionen& optionen,
+                           std::size_t abZeile) {
+    std::ifstream datei = oeffne(layerdatei);
+    Zeilenleser leser(datei, spalten::endemarke.letzte);
+    Zeilenstueck stueck;
+    Ungelesen ungelesen;
+    std::size_t zeilennummer = 0;
+    try {
+        while (!leser.amEnde()) {
+            leser.naechsteZeile(stueck);
+            if (++zeilennummer < abZeile || stueck.nurBlanks) continue;
+            const std::string& zeile = stueck.anfang;
+            if (istEndemarke(zeile)) break;
+            ++ungelesen.zeilen;
+            const std::string_view art = satzart(zeile);
+            if (art == optionen.KennungE1 || art == optionen.KennungE2 || art == optionen.KennungE3) {
+                ++ungelesen.mitKennung;
+            }
+        }
+    } catch (const std::ios_base::failure&) {
+        wirf(layerdatei, "kann nicht gelesen werden", systemgrund(errno));
+    }
+    return ungelesen;
 }
 
 }  // namespace valdrome

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "umwandlung/Attributwahl.h"
@@ -35,6 +36,10 @@ std::int16_t beschriftungsY(std::int16_t beschriftungsindex) {
     return static_cast<std::int16_t>(-beschriftungsabstand * beschriftungsindex);
 }
 
+std::string zuVieleLayer(const fs::path& layerdatei, const Ueberlauf& ueberlauf) {
+    return dateimeldung(Datei::Layerdatei, layerdatei, "enthält zu viele Layer", ueberlauf.what());
+}
+
 void pruefeZiel(const fs::path& layerdatei, const fs::path& dxfdatei) {
     if (gleicheDatei(layerdatei, dxfdatei)) {
         throw Umwandlungsfehler(
@@ -51,19 +56,29 @@ Attributwahl attributwahlFuer(const Umwandlungsoptionen& optionen, const fs::pat
     }
 }
 
+// The rest is counted only when the pass stopped at a line: one more read then.
+std::optional<Listenabbruch> abbruchNach(const Listenende& ende, const fs::path& layerdatei,
+                                         const Umwandlungsoptionen& optionen) {
+    if (ende.grund != Listenende::Grund::Zeile) return std::nullopt;
+    const Ungelesen ungelesen = zaehleUngelesene(layerdatei, optionen, ende.zeile);
+    if (ungelesen.zeilen == 0) return std::nullopt;
+    return Listenabbruch{ende.zeile, ende.satzart, ungelesen.zeilen, ungelesen.mitKennung};
+}
+
 void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
                    const fs::path& layerdatei, const Attributwahl& attributwahl,
                    Umwandlungsergebnis& ergebnis) {
     dxf::Handlezaehler handles;
 
     dxf::DXFAnfang(aus);
-    durchlaufe(layerdatei, optionen, [&](const std::string& layername, const Layersatz& satz) {
+    const Listenende ende = durchlaufe(layerdatei, optionen, [&](const std::string& layername, const Layersatz& satz) {
         const std::string handle = handles.naechster();
         const Layerattribute attribute = attributwahl.fuer(satz);
         dxf::schreibeLayer(aus, handle, layername, attribute.farbe, attribute.linientyp,
                            attribute.linienstaerke);
         ++ergebnis.layer;
     });
+    ergebnis.abbruch = abbruchNach(ende, layerdatei, optionen);
     dxf::DXFMitte(aus);
     if (optionen.Beschriftung) {
         std::int16_t beschriftungsindex = 0;
@@ -80,7 +95,8 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
 }  // namespace
 
 Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const fs::path& layerdatei,
-                              const fs::path& dxfdatei, const fs::path& konfigdatei) {
+                              const fs::path& dxfdatei, const fs::path& konfigdatei,
+                              const Abschlusspruefung& pruefung) {
     pruefeZiel(layerdatei, dxfdatei);
     const Attributwahl attributwahl = attributwahlFuer(optionen, konfigdatei);
     Umwandlungsergebnis ergebnis;
@@ -89,14 +105,28 @@ Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const fs::pat
         Zieldatei ziel(dxfdatei);
         dxf::DxfAusgabe aus(ziel);
         schreibeDatei(aus, optionen, layerdatei, attributwahl, ergebnis);
+        if (pruefung) pruefung(ergebnis);
         ziel.abschliessen();
     } catch (const Dateifehler& fehler) {
         // Only the output file reports this way here: the layer list's pass
         // words its own failures, and the mapping file is read before.
         throw Umwandlungsfehler(dateimeldung(Datei::DxfDatei, fehler));
     } catch (const Ueberlauf& ueberlauf) {
-        throw Umwandlungsfehler(dateimeldung(Datei::Layerdatei, layerdatei,
-                                             "enthält zu viele Layer", ueberlauf.what()));
+        throw Umwandlungsfehler(zuVieleLayer(layerdatei, ueberlauf));
+    }
+    return ergebnis;
+}
+
+Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const fs::path& layerdatei,
+                              Senke& dxf, const fs::path& konfigdatei) {
+    const Attributwahl attributwahl = attributwahlFuer(optionen, konfigdatei);
+    Umwandlungsergebnis ergebnis;
+    ergebnis.konfiguriert = attributwahl.konfiguriert();
+    try {
+        dxf::DxfAusgabe aus(dxf);
+        schreibeDatei(aus, optionen, layerdatei, attributwahl, ergebnis);
+    } catch (const Ueberlauf& ueberlauf) {
+        throw Umwandlungsfehler(zuVieleLayer(layerdatei, ueberlauf));
     }
     return ergebnis;
 }

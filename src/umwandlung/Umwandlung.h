@@ -2,17 +2,35 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 
+#include "plattform/Senke.h"
 #include "umwandlung/Umwandlungsoptionen.h"
 
 namespace valdrome {
+
+// A list whose reading stopped at a line before its end, with lines after it
+// that are not empty: what they hold is missing from the DXF file.
+struct Listenabbruch {
+    std::size_t zeile = 0;       // where reading stopped, counted from 1
+    std::string satzart;         // that line's record kind, empty for an empty line
+    std::size_t ungelesen = 0;   // lines from there on, empty ones left out
+    std::size_t mitKennung = 0;  // of those, the ones that begin with an identifier
+};
 
 // What a run wrote.
 struct Umwandlungsergebnis {
     std::size_t layer = 0;           // LAYER records from the list
     std::size_t beschriftungen = 0;  // TEXT labels
     bool konfiguriert = false;       // attributes came from the mapping file
+    std::optional<Listenabbruch> abbruch;
 };
+
+// Looks at the result once the DXF file is complete, before it appears at its
+// path; throwing keeps it from appearing, and the exception goes on to the caller.
+using Abschlusspruefung = std::function<void(const Umwandlungsergebnis&)>;
 
 // Converts the layer list into the DXF file: block A, one LAYER record per layer,
 // block B, on request one TEXT label per layer, block C. Attributes come from the
@@ -25,6 +43,12 @@ struct Umwandlungsergebnis {
 Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen,
                               const std::filesystem::path& layerdatei,
                               const std::filesystem::path& dxfdatei,
+                              const std::filesystem::path& konfigdatei,
+                              const Abschlusspruefung& pruefung = {});
+
+// The same into any sink, which keeps what was written up to a failure.
+Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen,
+                              const std::filesystem::path& layerdatei, Senke& dxf,
                               const std::filesystem::path& konfigdatei);
 
 }  // namespace valdrome

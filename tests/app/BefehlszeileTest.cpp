@@ -8,6 +8,7 @@
 #include "app/Befehlszeile.h"
 #include "plattform/Dateisystem.h"
 #include "support/Dateien.h"
+#include "support/Optionentext.h"
 
 namespace valdrome {
 namespace {
@@ -17,20 +18,12 @@ using Argumente = std::vector<std::string>;
 
 // The settings of a run in one line, so that a failed comparison shows what differs.
 std::string beschrieben(const Aufruf& a) {
-    const Umwandlungsoptionen& o = a.optionen;
-    std::string text;
-    text += o.LangeLayernamen ? "lang" : "kurz";
-    if (o.Ebene1) text += " e1";
-    if (o.Ebene2) text += " e2";
-    if (o.Beschriftung) text += " beschr";
-    if (o.StiftUebernehmen) text += " stift";
-    if (o.StrichUebernehmen) text += " strich";
-    if (o.FarbeUebernehmen) text += " farbe";
-    text += " k=" + o.KennungE1 + "/" + o.KennungE2 + "/" + o.KennungE3;
+    std::string text = test::optionenText(a.optionen);
     if (a.konfigdatei) text += " konfig=" + alsText(*a.konfigdatei);
     if (a.ohneKonfig) text += " ohne-konfig";
     if (a.ersetzen) text += " ersetzen";
     if (a.still) text += " still";
+    if (a.streng) text += " streng";
     text += " [" + alsText(a.layerdatei) + "] [" + alsText(a.dxfdatei) + "]";
     return text;
 }
@@ -61,18 +54,21 @@ TEST(Befehlszeile, JedeEinstellung) {
          "lang k=G/B/U [l.txt] [p.dxf]"},
         {{"--kennung1", "x", "--kennung3", "", "l.txt", "p.dxf"}, "lang k=x/b/ [l.txt] [p.dxf]"},
         {{"--kennung2=", "l.txt", "p.dxf"}, "lang k=g//u [l.txt] [p.dxf]"},
-        {{"--kennung3=ä", "l.txt", "p.dxf"}, "lang k=g/b/\xE4 [l.txt] [p.dxf]"},
-        {{"--kennung3=€", "l.txt", "p.dxf"}, "lang k=g/b/\x80 [l.txt] [p.dxf]"},
+        {{"--kennung3=ä", "l.txt", "p.dxf"}, "lang k=g/b/<e4> [l.txt] [p.dxf]"},
+        {{"--kennung3=€", "l.txt", "p.dxf"}, "lang k=g/b/<80> [l.txt] [p.dxf]"},
         {{"--kennung1==", "l.txt", "p.dxf"}, "lang k==/b/u [l.txt] [p.dxf]"},
         {{"--konfig=a.cfg", "l.txt", "p.dxf"}, "lang k=g/b/u konfig=a.cfg [l.txt] [p.dxf]"},
         {{"--konfig", "a.cfg", "l.txt", "p.dxf"}, "lang k=g/b/u konfig=a.cfg [l.txt] [p.dxf]"},
         {{"--ohne-konfig", "l.txt", "p.dxf"}, "lang k=g/b/u ohne-konfig [l.txt] [p.dxf]"},
         {{"--ersetzen", "--still", "l.txt", "p.dxf"}, "lang k=g/b/u ersetzen still [l.txt] [p.dxf]"},
         {{"-e", "-q", "l.txt", "p.dxf"}, "lang k=g/b/u ersetzen still [l.txt] [p.dxf]"},
+        {{"--streng", "l.txt", "p.dxf"}, "lang k=g/b/u streng [l.txt] [p.dxf]"},
         // Settings may stand anywhere; after "--" everything is a path.
         {{"l.txt", "--kurz", "p.dxf", "-b"}, "kurz beschr k=g/b/u [l.txt] [p.dxf]"},
         {{"--", "-l.txt", "--kurz"}, "lang k=g/b/u [-l.txt] [--kurz]"},
         {{"-", "p.dxf"}, "lang k=g/b/u [-] [p.dxf]"},
+        {{"l.txt", "-"}, "lang k=g/b/u [l.txt] [-]"},
+        {{"--", "-", "-"}, "lang k=g/b/u [-] [-]"},
         {{"Grundriß ä.txt", "Plan €.dxf"}, "lang k=g/b/u [Grundriß ä.txt] [Plan €.dxf]"},
     };
     for (const Fall& fall : faelle) {
@@ -110,7 +106,8 @@ TEST(Befehlszeile, FalscherAufruf) {
         {{"-kx", "l.txt", "p.dxf"}, "\"-x\""},
         {{"--Kurz", "l.txt", "p.dxf"}, "\"--Kurz\""},
         {{"--kur", "l.txt", "p.dxf"}, "\"--kur\""},
-        {{"--version=2", "l.txt", "p.dxf"}, "\"--version=2\""},
+        {{"--version=2", "l.txt", "p.dxf"}, "--version nimmt keinen Wert"},
+        {{"--streng=ja", "l.txt", "p.dxf"}, "--streng nimmt keinen Wert"},
         {{"--kurz=ja", "l.txt", "p.dxf"}, "--kurz nimmt keinen Wert"},
         {{"l.txt"}, "fehlen"},
         {{"--kurz"}, "fehlen"},
@@ -142,9 +139,31 @@ TEST(Befehlszeile, HilfeNenntJedeEinstellung) {
     for (const char* einstellung :
          {"--kurz", "--ebene1", "--ebene2", "--beschriftung", "--stift", "--strich", "--farbe",
           "--alle-attribute", "--kennung1=X", "--kennung2=X", "--kennung3=X", "--konfig=DATEI",
-          "--ohne-konfig", "--ersetzen", "--still", "--hilfe", "--version"}) {
+          "--ohne-konfig", "--ersetzen", "--streng", "--still", "--hilfe", "--version"}) {
         EXPECT_NE(hilfe.find(einstellung), std::string::npos) << einstellung;
     }
+}
+
+// The manual page is made from the help by help2man: a usage line first, and
+// every setting on a line of its own, "  -x, --name" or "      --name", with its
+// text starting in one column; lines of a text that runs on start there too.
+TEST(Befehlszeile, HilfeHatDieFormDerManualseite) {
+    const std::string hilfe = hilfetext();
+    EXPECT_TRUE(hilfe.starts_with("Aufruf: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI\n"));
+    std::size_t einstellungen = 0;
+    std::size_t anfang = 0;
+    for (std::size_t ende; (ende = hilfe.find('\n', anfang)) != std::string::npos; anfang = ende + 1) {
+        const std::string zeile = hilfe.substr(anfang, ende - anfang);
+        SCOPED_TRACE(zeile);
+        const bool mitBuchstabe = zeile.size() > 6 && zeile.starts_with("  -") && zeile[3] != '-' &&
+                                  zeile.substr(4, 4) == ", --";
+        if (!mitBuchstabe && !zeile.starts_with("      --")) continue;
+        ++einstellungen;
+        ASSERT_GT(zeile.size(), 25u);
+        EXPECT_EQ(zeile[24], ' ');
+        EXPECT_NE(zeile[25], ' ');
+    }
+    EXPECT_GT(einstellungen, 15u);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Dateiwahl.h"
-#include "app/Dialogskript.h"
+#include "support/Dialogskript.h"
 #include "support/Dateien.h"
 
 namespace valdrome {

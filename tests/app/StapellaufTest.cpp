@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialogskript.h"
+#include "support/Dialogskript.h"
+#include "app/Listenwarnung.h"
 #include "app/Stapellauf.h"
 #include "app/Umwandlungslauf.h"
 #include "plattform/Dateisystem.h"
@@ -27,12 +28,14 @@ struct Lauf {
     int status;
     std::string aus;
     std::string fehler;
+    std::string dxf;  // what went to standard output as DXF bytes
 };
 
-Lauf starte(const Argumente& argumente) {
-    std::ostringstream aus, fehler;
-    const int status = stapellauf(argumente, aus, fehler);
-    return {status, aus.str(), fehler.str()};
+Lauf starte(const Argumente& argumente, const std::string& eingabe = {}) {
+    std::istringstream ein(eingabe);
+    std::ostringstream aus, fehler, dxf;
+    const int status = stapellauf(argumente, {ein, aus, fehler, dxf});
+    return {status, aus.str(), fehler.str(), dxf.str()};
 }
 
 class StapellaufTest : public ::testing::Test {
@@ -213,6 +216,123 @@ TEST_F(StapellaufTest, GleicheBytesWieImFenster) {
         EXPECT_GT(imFenster.size(), 20000u);
         EXPECT_EQ(leseDatei(ordner / "befehlszeile.dxf"), imFenster);
     }
+}
+
+// A list that stops before its end: a warning on standard error, also with
+// --still, and status 0; with --streng status 1 and nothing written.
+TEST_F(StapellaufTest, AbgebrocheneListeWarntOderScheitertMitStreng) {
+    const std::string abgebrochen = liste + "\r\n" + test::layerzeile("u", "Dach", "DACH") + "\r\n";
+    schreibeDatei(ordner / "abgebrochen.txt", abgebrochen);
+    const std::string warnung =
+        "valdrome: Die Layerliste wurde nur bis Zeile 4 gelesen: die Zeile ist leer. Ab dieser "
+        "Zeile wurde 1 Zeile nicht gelesen, darunter 1 mit einer Kennung (Layer oder Gruppen). "
+        "Die DXF-Datei enthält nur, was davor steht.\n";
+
+    for (const bool still : {false, true}) {
+        SCOPED_TRACE(still);
+        Argumente argumente{"-e", pfad("abgebrochen.txt"), pfad("plan.dxf")};
+        if (still) argumente.insert(argumente.begin(), "--still");
+        const Lauf lauf = starte(argumente);
+        EXPECT_EQ(lauf.status, 0);
+        EXPECT_EQ(lauf.fehler, warnung);
+        EXPECT_EQ(lauf.aus.empty(), still);
+        // The file is the one of the list without the unread lines, byte for byte.
+        ASSERT_EQ(starte({"-e", pfad("liste.txt"), pfad("ohne-rest.dxf")}).status, 0);
+        EXPECT_EQ(leseDatei(ordner / "plan.dxf"), leseDatei(ordner / "ohne-rest.dxf"));
+    }
+
+    schreibeDatei(ordner / "alt.dxf", "alter Plan\r\n");
+    for (const std::string ziel : {"neu.dxf", "alt.dxf", "-"}) {
+        SCOPED_TRACE(ziel);
+        const auto vorher = dateien();
+        const Lauf lauf =
+            starte({"--streng", "-e", pfad("abgebrochen.txt"), ziel == "-" ? ziel : pfad(ziel)});
+        EXPECT_EQ(lauf.status, 1);
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_EQ(lauf.dxf, "");
+        EXPECT_TRUE(lauf.fehler.starts_with("valdrome: Die Layerliste wurde nur bis Zeile 4 gelesen"))
+            << lauf.fehler;
+        EXPECT_TRUE(lauf.fehler.ends_with(" Mit --streng wird keine DXF-Datei geschrieben.\n"))
+            << lauf.fehler;
+        EXPECT_EQ(dateien(), vorher);
+    }
+    EXPECT_EQ(leseDatei(ordner / "alt.dxf"), "alter Plan\r\n");
+
+    // A whole list passes --streng as before.
+    EXPECT_EQ(starte({"--streng", "-q", pfad("liste.txt"), pfad("streng.dxf")}).status, 0);
+    EXPECT_EQ(leseDatei(ordner / "streng.dxf"), leseDatei(ordner / "ohne-rest.dxf"));
+}
+
+// "-" reads the list from standard input and writes the DXF file to standard
+// output, the same bytes as with files; the line on success goes to standard
+// error then, so that standard output holds the DXF file alone.
+TEST_F(StapellaufTest, StrichStehtFuerDieStandardstroeme) {
+    // Lone CR and Ctrl+Z in the list, which a text-mode stream would change.
+    const std::string eingabe = liste + test::layerzeile("u", "A\x1A" "B", "AB") + "\r" +
+                                test::layerzeile("u", "C", "C") + "\n";
+    schreibeDatei(ordner / "eingabe.txt", eingabe);
+    ASSERT_EQ(starte({"-b", pfad("eingabe.txt"), pfad("datei.dxf")}).status, 0);
+    const std::string erwartet = leseDatei(ordner / "datei.dxf");
+    ASSERT_NE(erwartet.find("C\r\n"), std::string::npos);
+
+    struct Fall {
+        Argumente pfade;
+        bool dxfAufAusgabe;
+    };
+    const Fall faelle[] = {
+        {{"-", pfad("von-eingabe.dxf")}, false},
+        {{pfad("eingabe.txt"), "-"}, true},
+        {{"-", "-"}, true},
+        {{"--", "-", "-"}, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::PrintToString(fall.pfade));
+        Argumente argumente{"-b"};
+        argumente.insert(argumente.end(), fall.pfade.begin(), fall.pfade.end());
+        const Lauf lauf = starte(argumente, eingabe);
+        EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+        if (fall.dxfAufAusgabe) {
+            EXPECT_EQ(lauf.dxf, erwartet);
+            EXPECT_EQ(lauf.aus, "");
+            EXPECT_TRUE(lauf.fehler.starts_with("\"-\" geschrieben: 4 Layer, 4 Beschriftungen"))
+                << lauf.fehler;
+        } else {
+            EXPECT_EQ(leseDatei(ordner / "von-eingabe.dxf"), erwartet);
+            EXPECT_EQ(lauf.dxf, "");
+        }
+    }
+    // The copy of standard input is gone after the run, and no file "-" appeared.
+    EXPECT_FALSE(fs::exists(ordner / "-"));
+    for (const auto& eintrag : fs::directory_iterator(fs::temp_directory_path())) {
+        EXPECT_FALSE(eintrag.path().filename().string().starts_with("valdrome-standardeingabe-"))
+            << eintrag.path();
+    }
+
+    // A file of that name is "./-".
+    schreibeDatei(ordner / "-", eingabe);
+    const fs::path vorher = fs::current_path();
+    fs::current_path(ordner.pfad());
+    const Lauf lauf = starte({"-b", "./-", "strich.dxf"});
+    fs::current_path(vorher);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(leseDatei(ordner / "strich.dxf"), erwartet);
+}
+
+// With "-" as output a failure writes nothing there; a failure of a list from
+// standard input names it "-".
+TEST_F(StapellaufTest, FehlschlagMitDenStandardstroemen) {
+    const Lauf fehlt = starte({pfad("fehlt.txt"), "-"});
+    EXPECT_EQ(fehlt.status, 1);
+    EXPECT_EQ(fehlt.dxf, "");
+    EXPECT_NE(fehlt.fehler.find("fehlt.txt"), std::string::npos) << fehlt.fehler;
+
+    std::string zuViele;
+    for (int i = 0; i < 28672; ++i) zuViele += "u L\r\n";
+    const Lauf ueberlauf = starte({"-", "-"}, zuViele);
+    EXPECT_EQ(ueberlauf.status, 1);
+    EXPECT_EQ(ueberlauf.dxf, "");
+    EXPECT_TRUE(ueberlauf.fehler.starts_with("valdrome: Die Layerdatei \"-\" enthält zu viele Layer"))
+        << ueberlauf.fehler;
 }
 
 }  // namespace

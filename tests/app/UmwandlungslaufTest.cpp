@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialogskript.h"
+#include "support/Dialogskript.h"
 #include "app/Umwandlungslauf.h"
 #include "support/Dateien.h"
 #include "support/Layerliste.h"
@@ -170,6 +170,68 @@ TEST_F(UmwandlungslaufTest, FehlerZeigtDieMeldungMitDerUrsache) {
         // After the message, the program ends with status 1.
         EXPECT_EQ(fenster.endstatus, std::optional<int>(1));
         EXPECT_EQ(leseDatei(ordner / fall.liste), liste);
+    }
+}
+
+struct Listenfall {
+    const char* fall;
+    std::string liste;
+    std::string kennungE3;
+    std::string warnung;  // empty: none
+};
+
+// A list that stops before its end: after the file is written and the lock is
+// gone, one warning box says where, why and how much was not read; the run
+// counts as done, and the file holds what came before, as always.
+TEST_F(UmwandlungslaufTest, AbgebrocheneListeGibtEineWarnung) {
+    const std::string wand = test::layerzeile("u", "Wand", "WAND");
+    const std::string dach = test::layerzeile("u", "Dach", "DACH");
+    const std::string rohbau = test::gruppenzeile("g", "Rohbau");
+    const Listenfall faelle[] = {
+        {"leere Zeile", test::alsListe({wand, "", rohbau, dach, "Notiz", "", "eF", dach}), "u",
+         "Die Layerliste wurde nur bis Zeile 2 gelesen: die Zeile ist leer. Ab dieser Zeile wurden "
+         "3 Zeilen nicht gelesen, darunter 2 mit einer Kennung (Layer oder Gruppen). Die DXF-Datei "
+         "enthält nur, was davor steht."},
+        {"Großbuchstabe", test::alsListe({"U Wand", wand}), "u",
+         "Die Layerliste wurde nur bis Zeile 1 gelesen: die Zeile beginnt mit „U“, keiner der "
+         "Kennungen „g“, „b“ und „u“. Ab dieser Zeile wurden 2 Zeilen nicht gelesen, darunter 1 "
+         "mit einer Kennung (Layer oder Gruppen). Die DXF-Datei enthält nur, was davor steht."},
+        {"Tabulator, Kennung ü", test::alsListe({"\tx", "\xFC Wand"}), "\xFC",
+         "Die Layerliste wurde nur bis Zeile 1 gelesen: die Zeile beginnt mit Zeichen 0x09 "
+         "(Steuerzeichen), keiner der Kennungen „g“, „b“ und „ü“. Ab dieser Zeile wurden 2 Zeilen nicht "
+         "gelesen, darunter 1 mit einer Kennung (Layer oder Gruppen). Die DXF-Datei enthält nur, "
+         "was davor steht."},
+        {"leere Kennung", test::alsListe({"", "x"}), "",
+         "Die Layerliste wurde nur bis Zeile 2 gelesen: die Zeile beginnt mit „x“, keiner der "
+         "Kennungen „g“, „b“ und „“ (leer). Ab dieser Zeile wurde 1 Zeile nicht gelesen. Die "
+         "DXF-Datei enthält nur, was davor steht."},
+        {"Leerzeichen am Anfang", test::alsListe({"  Wand"}), "u",
+         "Die Layerliste wurde nur bis Zeile 1 gelesen: die Zeile beginnt mit „ “ (Leerzeichen), "
+         "keiner der Kennungen „g“, „b“ und „u“. Ab dieser Zeile wurde 1 Zeile nicht gelesen. Die "
+         "DXF-Datei enthält nur, was davor steht."},
+        {"nur Leerzeilen danach", test::alsListe({wand, "", "  ", ""}), "u", ""},
+        {"Leerzeile vor eF", test::alsListe({wand, "", "eF", wand}), "u", ""},
+    };
+    for (const Listenfall& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        fenster = Testfenster();
+        fenster.einstellungen.KennungE3 = fall.kennungE3;
+        schreibeDatei(ordner / "liste.txt", fall.liste);
+        fs::remove(ordner / "neu.dxf");
+        Dialogskript dialoge = skript({"liste.txt", "neu"});
+        EXPECT_EQ(umwandlungslauf(dialoge, fenster), Laufende::Fertig);
+        EXPECT_TRUE(leseDatei(ordner / "neu.dxf").ends_with("\r\nEOF\r\n"));
+        if (fall.warnung.empty()) {
+            EXPECT_EQ(dialoge.folge(), "OS");
+            continue;
+        }
+        ASSERT_EQ(dialoge.folge(), "OSM");
+        const Dialogskript::Frage& warnung = dialoge.gefragt.back();
+        EXPECT_EQ(warnung.meldung.text, fall.warnung);
+        EXPECT_EQ(warnung.meldung.symbol, Symbol::Warnung);
+        EXPECT_EQ(warnung.meldung.knoepfe, Knoepfe::Ok);
+        EXPECT_FALSE(warnung.meldung.titel.empty());
+        EXPECT_FALSE(warnung.gesperrt);
     }
 }
 

@@ -101,5 +101,15 @@ TEST(Zeilenleser, LiestSehrLangeZeilen) {
     EXPECT_EQ(zeilen[1].anfang, "nach");
 }
 
+// Whether a line is empty or blanks only is known for the whole line, beyond
+// the bytes kept and across the reader's blocks; a tab is no blank.
+TEST(Zeilenleser, ErkenntZeilenAusBlanks) {
+    const std::string blanks(10000, ' ');
+    const std::string text = "\r\n   \r\n" + blanks + "\r\n" + blanks + "x\r\n \t\r\n u\r\n";
+    std::vector<bool> nurBlanks;
+    for (const Zeilenstueck& zeile : alleZeilen(text, 2, 0)) nurBlanks.push_back(zeile.nurBlanks);
+    EXPECT_EQ(nurBlanks, (std::vector<bool>{true, true, true, false, false, false}));
+}
+
 }  // namespace
 }  // namespace valdrome

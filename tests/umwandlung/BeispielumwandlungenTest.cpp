@@ -28,9 +28,15 @@ TEST_P(Beispielumwandlung, SchreibtGenauDieErwarteteDatei) {
     test::TempOrdner ordner;
     std::vector<std::string> argumente = test::argumenteFuer(fall, ordner / "Layer.dxf");
     argumente.insert(argumente.begin(), "--still");
-    std::ostringstream aus, fehler;
-    ASSERT_EQ(stapellauf(argumente, aus, fehler), 0) << fehler.str();
+    std::istringstream ein;
+    std::ostringstream aus, fehler, dxf;
+    ASSERT_EQ(stapellauf(argumente, {ein, aus, fehler, dxf}), 0) << fehler.str();
     EXPECT_EQ(leseDatei(ordner / "Layer.dxf"), test::erwarteteDatei(fall));
+
+    // The same bytes on standard output.
+    argumente.back() = "-";
+    ASSERT_EQ(stapellauf(argumente, {ein, aus, fehler, dxf}), 0) << fehler.str();
+    EXPECT_EQ(dxf.str(), test::erwarteteDatei(fall));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Beispielumwandlung,

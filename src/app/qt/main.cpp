@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     valdrome::dateigrenzeAlsSchreibfehler();
     if (argc > 1) {
         const std::vector<std::string> argumente(argv + 1, argv + argc);
-        return valdrome::stapellauf(argumente, std::cout, std::cerr);
+        return valdrome::stapellauf(argumente, {std::cin, std::cout, std::cerr, std::cout});
     }
     QApplication anwendung(argc, argv);
     valdrome::deutscheQtTexte(anwendung);

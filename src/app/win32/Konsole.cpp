@@ -1,5 +1,6 @@
 #include "app/win32/Konsole.h"
 
+#include <array>
 #include <cstring>
 #include <streambuf>
 
@@ -40,8 +41,9 @@ std::vector<std::string> aufrufargumente() {
 // end: never in the middle of a character, since a line ends with one.
 class Konsolenausgabe::Puffer : public std::streambuf {
 public:
-    Puffer(HANDLE handle, bool eigenes)
-        : handle_(handle), eigenes_(eigenes), konsole_(istKonsole(handle)) {}
+    // Text goes to a console as UTF-16; roh, bytes are written as they are.
+    Puffer(HANDLE handle, bool eigenes, bool roh = false)
+        : handle_(handle), eigenes_(eigenes), konsole_(!roh && istKonsole(handle)) {}
     ~Puffer() override {
         schreibe();
         if (eigenes_) CloseHandle(handle_);
@@ -102,6 +104,32 @@ private:
     std::string text_;
 };
 
+// Reads standard input with ReadFile, which passes every byte: no CR LF is
+// shortened and no Ctrl+Z ends the text. A closed pipe or no input at all is
+// the end.
+class Konsolenausgabe::Eingabe : public std::streambuf {
+public:
+    explicit Eingabe(HANDLE handle) : handle_(handle) {}
+
+protected:
+    int_type underflow() override {
+        if (gptr() != egptr()) return traits_type::to_int_type(*gptr());
+        DWORD gelesen = 0;
+        if (!gueltig(handle_) ||
+            ReadFile(handle_, block_.data(), static_cast<DWORD>(block_.size()), &gelesen, nullptr) ==
+                FALSE ||
+            gelesen == 0) {
+            return traits_type::eof();
+        }
+        setg(block_.data(), block_.data(), block_.data() + gelesen);
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    HANDLE handle_;
+    std::array<char, 65536> block_;
+};
+
 Konsolenausgabe::Konsolenausgabe() {
     HANDLE aus = GetStdHandle(STD_OUTPUT_HANDLE);
     HANDLE fehler = GetStdHandle(STD_ERROR_HANDLE);
@@ -113,17 +141,25 @@ Konsolenausgabe::Konsolenausgabe() {
         if (ausEigenes) aus = konsolenausgabe();
         if (fehlerEigenes) fehler = konsolenausgabe();
     }
+    einPuffer_ = std::make_unique<Eingabe>(GetStdHandle(STD_INPUT_HANDLE));
     ausPuffer_ = std::make_unique<Puffer>(aus, ausEigenes && gueltig(aus));
     fehlerPuffer_ = std::make_unique<Puffer>(fehler, fehlerEigenes && gueltig(fehler));
+    // The same handle as aus, owned by ausPuffer_; only one of the two is used in a run.
+    dxfPuffer_ = std::make_unique<Puffer>(aus, false, true);
+    ein_ = std::make_unique<std::istream>(einPuffer_.get());
     aus_ = std::make_unique<std::ostream>(ausPuffer_.get());
     fehler_ = std::make_unique<std::ostream>(fehlerPuffer_.get());
+    dxf_ = std::make_unique<std::ostream>(dxfPuffer_.get());
 }
 
 Konsolenausgabe::~Konsolenausgabe() {
+    dxf_->flush();
     aus_->flush();
     fehler_->flush();
 }
 
+std::istream& Konsolenausgabe::ein() { return *ein_; }
+std::ostream& Konsolenausgabe::dxf() { return *dxf_; }
 std::ostream& Konsolenausgabe::aus() { return *aus_; }
 std::ostream& Konsolenausgabe::fehler() { return *fehler_; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -15,7 +16,8 @@ std::vector<std::string> aufrufargumente();
 // console of its own: what the handles it was given lead to (a file, a pipe),
 // else the console of the program that started it (cmd, PowerShell), else
 // nowhere. Text is UTF-8; a console gets it as UTF-16, so that umlauts show
-// in any code page.
+// in any code page. Standard input, and standard output for the bytes of a
+// DXF file, pass unchanged: binary, so that CR LF stays CR LF.
 class Konsolenausgabe {
 public:
     Konsolenausgabe();
@@ -23,15 +25,23 @@ public:
     Konsolenausgabe(const Konsolenausgabe&) = delete;
     Konsolenausgabe& operator=(const Konsolenausgabe&) = delete;
 
+    std::istream& ein();
     std::ostream& aus();
     std::ostream& fehler();
+    // Standard output without translation, for bytes that are no text.
+    std::ostream& dxf();
 
 private:
     class Puffer;
+    class Eingabe;
+    std::unique_ptr<Eingabe> einPuffer_;
     std::unique_ptr<Puffer> ausPuffer_;
     std::unique_ptr<Puffer> fehlerPuffer_;
+    std::unique_ptr<Puffer> dxfPuffer_;
+    std::unique_ptr<std::istream> ein_;
     std::unique_ptr<std::ostream> aus_;
     std::unique_ptr<std::ostream> fehler_;
+    std::unique_ptr<std::ostream> dxf_;
 };
 
 }  // namespace valdrome::win32

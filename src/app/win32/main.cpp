@@ -24,7 +24,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int anzeige) {
     if (const std::vector<std::string> argumente = valdrome::win32::aufrufargumente();
         !argumente.empty()) {
         valdrome::win32::Konsolenausgabe konsole;
-        return valdrome::stapellauf(argumente, konsole.aus(), konsole.fehler());
+        return valdrome::stapellauf(argumente,
+                                    {konsole.ein(), konsole.aus(), konsole.fehler(), konsole.dxf()});
     }
     INITCOMMONCONTROLSEX steuerelemente{sizeof(steuerelemente), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&steuerelemente);

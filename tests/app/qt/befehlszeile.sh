@@ -52,4 +52,33 @@ status=0
 ohne_anzeige "$programm" --gibtsnicht "$ordner/liste.txt" "$ordner/neu.dxf" 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fehler "an unknown setting gave status $status"
 
+# "-" reads the list from a pipe and writes the DXF file into one, byte for byte
+# as with files; the line on success goes to standard error then.
+ohne_anzeige "$programm" -ab --ohne-konfig "$ordner/liste.txt" "$ordner/datei.dxf" >/dev/null ||
+    fehler "a conversion with labels failed"
+ohne_anzeige "$programm" -ab --ohne-konfig - - <"$ordner/liste.txt" >"$ordner/strom.dxf" 2>"$ordner/zeile" ||
+    fehler "- - failed: $(cat "$ordner/zeile")"
+cmp -s "$ordner/strom.dxf" "$ordner/datei.dxf" || fehler "- - gave other bytes than files"
+grep -q '^"-" geschrieben: 1 Layer, 1 Beschriftungen' "$ordner/zeile" || fehler "$(cat "$ordner/zeile")"
+# shellcheck disable=SC2002 # a pipe on standard input, not a file
+cat "$ordner/liste.txt" | ohne_anzeige "$programm" -ab --ohne-konfig -q -- - "$ordner/von-rohr.dxf" ||
+    fehler "a list from a pipe failed"
+cmp -s "$ordner/von-rohr.dxf" "$ordner/datei.dxf" || fehler "a list from a pipe gave other bytes"
+
+# A list that stops at an empty line: a warning and status 0, also with --still;
+# with --streng status 1 and no file.
+printf 'u Wand\r\n\r\nu Dach\r\n' >"$ordner/abgebrochen.txt"
+ohne_anzeige "$programm" --still "$ordner/abgebrochen.txt" "$ordner/warnung.dxf" 2>"$ordner/zeile" ||
+    fehler "a list that stops early failed without --streng"
+grep -q '^valdrome: Die Layerliste wurde nur bis Zeile 2 gelesen: die Zeile ist leer\.' "$ordner/zeile" ||
+    fehler "no warning: $(cat "$ordner/zeile")"
+status=0
+ohne_anzeige "$programm" --streng "$ordner/abgebrochen.txt" "$ordner/streng.dxf" 2>/dev/null || status=$?
+[ "$status" -eq 1 ] || fehler "--streng with a list that stops early gave status $status"
+[ ! -e "$ordner/streng.dxf" ] || fehler "--streng left a file"
+status=0
+ohne_anzeige "$programm" --streng "$ordner/abgebrochen.txt" - >"$ordner/streng-strom.dxf" 2>/dev/null || status=$?
+[ "$status" -eq 1 ] || fehler "--streng to standard output gave status $status"
+[ ! -s "$ordner/streng-strom.dxf" ] || fehler "--streng wrote to standard output"
+
 echo "PASS"

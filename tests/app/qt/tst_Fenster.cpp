@@ -9,7 +9,7 @@
 
 #include "app/qt/Hauptfenster.h"
 #include "app/qt/Kennungsfeld.h"
-#include "app/Dialogskript.h"
+#include "support/Dialogskript.h"
 #include "support/Erwartetesfenster.h"
 #include "support/Optionentext.h"
 #include "tst_Programmlauf.h"

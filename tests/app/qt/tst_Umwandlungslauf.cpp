@@ -9,7 +9,7 @@
 #include "app/qt/Eingabesperre.h"
 #include "app/qt/Hauptfenster.h"
 #include "app/Umwandlungslauf.h"
-#include "app/Dialogskript.h"
+#include "support/Dialogskript.h"
 #include "support/Dateien.h"
 #include "support/Layerliste.h"
 #include "support/Optionentext.h"
@@ -76,13 +76,14 @@ private slots:
         QTest::addColumn<QByteArray>("zeilenart");
         QTest::addColumn<bool>("beschriftung");
         QTest::addColumn<int>("wandZeilen");  // lines "Wand" in the DXF file
+        QTest::addColumn<QString>("folge");   // a line not read gives a warning
 
-        QTest::newRow("Standard") << "u" << QByteArray("u") << false << 1;
-        QTest::newRow("mit Beschriftung") << "u" << QByteArray("u") << true << 3;
-        QTest::newRow("andere Kennung") << "v" << QByteArray("u") << false << 0;
-        QTest::newRow("Umlaut") << "ä" << QByteArray("\xE4") << false << 1;
-        QTest::newRow("Euro") << "€" << QByteArray("\x80") << false << 1;
-        QTest::newRow("Euro ist nicht Latin-1") << "€" << QByteArray("\xA4") << false << 0;
+        QTest::newRow("Standard") << "u" << QByteArray("u") << false << 1 << "OS";
+        QTest::newRow("mit Beschriftung") << "u" << QByteArray("u") << true << 3 << "OS";
+        QTest::newRow("andere Kennung") << "v" << QByteArray("u") << false << 0 << "OSM";
+        QTest::newRow("Umlaut") << "ä" << QByteArray("\xE4") << false << 1 << "OS";
+        QTest::newRow("Euro") << "€" << QByteArray("\x80") << false << 1 << "OS";
+        QTest::newRow("Euro ist nicht Latin-1") << "€" << QByteArray("\xA4") << false << 0 << "OSM";
     }
 
     void umwandelnMitDenEinstellungen() {
@@ -90,6 +91,7 @@ private slots:
         QFETCH(QByteArray, zeilenart);
         QFETCH(bool, beschriftung);
         QFETCH(int, wandZeilen);
+        QFETCH(QString, folge);
 
         schreibeDatei(pfad("liste.txt"), wandzeile(zeilenart.toStdString()));
         Dialogskript dialoge = skript({"liste.txt", "neu"});
@@ -101,7 +103,7 @@ private slots:
         const QString vorher = optionenText(fenster.optionen());
 
         QCOMPARE(valdrome::umwandlungslauf(dialoge, fenster), Laufende::Fertig);
-        QCOMPARE(dialoge.folge(), std::string("OS"));
+        QCOMPARE(QString::fromStdString(dialoge.folge()), folge);
         const QByteArray dxf = QByteArray::fromStdString(leseDatei(pfad("neu.dxf")));
         QVERIFY(dxf.startsWith("  0\r\nSECTION\r\n"));
         QVERIFY(dxf.endsWith("\r\nEOF\r\n"));
@@ -147,6 +149,30 @@ private slots:
         QVERIFY(!dialoge.gefragt.back().gesperrt);
         QVERIFY(fenster.isEnabled());
         QVERIFY(leseDatei(pfad(liste)) == inhalt);
+    }
+
+    // A list that stops before its end: one warning box after the file is
+    // written, with the window unlocked, and the window stays for the next run.
+    void abgebrocheneListeWarntUndDasFensterBleibt() {
+        schreibeDatei(pfad("liste.txt"), valdrome::test::layerzeile("u", "Wand", "WAND") + "\r\n\r\n" +
+                                              valdrome::test::layerzeile("u", "Dach", "DACH"));
+        Dialogskript dialoge = skript({"liste.txt", "neu"});
+        Hauptfenster fenster(&dialoge);
+        fenster.show();
+
+        QTest::mouseClick(knopf(fenster, Steuerelement::cmdvaldrome), Qt::LeftButton);
+        QCOMPARE(dialoge.folge(), std::string("OSM"));
+        const valdrome::Meldungstext& warnung = dialoge.gefragt.back().meldung;
+        QCOMPARE(warnung.symbol, valdrome::Symbol::Warnung);
+        QCOMPARE(warnung.knoepfe, valdrome::Knoepfe::Ok);
+        QVERIFY(QString::fromStdString(warnung.text).startsWith(
+            "Die Layerliste wurde nur bis Zeile 2 gelesen: die Zeile ist leer."));
+        QVERIFY(!dialoge.gefragt.back().gesperrt);
+        QVERIFY(fenster.isVisible());
+        QVERIFY(fenster.isEnabled());
+        const QByteArray dxf = QByteArray::fromStdString(leseDatei(pfad("neu.dxf")));
+        QCOMPARE(dxf.count("\r\nWand\r\n"), 1);
+        QCOMPARE(dxf.count("\r\nDach\r\n"), 0);
     }
 
     // While converting, the window takes no input; clicks made meanwhile are lost.

@@ -60,23 +60,28 @@ struct Lauf {
 void schliesseHandle(HANDLE handle) { CloseHandle(handle); }
 using Handle = win32::Griff<HANDLE, schliesseHandle>;
 
-Handle erbbareDatei(const fs::path& pfad) {
+Handle erbbareDatei(const fs::path& pfad, bool lesen = false) {
     SECURITY_ATTRIBUTES erbbar{sizeof(erbbar), nullptr, TRUE};
-    return Handle(CreateFileW(pfad.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &erbbar, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    return Handle(CreateFileW(pfad.c_str(), lesen ? GENERIC_READ : GENERIC_WRITE, FILE_SHARE_READ,
+                              &erbbar, lesen ? OPEN_EXISTING : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              nullptr));
 }
 
 // Runs valdrome.exe with the arguments, its output into files, and waits for it.
-Lauf starte(const std::vector<std::wstring>& argumente, const test::TempOrdner& ordner) {
+// Standard input comes from the file named, if any.
+Lauf starte(const std::vector<std::wstring>& argumente, const test::TempOrdner& ordner,
+            const fs::path& eingabe = {}) {
     std::wstring befehl = zitiert(programm().native());
     for (const std::wstring& argument : argumente) befehl += L" " + zitiert(argument);
     Lauf lauf;
     {
         const Handle aus = erbbareDatei(ordner / "aus.txt");
         const Handle fehler = erbbareDatei(ordner / "fehler.txt");
+        const Handle ein = eingabe.empty() ? Handle() : erbbareDatei(eingabe, true);
         STARTUPINFOW start{};
         start.cb = sizeof(start);
         start.dwFlags = STARTF_USESTDHANDLES;
+        start.hStdInput = ein.get();
         start.hStdOutput = aus.get();
         start.hStdError = fehler.get();
         PROCESS_INFORMATION prozess{};
@@ -175,6 +180,45 @@ TEST(WindowsBefehlszeile, ExitstatusUndAusgaben) {
     EXPECT_EQ(leseDatei(ordner / "alt.dxf"), "alt");
     EXPECT_TRUE(fs::exists(ordner / "neu.dxf"));
     EXPECT_FALSE(fs::exists(ordner / "nie.dxf"));
+}
+
+// "-" for standard input and output: the bytes pass unchanged, binary, so that
+// CR LF stays CR LF and neither a lone CR nor Ctrl+Z changes the list.
+TEST(WindowsBefehlszeile, StrichStehtFuerDieStandardstroeme) {
+    test::TempOrdner ordner;
+    test::schreibeDatei(ordner / "liste.txt", "g Bau\r\nu Wand\r\nu A\x1A" "B\ru C\nu D\r\n");
+    const std::wstring liste = breit(ordner / "liste.txt");
+    ASSERT_EQ(starte({L"-b", liste, breit(ordner / "datei.dxf")}, ordner).status, 0u);
+    const std::string erwartet = leseDatei(ordner / "datei.dxf");
+    ASSERT_NE(erwartet.find("\r\nD\r\n"), std::string::npos);
+
+    const Lauf beide = starte({L"-b", L"-", L"-"}, ordner, ordner / "liste.txt");
+    EXPECT_EQ(beide.status, 0u) << beide.fehler;
+    EXPECT_EQ(beide.aus, erwartet);
+    EXPECT_NE(beide.fehler.find("\"-\" geschrieben: 4 Layer"), std::string::npos) << beide.fehler;
+
+    const Lauf eingabe = starte({L"-b", L"-q", L"-", breit(ordner / "ein.dxf")}, ordner,
+                                ordner / "liste.txt");
+    EXPECT_EQ(eingabe.status, 0u) << eingabe.fehler;
+    EXPECT_EQ(leseDatei(ordner / "ein.dxf"), erwartet);
+}
+
+// A list that stops early: a warning and status 0, or with --streng status 1
+// and no file.
+TEST(WindowsBefehlszeile, AbgebrocheneListe) {
+    test::TempOrdner ordner;
+    test::schreibeDatei(ordner / "liste.txt", "u Wand\r\n\r\nu Dach\r\n");
+    const std::wstring liste = breit(ordner / "liste.txt");
+    const Lauf warnung = starte({L"--still", liste, breit(ordner / "warnung.dxf")}, ordner);
+    EXPECT_EQ(warnung.status, 0u);
+    EXPECT_TRUE(warnung.fehler.starts_with(
+        "valdrome: Die Layerliste wurde nur bis Zeile 2 gelesen: die Zeile ist leer."))
+        << warnung.fehler;
+    EXPECT_TRUE(fs::exists(ordner / "warnung.dxf"));
+
+    const Lauf streng = starte({L"--streng", liste, breit(ordner / "streng.dxf")}, ordner);
+    EXPECT_EQ(streng.status, 1u);
+    EXPECT_FALSE(fs::exists(ordner / "streng.dxf"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Dialogskript.h"
+#include "support/Dialogskript.h"
 #include "app/win32/Hauptfenster.h"
 #include "app/win32/Steuerelemente.h"
 #include "app/win32/Text.h"
@@ -21,6 +21,7 @@
 namespace valdrome {
 namespace {
 
+using test::alsText;
 using test::Dialogskript;
 using test::element;
 using test::textVon;

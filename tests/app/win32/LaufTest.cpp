@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialogskript.h"
+#include "support/Dialogskript.h"
+#include "support/Optionentext.h"
 #include "app/win32/Hauptfenster.h"
 #include "Fensterhilfen.h"
 #include "support/Dateien.h"
@@ -20,6 +21,7 @@ namespace valdrome {
 namespace {
 
 namespace fs = std::filesystem;
+using test::alsText;
 using test::Dialogskript;
 using test::element;
 using win32::Hauptfenster;
@@ -147,6 +149,29 @@ TEST_F(WindowsLauf, FehlerZeigtDieMeldungUngesperrtUndBeendetMitStatus1) {
     EXPECT_FALSE(IsWindow(fenster.hwnd()));
     EXPECT_EQ(test::programmende(), std::optional<int>(1));
     EXPECT_EQ(test::leseDatei(ordner / "liste.dxf"), liste);
+}
+
+// A list that stops early: one warning after the work, with the window
+// unlocked, and the window stays for the next run.
+TEST_F(WindowsLauf, AbgebrocheneListeWarntUndDasFensterBleibt) {
+    test::schreibeDatei(ordner / "liste.txt", test::crlf({test::layerzeile("u", "Wand", "WAND"), "",
+                                                          test::layerzeile("u", "Dach", "DACH")}));
+    Dialogskript dialoge = skript({"liste.txt", "plan"});
+    Hauptfenster fenster(&dialoge);
+    Protokoll protokoll(fenster.hwnd());
+    protokoll.beobachte(dialoge);
+
+    klicke(fenster, id::cmdvaldrome);
+
+    EXPECT_EQ(protokoll.folge(dialoge), "OS+-M");
+    const Dialogskript::Frage& warnung = dialoge.gefragt.back();
+    EXPECT_EQ(warnung.meldung.symbol, Symbol::Warnung);
+    EXPECT_TRUE(warnung.meldung.text.starts_with(
+        "Die Layerliste wurde nur bis Zeile 2 gelesen: die Zeile ist leer."))
+        << warnung.meldung.text;
+    EXPECT_TRUE(IsWindowEnabled(fenster.hwnd()));
+    EXPECT_EQ(test::programmende(), std::nullopt);
+    EXPECT_EQ(test::leseDatei(ordner / "plan.dxf").find("\r\nDach\r\n"), std::string::npos);
 }
 
 TEST(WindowsSperre, KeineEingabeUndWartezeiger) {
