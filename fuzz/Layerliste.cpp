@@ -22,7 +22,7 @@
 
 #include "Fuzzhilfe.h"
 #include "umwandlung/Umwandlung.h"
-#include "plattform/Fehler.h"
+#include "grundtypen/Fehler.h"
 #include "support/Durchlaufregeln.h"
 
 namespace {

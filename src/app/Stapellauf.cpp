@@ -5,8 +5,8 @@
 
 #include "app/Befehlszeile.h"
 #include "layers/Konfiguration.h"
-#include "plattform/Dateisystem.h"
-#include "plattform/Fehler.h"
+#include "plattform/Pfadtext.h"
+#include "grundtypen/Fehler.h"
 #include "umwandlung/Meldungen.h"
 #include "umwandlung/Umwandlung.h"
 
@@ -32,7 +32,7 @@ fs::path konfigdateiFuer(const Aufruf& aufruf) {
 std::string herkunftDerAttribute(const Aufruf& aufruf, const Umwandlungsergebnis& ergebnis,
                                  const fs::path& konfigdatei) {
     if (!aufruf.optionen.uebernimmtAttribute()) return "keine Attribute übernommen";
-    if (ergebnis.konfiguriert) return "Attribute aus \"" + alsText(konfigdatei) + "\"";
+    if (ergebnis.konfiguriert) return "Attribute aus \"" + alsUtf8(konfigdatei) + "\"";
     return "Attribute aus den eingebauten Tabellen";
 }
 
@@ -56,7 +56,7 @@ int umwandelnOhneFenster(const Aufruf& aufruf, std::ostream& aus, std::ostream& 
         const Umwandlungsergebnis ergebnis =
             umwandeln(aufruf.optionen, aufruf.layerdatei, aufruf.dxfdatei, konfigdatei);
         if (!aufruf.still) {
-            aus << "\"" << alsText(aufruf.dxfdatei) << "\" geschrieben: " << ergebnis.layer
+            aus << "\"" << alsUtf8(aufruf.dxfdatei) << "\" geschrieben: " << ergebnis.layer
                 << " Layer, " << ergebnis.beschriftungen << " Beschriftungen, "
                 << herkunftDerAttribute(aufruf, ergebnis, konfigdatei) << ".\n";
         }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
+// The questions the program asks of the file system. One implementation for
+// POSIX (DateisystemPosix.cpp), one for Windows (DateisystemWindows.cpp); CMake
+// builds the one for the system at hand.
 namespace valdrome {
 
 // True when an ordinary file of this name exists. Symbolic links are followed;
@@ -15,14 +17,6 @@ std::filesystem::path programmverzeichnis();
 
 // True when both names lead to the same file, through links as well.
 bool gleicheDatei(const std::filesystem::path& a, const std::filesystem::path& b);
-
-// A path as UTF-8 text, for messages.
-std::string alsText(const std::filesystem::path& pfad);
-
-// The description of an errno value, as set by the C and C++ libraries on
-// every system (not a Windows error code: those are described by
-// std::system_category() there).
-std::string systemgrund(int fehlernummer);
 
 // Makes a file size limit a write error that the run reports, instead of a
 // signal that ends the program and leaves its temporary file behind.

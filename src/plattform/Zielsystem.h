@@ -1,22 +1,35 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 
-// The system's side of a Zieldatei (Zieldatei.cpp): how its new content is kept
-// out of sight until it is complete, and how it then replaces the target. One
-// implementation for POSIX (ZielsystemPosix.cpp), one for Windows
-// (ZielsystemWindows.cpp). Failures come back as an error code or, where a
-// function returns a descriptor, as -1 with errno set.
+// The system's side of a Zieldatei (Zieldatei.cpp): what lies at the target, how
+// the new content is kept out of sight until it is complete, and how it then
+// replaces the target. One implementation for POSIX (ZielsystemPosix.cpp), one
+// for Windows (ZielsystemWindows.cpp), chosen by CMake; what both share is in
+// Zielsystem.cpp. Every failure comes back as an error code in the system's
+// category, with the system's own reason.
 namespace valdrome::zielsystem {
+
+// The system's handle of an open file: a descriptor on POSIX, a HANDLE on
+// Windows. -1 is neither.
+using Griff = std::intptr_t;
+inline constexpr Griff keinGriff = -1;
 
 // Writing through a symbolic link replaces the file it points to, not the link.
 std::filesystem::path wirklichesZiel(const std::filesystem::path& ziel);
 
-// True, with errno telling why, when the target may not be replaced.
-bool schreibgeschuetzt(const std::filesystem::path& ziel);
+// What lies at the target, through links. Only nothing or an ordinary file may
+// be replaced: moving a file over a device, a pipe or a socket would put a file
+// in its place. On Windows the names of devices (NUL, CON, COM1, "nul.dxf" ...)
+// are no files either, whether they exist or not.
+enum class Zielart { nichts, gewoehnlicheDatei, ordner, keineDatei };
+Zielart artVon(const std::filesystem::path& ziel);
+
+// Why the target may not be replaced, or nothing when it may.
+std::error_code schreibschutz(const std::filesystem::path& ziel);
 
 // Removes what runs for this target that were killed left behind, and only that;
 // a file that another run still writes is left alone.
@@ -25,20 +38,22 @@ void raeumeAuf(const std::filesystem::path& ziel);
 // A new file for the content, beside the target. Where the system can, it has
 // no name yet (pfad stays empty), so that nothing is left if the process dies.
 struct Neu {
-    int fd = -1;
+    Griff griff = keinGriff;
     std::filesystem::path pfad;
 };
-Neu oeffneNeu(const std::filesystem::path& ziel);
+std::error_code oeffneNeu(const std::filesystem::path& ziel, Neu& neu);
 
 // Once the content is on disk: gives an unnamed file its name beside the target
 // and makes the file an ordinary one, ready to be moved.
 std::error_code fertigstellen(Neu& neu, const std::filesystem::path& ziel);
 
-long schreibeInDatei(int fd, const char* daten, std::size_t anzahl);
-bool aufPlatte(int fd);
+// Writes the first bytes of daten, at least one, and tells how many.
+std::error_code schreibeInDatei(Griff griff, const char* daten, std::size_t anzahl,
+                                std::size_t& geschrieben);
+std::error_code aufPlatte(Griff griff);
 // Starts writing a range to disk without waiting; only a hint.
-void schonSchreiben(int fd, long long von, long long anzahl);
-int schliesse(int fd);
+void schonSchreiben(Griff griff, long long von, long long anzahl);
+std::error_code schliesse(Griff griff);
 
 std::error_code ersetze(const std::filesystem::path& von, const std::filesystem::path& nach);
 // Makes a move in this folder survive a power cut.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Befehlszeile.h"
-#include "plattform/Dateisystem.h"
+#include "plattform/Pfadtext.h"
 #include "support/Dateien.h"
 
 namespace valdrome {
@@ -27,11 +27,11 @@ std::string beschrieben(const Aufruf& a) {
     if (o.StrichUebernehmen) text += " strich";
     if (o.FarbeUebernehmen) text += " farbe";
     text += " k=" + o.KennungE1 + "/" + o.KennungE2 + "/" + o.KennungE3;
-    if (a.konfigdatei) text += " konfig=" + alsText(*a.konfigdatei);
+    if (a.konfigdatei) text += " konfig=" + alsUtf8(*a.konfigdatei);
     if (a.ohneKonfig) text += " ohne-konfig";
     if (a.ersetzen) text += " ersetzen";
     if (a.still) text += " still";
-    text += " [" + alsText(a.layerdatei) + "] [" + alsText(a.dxfdatei) + "]";
+    text += " [" + alsUtf8(a.layerdatei) + "] [" + alsUtf8(a.dxfdatei) + "]";
     return text;
 }
 
