@@ -264,7 +264,7 @@ TEST_F(WindowsZieldatei, GeraetenamenWerdenVerweigert) {
     for (const wchar_t* name : {L"NUL", L"nul.dxf", L"CON", L"con.txt", L"PRN.dxf", L"Aux.dxf",
                                 L"COM1", L"com9.dxf", L"LPT1.dxf", L"lpt9", L"NUL .dxf",
                                 L"nul.tar.dxf"}) {
-        const fs::path ziel = ordner / name;
+        const fs::path ziel = ordner.pfad() / name;
         EXPECT_EQ(fehlerBeim(optionen, liste, ziel, konfig),
                   "Die DXF-Datei \"" + alsUtf8(ziel) + "\" ist keine gewöhnliche Datei.");
         EXPECT_EQ(eintraege(ordner.pfad()), Zeilen{"liste.txt"}) << alsUtf8(ziel);
@@ -274,7 +274,7 @@ TEST_F(WindowsZieldatei, GeraetenamenWerdenVerweigert) {
 
     for (const wchar_t* name : {L"NULL.dxf", L"console.dxf", L"COM10.dxf", L"LPT0x.dxf",
                                 L"xnul.dxf", L"Plan nul.dxf"}) {
-        dxf = ordner / name;
+        dxf = ordner.pfad() / name;
         umwandeln(optionen, liste, dxf, konfig);
         EXPECT_EQ(layernamen(), Zeilen{"Wand"}) << alsUtf8(dxf);
         fs::remove(dxf);
