@@ -75,7 +75,7 @@ inline std::string leseDatei(const std::filesystem::path& pfad) {
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
 }
 
-inline std::string_view alsText(const std::uint8_t* daten, std::size_t groesse) {
+inline std::string_view alsZeichen(const std::uint8_t* daten, std::size_t groesse) {
     return {reinterpret_cast<const char*>(daten), groesse};
 }
 
