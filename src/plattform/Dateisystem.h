@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
-// The questions the program asks of the file system. One implementation for
-// POSIX (DateisystemPosix.cpp), one for Windows (DateisystemWindows.cpp); CMake
-// builds the one for the system at hand.
+// The questions the program asks of the file system. Where the systems differ,
+// one implementation for POSIX (DateisystemPosix.cpp) and one for Windows
+// (DateisystemWindows.cpp), of which CMake builds the one for the system at
+// hand; the rest is in Dateisystem.cpp.
 namespace valdrome {
 
 // True when an ordinary file of this name exists. Symbolic links are followed;
