@@ -18,6 +18,7 @@ foreach(quelle IN LISTS quellen)
     endforeach()
 endforeach()
 if(verstoesse)
-    message(FATAL_ERROR "A layer includes from above or beside it (it may use ${erlaubt}):${verstoesse}")
+    message(FATAL_ERROR
+        "A layer includes from above or beside it (it may use ${erlaubt}):${verstoesse}")
 endif()
 file(TOUCH "${STEMPEL}")

@@ -154,16 +154,17 @@ std::error_code oeffneNeu(const fs::path& ziel, Neu& neu) {
 std::error_code fertigstellen(Neu& neu, const fs::path&) {
     FILE_BASIC_INFO info{};
     info.FileAttributes = FILE_ATTRIBUTE_NORMAL;
-    return erfolgOder(SetFileInformationByHandle(handle(neu.griff), FileBasicInfo, &info, sizeof info));
+    return erfolgOder(
+        SetFileInformationByHandle(handle(neu.griff), FileBasicInfo, &info, sizeof info));
 }
 
 // A write that takes no byte found no room.
 std::error_code schreibeInDatei(Griff griff, const char* daten, std::size_t anzahl,
                                 std::size_t& geschrieben) {
-    constexpr std::size_t hoechstens = 1u << 30;
+    constexpr std::size_t hoechstens = 1u << 30;  // what one call takes, well within a DWORD
+    const auto teil = static_cast<DWORD>(anzahl < hoechstens ? anzahl : hoechstens);
     DWORD anzahlGeschrieben = 0;
-    if (!WriteFile(handle(griff), daten, static_cast<DWORD>(anzahl < hoechstens ? anzahl : hoechstens),
-                   &anzahlGeschrieben, nullptr)) {
+    if (!WriteFile(handle(griff), daten, teil, &anzahlGeschrieben, nullptr)) {
         return letzterFehler();
     }
     if (anzahlGeschrieben == 0) return systemfehler(ERROR_HANDLE_DISK_FULL);

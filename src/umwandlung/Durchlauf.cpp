@@ -31,7 +31,9 @@ std::ifstream oeffne(const fs::path& layerdatei) {
         wirf(layerdatei, "ist keine gewöhnliche Datei");
     }
     std::ifstream datei(layerdatei, std::ios::binary);
-    if (!datei.is_open()) wirf(layerdatei, "kann nicht geöffnet werden", cFehler(errno).message());
+    if (!datei.is_open()) {
+        wirf(layerdatei, "kann nicht geöffnet werden", cFehler(errno).message());
+    }
     return datei;
 }
 

@@ -321,7 +321,8 @@ TEST(WindowsKonfiguration, VersteckteOderSystemdateiGiltAlsNichtVorhanden) {
     };
 
     const std::vector<std::string> eingebaut = attribute();
-    test::schreibeDatei(konfig, crlf({"Stift 1   99", "Strich 1    ACAD_ISO07W100", "Farbe 1  201"}));
+    test::schreibeDatei(konfig,
+                        crlf({"Stift 1   99", "Strich 1    ACAD_ISO07W100", "Farbe 1  201"}));
     const std::vector<std::string> konfiguriert{"201", "ACAD_ISO07W100", "99"};
     ASSERT_NE(eingebaut, konfiguriert);
     EXPECT_EQ(attribute(), konfiguriert);

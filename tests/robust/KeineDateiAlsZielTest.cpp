@@ -123,7 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
                      sockaddr_un adresse{};
                      adresse.sun_family = AF_UNIX;
                      const std::string pfad = a.knoten.string();
-                     if (pfad.size() >= sizeof adresse.sun_path) return std::string("path too long");
+                     if (pfad.size() >= sizeof adresse.sun_path) {
+                         return std::string("path too long");
+                     }
                      std::memcpy(adresse.sun_path, pfad.c_str(), pfad.size() + 1);
                      a.sockel = ::socket(AF_UNIX, SOCK_STREAM, 0);
                      if (a.sockel < 0 ||
