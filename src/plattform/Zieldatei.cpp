@@ -2,19 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 #include <cerrno>
+#include <string>
 #include <string_view>
 #include <system_error>
 
 #include "grundtypen/Fehler.h"
 #include "plattform/Systemfehler.h"
-#include "plattform/Zielsystem.h"
+#include "plattform/ZieldateiSystem.h"
 
 namespace valdrome {
 
 namespace fs = std::filesystem;
-using namespace zielsystem;
+using namespace zieldateisystem;
 
 namespace {
 

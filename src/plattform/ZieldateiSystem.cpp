@@ -1,11 +1,11 @@
-#include "plattform/Zielsystem.h"
+#include "plattform/ZieldateiSystem.h"
 
 #include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
 
-namespace valdrome::zielsystem {
+namespace valdrome::zieldateisystem {
 
 namespace fs = std::filesystem;
 
@@ -55,4 +55,4 @@ fs::path ordnerVon(const fs::path& ziel) {
     return ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
 }
 
-}  // namespace valdrome::zielsystem
+}  // namespace valdrome::zieldateisystem

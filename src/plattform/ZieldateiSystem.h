@@ -7,11 +7,11 @@
 
 // The system's side of a Zieldatei (Zieldatei.cpp): what lies at the target, how
 // the new content is kept out of sight until it is complete, and how it then
-// replaces the target. One implementation for POSIX (ZielsystemPosix.cpp), one
-// for Windows (ZielsystemWindows.cpp), chosen by CMake; what both share is in
-// Zielsystem.cpp. Every failure comes back as an error code in the system's
+// replaces the target. One implementation for POSIX (ZieldateiPosix.cpp), one
+// for Windows (ZieldateiWindows.cpp), chosen by CMake; what both share is in
+// ZieldateiSystem.cpp. Every failure comes back as an error code in the system's
 // category, with the system's own reason.
-namespace valdrome::zielsystem {
+namespace valdrome::zieldateisystem {
 
 // The system's handle of an open file: a descriptor on POSIX, a HANDLE on
 // Windows. -1 is neither.
@@ -68,4 +68,4 @@ bool istTemporaerName(const std::filesystem::path& ziel, const std::filesystem::
 // The folder that holds the target.
 std::filesystem::path ordnerVon(const std::filesystem::path& ziel);
 
-}  // namespace valdrome::zielsystem
+}  // namespace valdrome::zieldateisystem

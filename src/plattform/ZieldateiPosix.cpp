@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "plattform/Zielsystem.h"
+#include "plattform/ZieldateiSystem.h"
 
-namespace valdrome::zielsystem {
+namespace valdrome::zieldateisystem {
 
 namespace fs = std::filesystem;
 
@@ -175,4 +175,4 @@ std::error_code ordnerAufPlatte(const fs::path& ordner) {
     return systemfehler(grund);
 }
 
-}  // namespace valdrome::zielsystem
+}  // namespace valdrome::zieldateisystem

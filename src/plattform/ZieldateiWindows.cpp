@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "plattform/Windows.h"
-#include "plattform/Zielsystem.h"
+#include "plattform/ZieldateiSystem.h"
 
-namespace valdrome::zielsystem {
+namespace valdrome::zieldateisystem {
 
 namespace fs = std::filesystem;
 
@@ -186,4 +186,4 @@ std::error_code ersetze(const fs::path& von, const fs::path& nach) {
 // Written through, the move is on disk once it returns.
 std::error_code ordnerAufPlatte(const fs::path&) { return {}; }
 
-}  // namespace valdrome::zielsystem
+}  // namespace valdrome::zieldateisystem
