@@ -46,7 +46,7 @@ inline void schreibeDatei(const std::filesystem::path& pfad, std::string_view by
     pruefe(test::schreibeDatei(pfad, bytes), "cannot write a working file", pfad.string());
 }
 
-inline std::string_view alsText(const std::uint8_t* daten, std::size_t groesse) {
+inline std::string_view alsZeichen(const std::uint8_t* daten, std::size_t groesse) {
     return {reinterpret_cast<const char*>(daten), groesse};
 }
 

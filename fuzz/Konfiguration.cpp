@@ -103,7 +103,7 @@ std::size_t index(std::string_view code, bool farbe) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    const std::string_view inhalt = fuzz::alsText(daten, groesse);
+    const std::string_view inhalt = fuzz::alsZeichen(daten, groesse);
     const fs::path datei = fuzz::arbeitsordner() / "valdrome.cfg";
     fuzz::schreibeDatei(datei, inhalt);
 

@@ -22,7 +22,7 @@
 
 #include "Fuzzhilfe.h"
 #include "umwandlung/Umwandlung.h"
-#include "plattform/Fehler.h"
+#include "grundtypen/Fehler.h"
 #include "support/Dateien.h"
 #include "support/Durchlaufregeln.h"
 
@@ -100,7 +100,7 @@ void pruefeOrdner(const fs::path& ordner, std::size_t erwartet) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    std::string_view eingabe = fuzz::alsText(daten, groesse);
+    std::string_view eingabe = fuzz::alsZeichen(daten, groesse);
     if (eingabe.size() < kopfbytes) return 0;
     const Umwandlungsoptionen optionen = optionenAus(eingabe);
     const bool mitKonfiguration = (static_cast<unsigned char>(eingabe[0]) & 0x80) != 0;

@@ -83,7 +83,7 @@ std::string erwartet(std::string_view eingabe) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    const std::string_view eingabe = valdrome::fuzz::alsText(daten, groesse);
+    const std::string_view eingabe = valdrome::fuzz::alsZeichen(daten, groesse);
     const std::string ergebnis = valdrome::sonderz(eingabe);
     pruefe(ergebnis.find_first_of(ersetzteBytes) == std::string::npos,
            "no replaced byte is left", ergebnis);

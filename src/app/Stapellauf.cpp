@@ -8,8 +8,8 @@
 #include "app/Listenwarnung.h"
 #include "app/Stromersatz.h"
 #include "layers/Konfiguration.h"
-#include "plattform/Dateisystem.h"
-#include "plattform/Fehler.h"
+#include "plattform/Pfadtext.h"
+#include "grundtypen/Fehler.h"
 #include "umwandlung/Meldungen.h"
 #include "umwandlung/Umwandlung.h"
 
@@ -35,7 +35,7 @@ fs::path konfigdateiFuer(const Aufruf& aufruf) {
 std::string herkunftDerAttribute(const Aufruf& aufruf, const Umwandlungsergebnis& ergebnis,
                                  const fs::path& konfigdatei) {
     if (!aufruf.optionen.uebernimmtAttribute()) return "keine Attribute übernommen";
-    if (ergebnis.konfiguriert) return "Attribute aus \"" + alsText(konfigdatei) + "\"";
+    if (ergebnis.konfiguriert) return "Attribute aus \"" + alsUtf8(konfigdatei) + "\"";
     return "Attribute aus den eingebauten Tabellen";
 }
 
@@ -50,7 +50,7 @@ bool belegt(const fs::path& pfad) {
 std::string mitStrichStattKopie(std::string meldung, const fs::path& kopie) {
     // Built by appending, since "\"" + text trips a false warning of GCC 12.
     std::string name = "\"";
-    name.append(alsText(kopie)).append("\"");
+    name.append(alsUtf8(kopie)).append("\"");
     for (std::size_t stelle; (stelle = meldung.find(name)) != std::string::npos;) {
         meldung.replace(stelle, name.size(), "\"-\"");
     }
@@ -112,7 +112,7 @@ private:
     // On standard error when the DXF file goes to standard output.
     void erfolgszeile(const Umwandlungsergebnis& ergebnis) const {
         std::ostream& ziel = istStandardstrom(aufruf_.dxfdatei) ? stroeme_.fehler : stroeme_.aus;
-        ziel << "\"" << alsText(aufruf_.dxfdatei) << "\" geschrieben: " << ergebnis.layer
+        ziel << "\"" << alsUtf8(aufruf_.dxfdatei) << "\" geschrieben: " << ergebnis.layer
              << " Layer, " << ergebnis.beschriftungen << " Beschriftungen, "
              << herkunftDerAttribute(aufruf_, ergebnis, konfigdatei_) << ".\n";
     }

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <limits>
 
-#include "plattform/Fehler.h"
+#include "grundtypen/Fehler.h"
 
 namespace valdrome::dxf {
 

@@ -8,7 +8,8 @@
 #include "layers/Codenummer.h"
 #include "layers/Zeilenleser.h"
 #include "plattform/Dateisystem.h"
-#include "plattform/Fehler.h"
+#include "plattform/Systemfehler.h"
+#include "grundtypen/Fehler.h"
 
 namespace valdrome {
 
@@ -78,7 +79,7 @@ Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
     Zuordnungslisten listen;
     std::ifstream datei(konfigdatei, std::ios::binary);
     if (!datei.is_open()) {
-        throw Dateifehler(konfigdatei, "kann nicht gelesen werden", systemgrund(errno));
+        throw Dateifehler(konfigdatei, "kann nicht gelesen werden", cFehler(errno).message());
     }
     Liste stifte{listen.stifte}, striche{listen.striche}, farben{listen.farben};
     Zeilenleser leser(datei, anfangsspalten, linientypbreite);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
+// The questions the program asks of the file system. Where the systems differ,
+// one implementation for POSIX (DateisystemPosix.cpp) and one for Windows
+// (DateisystemWindows.cpp), of which CMake builds the one for the system at
+// hand; the rest is in Dateisystem.cpp.
 namespace valdrome {
 
 // True when an ordinary file of this name exists. Symbolic links are followed;
@@ -15,14 +18,6 @@ std::filesystem::path programmverzeichnis();
 
 // True when both names lead to the same file, through links as well.
 bool gleicheDatei(const std::filesystem::path& a, const std::filesystem::path& b);
-
-// A path as UTF-8 text, for messages.
-std::string alsText(const std::filesystem::path& pfad);
-
-// The description of an errno value, as set by the C and C++ libraries on
-// every system (not a Windows error code: those are described by
-// std::system_category() there).
-std::string systemgrund(int fehlernummer);
 
 // Makes a file size limit a write error that the run reports, instead of a
 // signal that ends the program and leaves its temporary file behind.

@@ -3,84 +3,47 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-#include "plattform/Fehler.h"
-#include "plattform/Zielsystem.h"
+#include "grundtypen/Fehler.h"
+#include "plattform/Systemfehler.h"
+#include "plattform/ZieldateiSystem.h"
 
 namespace valdrome {
 
 namespace fs = std::filesystem;
-using namespace zielsystem;
+using namespace zieldateisystem;
 
 namespace {
 
-// A failure reported through errno, by the C library on either system.
-std::error_code cFehler(int fehlernummer) { return {fehlernummer, std::generic_category()}; }
-
-[[noreturn]] void wirf(const fs::path& ziel, const char* was, const std::error_code& grund) {
-    throw Dateifehler(ziel, was, grund.message());
+[[noreturn]] void wirf(const fs::path& ziel, const char* was, const std::error_code& grund = {}) {
+    throw Dateifehler(ziel, was, grund ? grund.message() : std::string());
 }
 
-constexpr std::string_view zufallszeichen = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t zufallslaenge = 8;
-
-std::string zufallsendung() {
-    static std::mt19937 zufall{std::random_device{}()};
-    std::string endung(zufallslaenge, ' ');
-    for (char& c : endung) c = zufallszeichen[zufall() % zufallszeichen.size()];
-    return endung;
+// Refuses a target that is not nothing or an ordinary file. Tested before the
+// first byte is written, and again right before the move, as a device or a pipe
+// may have taken the target's place meanwhile.
+void pruefeArt(const fs::path& ziel) {
+    switch (artVon(ziel)) {
+        case Zielart::ordner: wirf(ziel, "ist ein Ordner", cFehler(EISDIR));
+        case Zielart::keineDatei: wirf(ziel, "ist keine gewöhnliche Datei");
+        case Zielart::nichts:
+        case Zielart::gewoehnlicheDatei: break;
+    }
 }
-
-fs::path::string_type nativ(std::string_view ascii) { return fs::path(ascii).native(); }
 
 }  // namespace
 
-namespace zielsystem {
-
-fs::path temporaerName(const fs::path& ziel) {
-    fs::path name = ".";
-    name += ziel.filename();
-    name += ".";
-    name += zufallsendung();
-    name += ".tmp";
-    return name;
-}
-
-bool istTemporaerName(const fs::path& ziel, const fs::path& name) {
-    fs::path anfang = ".";
-    anfang += ziel.filename();
-    anfang += ".";
-    const fs::path::string_type& text = name.native();
-    const fs::path::string_type& vorn = anfang.native();
-    const fs::path::string_type hinten = nativ(".tmp");
-    if (text.size() != vorn.size() + zufallslaenge + hinten.size() || !text.starts_with(vorn) ||
-        !text.ends_with(hinten)) {
-        return false;
-    }
-    const fs::path::string_type zeichen = nativ(zufallszeichen);
-    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(vorn.size()),
-                       text.end() - static_cast<std::ptrdiff_t>(hinten.size()),
-                       [&](auto c) { return zeichen.find(c) != fs::path::string_type::npos; });
-}
-
-fs::path ordnerVon(const fs::path& ziel) {
-    return ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
-}
-
-}  // namespace zielsystem
-
-// An unbuffered file descriptor behind a buffer of our own, so that every
-// failed write is seen at once with its system error.
+// The system's file behind a buffer of our own, so that every failed write is
+// seen at once with its system error.
 class Zieldatei::Puffer {
 public:
-    Puffer(int fd, fs::path ziel) : fd_(fd), ziel_(std::move(ziel)) {}
+    Puffer(Griff griff, fs::path ziel) : griff_(griff), ziel_(std::move(ziel)) {}
     ~Puffer() { schliessen(); }
 
-    int fd() const { return fd_; }
+    Griff griff() const { return griff_; }
 
     void schreibe(std::string_view bytes) {
         while (bytes.size() > frei()) {
@@ -96,14 +59,16 @@ public:
 
     void aufPlatteSchreiben() {
         leeren();
-        if (!aufPlatte(fd_)) wirf(ziel_, "kann nicht gespeichert werden", cFehler(errno));
+        if (const std::error_code grund = aufPlatte(griff_)) {
+            wirf(ziel_, "kann nicht gespeichert werden", grund);
+        }
     }
 
-    bool schliessen() {
-        if (fd_ < 0) return true;
-        const int fd = fd_;
-        fd_ = -1;
-        return schliesse(fd) == 0;
+    std::error_code schliessen() {
+        if (griff_ == keinGriff) return {};
+        const Griff griff = griff_;
+        griff_ = keinGriff;
+        return schliesse(griff);
     }
 
 private:
@@ -116,21 +81,21 @@ private:
         const char* anfang = speicher_.data();
         const char* const ende = anfang + belegt_;
         while (anfang < ende) {
-            const auto anzahl = static_cast<std::size_t>(ende - anfang);
-            const long geschrieben = schreibeInDatei(fd_, anfang, anzahl);
-            if (geschrieben < 0 && errno == EINTR) continue;
-            if (geschrieben <= 0) wirf(ziel_, "kann nicht geschrieben werden", cFehler(geschrieben < 0 ? errno : ENOSPC));
-            anfang += geschrieben;
-            geschrieben_ += geschrieben;
+            std::size_t anzahl = 0;
+            const std::error_code grund =
+                schreibeInDatei(griff_, anfang, static_cast<std::size_t>(ende - anfang), anzahl);
+            if (grund) wirf(ziel_, "kann nicht geschrieben werden", grund);
+            anfang += anzahl;
+            geschrieben_ += static_cast<long long>(anzahl);
         }
         belegt_ = 0;
         if (geschrieben_ - angestossen_ >= vorausBytes) {
-            schonSchreiben(fd_, angestossen_, geschrieben_ - angestossen_);
+            schonSchreiben(griff_, angestossen_, geschrieben_ - angestossen_);
             angestossen_ = geschrieben_;
         }
     }
 
-    int fd_;
+    Griff griff_;
     fs::path ziel_;
     std::array<char, 64 * 1024> speicher_{};
     std::size_t belegt_ = 0;
@@ -139,14 +104,17 @@ private:
 };
 
 Zieldatei::Zieldatei(const fs::path& ziel) : ziel_(wirklichesZiel(ziel)) {
-    std::error_code fehler;
-    if (fs::is_directory(ziel_, fehler)) wirf(ziel_, "ist ein Ordner", cFehler(EISDIR));
-    if (schreibgeschuetzt(ziel_)) wirf(ziel_, "ist schreibgeschützt", cFehler(errno));
+    pruefeArt(ziel_);
+    if (const std::error_code grund = schreibschutz(ziel_)) {
+        wirf(ziel_, "ist schreibgeschützt", grund);
+    }
     raeumeAuf(ziel_);
-    Neu neu = oeffneNeu(ziel_);
-    if (neu.fd < 0) wirf(ziel_, "kann nicht angelegt werden", cFehler(errno));
+    Neu neu;
+    if (const std::error_code grund = oeffneNeu(ziel_, neu)) {
+        wirf(ziel_, "kann nicht angelegt werden", grund);
+    }
     temporaer_ = neu.pfad;
-    puffer_ = std::make_unique<Puffer>(neu.fd, ziel_);
+    puffer_ = std::make_unique<Puffer>(neu.griff, ziel_);
 }
 
 Zieldatei::~Zieldatei() {
@@ -161,11 +129,14 @@ void Zieldatei::schreibe(std::string_view bytes) { puffer_->schreibe(bytes); }
 
 void Zieldatei::abschliessen() {
     puffer_->aufPlatteSchreiben();
-    Neu neu{puffer_->fd(), temporaer_};
+    Neu neu{puffer_->griff(), temporaer_};
     const std::error_code fertig = fertigstellen(neu, ziel_);
     temporaer_ = neu.pfad;  // named now: a failure from here on removes it
     if (fertig) wirf(ziel_, "kann nicht gespeichert werden", fertig);
-    if (!puffer_->schliessen()) wirf(ziel_, "kann nicht gespeichert werden", cFehler(errno));
+    if (const std::error_code grund = puffer_->schliessen()) {
+        wirf(ziel_, "kann nicht gespeichert werden", grund);
+    }
+    pruefeArt(ziel_);
     if (const std::error_code grund = ersetze(temporaer_, ziel_)) {
         wirf(ziel_, "kann nicht ersetzt werden", grund);
     }

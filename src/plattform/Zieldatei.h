@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "plattform/Senke.h"
+#include "grundtypen/Senke.h"
 
 namespace valdrome {
 
@@ -15,6 +15,11 @@ namespace valdrome {
 // Zieldatei that is dropped without abschliessen() removes its temporary file.
 // abschliessen() throws when the folder cannot be flushed, although the new file
 // is in place by then.
+//
+// Only an ordinary file is ever replaced: a target that is a folder, a device,
+// a pipe or a socket, or a link to one (on Windows also a device name such as
+// NUL or "nul.dxf"), is refused before anything is written, and once more right
+// before the move.
 //
 // Nor does a run that is killed leave its temporary file behind: on Linux the
 // file has no name until it is complete, where the file system allows that; on

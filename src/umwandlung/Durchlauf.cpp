@@ -7,8 +7,8 @@
 
 #include "layers/Zeilenleser.h"
 #include "umwandlung/Meldungen.h"
-#include "plattform/Dateisystem.h"
-#include "plattform/Fehler.h"
+#include "plattform/Systemfehler.h"
+#include "grundtypen/Fehler.h"
 
 namespace valdrome {
 
@@ -31,7 +31,9 @@ std::ifstream oeffne(const fs::path& layerdatei) {
         wirf(layerdatei, "ist keine gewöhnliche Datei");
     }
     std::ifstream datei(layerdatei, std::ios::binary);
-    if (!datei.is_open()) wirf(layerdatei, "kann nicht geöffnet werden", systemgrund(errno));
+    if (!datei.is_open()) {
+        wirf(layerdatei, "kann nicht geöffnet werden", cFehler(errno).message());
+    }
     return datei;
 }
 
@@ -97,7 +99,7 @@ Listenende durchlaufe(const fs::path& layerdatei, const Umwandlungsoptionen& opt
             }
         }
     } catch (const std::ios_base::failure&) {
-        wirf(layerdatei, "kann nicht gelesen werden", systemgrund(errno));
+        wirf(layerdatei, "kann nicht gelesen werden", cFehler(errno).message());
     }
     return {Listenende::Grund::Dateiende, zeilennummer, {}};
 }

@@ -1,6 +1,6 @@
 #include "umwandlung/Meldungen.h"
 
-#include "plattform/Dateisystem.h"
+#include "plattform/Pfadtext.h"
 
 namespace valdrome {
 
@@ -28,7 +28,7 @@ std::string dateimeldung(Datei datei, const std::filesystem::path& pfad, std::st
                          std::string_view grund) {
     std::string meldung(name(datei));
     meldung += " \"";
-    meldung += alsText(pfad);
+    meldung += alsUtf8(pfad);
     meldung += "\" ";
     meldung += was;
     if (!grund.empty()) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "plattform/Fehler.h"
+#include "grundtypen/Fehler.h"
 
 namespace valdrome {
 

@@ -13,7 +13,7 @@
 #include "dxf/FesteBloecke.h"
 #include "dxf/Handlezaehler.h"
 #include "plattform/Dateisystem.h"
-#include "plattform/Fehler.h"
+#include "grundtypen/Fehler.h"
 #include "plattform/Zieldatei.h"
 
 namespace valdrome {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Befehlszeile.h"
-#include "plattform/Dateisystem.h"
+#include "plattform/Pfadtext.h"
 #include "support/Dateien.h"
 #include "support/Optionentext.h"
 
@@ -19,12 +19,12 @@ using Argumente = std::vector<std::string>;
 // The settings of a run in one line, so that a failed comparison shows what differs.
 std::string beschrieben(const Aufruf& a) {
     std::string text = test::optionenText(a.optionen);
-    if (a.konfigdatei) text += " konfig=" + alsText(*a.konfigdatei);
+    if (a.konfigdatei) text += " konfig=" + alsUtf8(*a.konfigdatei);
     if (a.ohneKonfig) text += " ohne-konfig";
     if (a.ersetzen) text += " ersetzen";
     if (a.still) text += " still";
     if (a.streng) text += " streng";
-    text += " [" + alsText(a.layerdatei) + "] [" + alsText(a.dxfdatei) + "]";
+    text += " [" + alsUtf8(a.layerdatei) + "] [" + alsUtf8(a.dxfdatei) + "]";
     return text;
 }
 

@@ -11,7 +11,7 @@
 #include "app/Listenwarnung.h"
 #include "app/Stapellauf.h"
 #include "app/Umwandlungslauf.h"
-#include "plattform/Dateisystem.h"
+#include "plattform/Pfadtext.h"
 #include "support/Dateien.h"
 #include "support/Layerliste.h"
 
@@ -47,13 +47,13 @@ protected:
 
     void SetUp() override { schreibeDatei(ordner / "liste.txt", liste); }
 
-    std::string pfad(const std::string& name) const { return alsText(ordner / name); }
+    std::string pfad(const std::string& name) const { return alsUtf8(ordner / name); }
 
     // Only what is in the folder, so that a left temporary file shows.
     std::vector<std::string> dateien() const {
         std::vector<std::string> namen;
         for (const auto& eintrag : fs::directory_iterator(ordner.pfad())) {
-            namen.push_back(alsText(eintrag.path().filename()));
+            namen.push_back(alsUtf8(eintrag.path().filename()));
         }
         std::sort(namen.begin(), namen.end());
         return namen;

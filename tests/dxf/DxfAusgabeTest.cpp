@@ -10,8 +10,8 @@
 #include "dxf/ErzeugteSaetze.h"
 #include "dxf/FesteBloecke.h"
 #include "dxf/Handlezaehler.h"
-#include "plattform/Fehler.h"
-#include "plattform/Senke.h"
+#include "grundtypen/Fehler.h"
+#include "grundtypen/Senke.h"
 #include "support/Dateien.h"
 #include "support/DxfSchreiben.h"
 

@@ -11,8 +11,17 @@
 #include <system_error>
 
 #include "layers/Konfiguration.h"
-#include "plattform/Fehler.h"
+#include "grundtypen/Fehler.h"
 #include "support/Dateien.h"
+
+#ifdef _WIN32
+#include <vector>
+
+#include "plattform/Windows.h"
+#include "support/DxfLesen.h"
+#include "support/Layerliste.h"
+#include "umwandlung/Umwandlung.h"
+#endif
 
 namespace valdrome {
 namespace {
@@ -273,6 +282,74 @@ TEST(ValdromeConfPfad, LiegtNebenDemProgramm) {
     fs::current_path(vorher);
     EXPECT_EQ(dort, pfad);
 }
+
+#ifdef _WIN32
+TEST(WindowsKonfigurationspfad, LiegtAlsValdromeCfgNebenDerExeDatei) {
+    // Started from another folder, on another drive where Wine has one.
+    test::TempOrdner anderswo;
+    const fs::path vorher = fs::current_path();
+    fs::current_path(anderswo.pfad());
+    const fs::path pfad = ValdromeConfPfad();
+    fs::current_path(vorher);
+
+    const std::wstring text = pfad.native();
+    const std::wstring endung = L"\\valdrome.cfg";
+    ASSERT_GT(text.size(), endung.size());
+    EXPECT_EQ(text.substr(text.size() - endung.size()), endung) << pfad;
+    EXPECT_EQ(text.find(L'/'), std::wstring::npos) << pfad;
+    EXPECT_EQ(text.find(L"\\\\", 1), std::wstring::npos) << pfad;
+    EXPECT_TRUE(pfad.has_root_name()) << pfad;
+
+    // The program's path as the process list knows it.
+    std::wstring programm(32768, L'\0');
+    DWORD laenge = static_cast<DWORD>(programm.size());
+    ASSERT_NE(QueryFullProcessImageNameW(GetCurrentProcess(), 0, programm.data(), &laenge), 0);
+    programm.resize(laenge);
+    const fs::path exe(programm);
+    EXPECT_EQ(exe.extension(), ".exe");
+    EXPECT_TRUE(fs::equivalent(pfad.parent_path(), exe.parent_path())) << pfad;
+}
+
+// A mapping file marked hidden or system is not there for the run.
+TEST(WindowsKonfiguration, VersteckteOderSystemdateiGiltAlsNichtVorhanden) {
+    test::TempOrdner ordner;
+    const fs::path liste = ordner / "liste.txt";
+    const fs::path dxf = ordner / "Layer.dxf";
+    const fs::path konfig = ordner / "valdrome.cfg";
+    Umwandlungsoptionen optionen;
+    optionen.StiftUebernehmen = optionen.StrichUebernehmen = optionen.FarbeUebernehmen = true;
+    test::schreibeDatei(liste, crlf({test::layerzeile("u", "Wand", "W", " 1", " 1", "  1")}));
+    // Colour, linetype and lineweight of the one LAYER record.
+    const auto attribute = [&] {
+        umwandeln(optionen, liste, dxf, konfig);
+        const test::GenerierteTeile teile = test::generierteTeile(test::leseDatei(dxf));
+        EXPECT_TRUE(teile.rahmenIntakt);
+        std::vector<std::string> werte;
+        for (const char* code : {"62", "6", "370"}) {
+            const std::vector<std::string> alle = test::werte(teile.layer, code);
+            werte.push_back(alle.size() == 1 ? alle.front() : "?");
+        }
+        return werte;
+    };
+    const auto setzeAttribute = [](const fs::path& pfad, DWORD wert) {
+        ASSERT_NE(SetFileAttributesW(pfad.c_str(), wert), 0) << "error " << GetLastError();
+    };
+
+    const std::vector<std::string> eingebaut = attribute();
+    test::schreibeDatei(konfig,
+                        crlf({"Stift 1   99", "Strich 1    ACAD_ISO07W100", "Farbe 1  201"}));
+    const std::vector<std::string> konfiguriert{"201", "ACAD_ISO07W100", "99"};
+    ASSERT_NE(eingebaut, konfiguriert);
+    EXPECT_EQ(attribute(), konfiguriert);
+
+    setzeAttribute(konfig, FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(attribute(), eingebaut);
+    setzeAttribute(konfig, FILE_ATTRIBUTE_SYSTEM);
+    EXPECT_EQ(attribute(), eingebaut);
+    setzeAttribute(konfig, FILE_ATTRIBUTE_ARCHIVE);
+    EXPECT_EQ(attribute(), konfiguriert);
+}
+#endif
 
 }  // namespace
 }  // namespace valdrome

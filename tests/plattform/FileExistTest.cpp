@@ -5,7 +5,9 @@
 #include "plattform/Dateisystem.h"
 #include "support/Dateien.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include "plattform/Windows.h"
+#else
 #include <sys/stat.h>
 #endif
 
@@ -43,6 +45,57 @@ TEST(FileExist, FolgtSymbolischenVerweisenUndUebergehtSonderdateien) {
     EXPECT_FALSE(FileExist(ordner / "ordnerverweis"));
     EXPECT_FALSE(FileExist(ordner / "fifo"));
     EXPECT_FALSE(FileExist("/dev/null"));
+}
+#endif
+
+#ifdef _WIN32
+void setzeAttribute(const fs::path& pfad, DWORD attribute) {
+    ASSERT_NE(SetFileAttributesW(pfad.c_str(), attribute), 0) << "error " << GetLastError();
+}
+
+TEST(WindowsFileExist, VersteckteUndSystemdateienZaehlenNicht) {
+    test::TempOrdner ordner;
+    const fs::path liste = ordner / "liste.txt";
+    test::schreibeDatei(liste, "u Wand\r\n");
+    ASSERT_TRUE(FileExist(liste));
+
+    setzeAttribute(liste, FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_FALSE(FileExist(liste));
+    setzeAttribute(liste, FILE_ATTRIBUTE_SYSTEM);
+    EXPECT_FALSE(FileExist(liste));
+    setzeAttribute(liste, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE);
+    EXPECT_FALSE(FileExist(liste));
+
+    // Other attributes do not hide a file.
+    setzeAttribute(liste, FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE);
+    EXPECT_TRUE(FileExist(liste));
+    setzeAttribute(liste, FILE_ATTRIBUTE_NORMAL);
+    EXPECT_TRUE(FileExist(liste));
+}
+
+TEST(WindowsFileExist, GeraeteUndOrdnerSindKeineDateien) {
+    test::TempOrdner ordner;
+    fs::create_directory(ordner / "Ordner");
+    EXPECT_FALSE(FileExist(ordner / "Ordner"));
+    EXPECT_FALSE(FileExist(L"NUL"));
+    EXPECT_FALSE(FileExist(L"CON"));
+    EXPECT_FALSE(FileExist(ordner / "NUL"));
+    EXPECT_FALSE(FileExist(L"\\\\.\\NUL"));
+    EXPECT_FALSE(FileExist(ordner / "fehlt.txt"));
+    EXPECT_FALSE(FileExist(ordner / "fehlt" / "liste.txt"));
+    EXPECT_FALSE(FileExist(fs::path(u8"Q:\\Öde\\liste.txt")));
+}
+
+TEST(WindowsFileExist, FindetDateienMitUmlautenUndSiehtIhreAttribute) {
+    test::TempOrdner ordner;
+    const fs::path umlautordner = ordner.pfad() / fs::path(u8"Pläne für Größe Łódź Ω");
+    fs::create_directory(umlautordner);
+    const fs::path liste = umlautordner / fs::path(u8"Ebenenübersicht Ä.txt");
+    test::schreibeDatei(liste, "u Wand\r\n");
+    EXPECT_TRUE(FileExist(liste));
+    EXPECT_FALSE(FileExist(umlautordner / fs::path(u8"Ebenenubersicht A.txt")));
+    setzeAttribute(liste, FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_FALSE(FileExist(liste));
 }
 #endif
 

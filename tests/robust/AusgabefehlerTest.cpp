@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "umwandlung/Umwandlung.h"
-#include "plattform/Fehler.h"
+#include "grundtypen/Fehler.h"
 #include "robust/Kindprozess.h"
 #include "robust/Pruefen.h"
 #include "support/Dateien.h"

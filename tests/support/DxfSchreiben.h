@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "dxf/DxfAusgabe.h"
-#include "plattform/Senke.h"
+#include "grundtypen/Senke.h"
 
 namespace valdrome::test {
 

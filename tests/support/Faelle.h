@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dxf/FesteBloecke.h"
-#include "plattform/Dateisystem.h"
+#include "plattform/Pfadtext.h"
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
 
@@ -45,10 +45,10 @@ inline std::vector<std::string> argumenteFuer(const std::filesystem::path& fall,
         argumente.push_back(wort);
     }
     const std::filesystem::path konfig = std::filesystem::absolute(fall / "valdrome.cfg");
-    argumente.push_back(std::filesystem::exists(konfig) ? "--konfig=" + alsText(konfig)
+    argumente.push_back(std::filesystem::exists(konfig) ? "--konfig=" + alsUtf8(konfig)
                                                         : "--ohne-konfig");
-    argumente.push_back(alsText(std::filesystem::absolute(fall / "liste.txt")));
-    argumente.push_back(alsText(dxf));
+    argumente.push_back(alsUtf8(std::filesystem::absolute(fall / "liste.txt")));
+    argumente.push_back(alsUtf8(dxf));
     return argumente;
 }
 

@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "umwandlung/Umwandlung.h"
-#include "plattform/Dateisystem.h"
-#include "plattform/Fehler.h"
+#include "plattform/Pfadtext.h"
+#include "plattform/Systemfehler.h"
+#include "grundtypen/Fehler.h"
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
 #include "support/Layerliste.h"
@@ -385,7 +386,7 @@ TEST_F(Fehlschlag, HoechstensSovieleBeschriftungenWiePositionenPassen) {
 }
 
 // Symbolic links need a privilege on Windows that users do not have by default;
-// tests/plattform/WindowsTest.cpp holds the Windows forms of the next tests.
+// tests/plattform/ZieldateiTest.cpp holds the Windows forms of the next tests.
 #ifndef _WIN32
 TEST_F(Fehlschlag, DieLayerdateiWirdNieUeberschrieben) {
     const std::string inhalt = alsListe({layerzeile("u", "A", "")});
@@ -410,8 +411,8 @@ TEST_F(Fehlschlag, FehlendeLayerdateiLaesstDasZielUnberuehrt) {
         ADD_FAILURE() << "the conversion did not fail";
     } catch (const Umwandlungsfehler& fehler) {
         EXPECT_EQ(std::string(fehler.what()),
-                  "Die Layerdatei \"" + alsText(ordner / "fehlt.txt") +
-                      "\" kann nicht geöffnet werden: " + systemgrund(ENOENT) + ".");
+                  "Die Layerdatei \"" + alsUtf8(ordner / "fehlt.txt") +
+                      "\" kann nicht geöffnet werden: " + cFehler(ENOENT).message() + ".");
     }
     EXPECT_EQ(leseDatei(dxf), alterInhalt);
     EXPECT_EQ(dateienImOrdner(), Zeilen{"Layer.dxf"});
@@ -420,8 +421,14 @@ TEST_F(Fehlschlag, FehlendeLayerdateiLaesstDasZielUnberuehrt) {
 TEST_F(Fehlschlag, FehlenderZielordnerWirdGemeldet) {
     dxf = ordner / "gibt-es-nicht" / "Layer.dxf";
     const std::string grund = fehlerBeim(alsListe({layerzeile("u", "A", "")}));
-    EXPECT_EQ(grund, "Die DXF-Datei \"" + alsText(dxf) +
-                         "\" kann nicht angelegt werden: " + systemgrund(ENOENT) + ".");
+    // The system's own reason: errno on POSIX, a Windows error code on Windows.
+#ifdef _WIN32
+    const std::error_code fehlt(3, std::system_category());  // ERROR_PATH_NOT_FOUND
+#else
+    const std::error_code fehlt(ENOENT, std::system_category());
+#endif
+    EXPECT_EQ(grund, "Die DXF-Datei \"" + alsUtf8(dxf) +
+                         "\" kann nicht angelegt werden: " + fehlt.message() + ".");
     EXPECT_EQ(dateienImOrdner(), Zeilen{"liste.txt"});
 }
 

@@ -21,12 +21,12 @@ public:
 };
 
 // A file could not be read or written. It tells the path, what failed ("kann
-// nicht geschrieben werden") and the system's reason, but not what the file is
-// for: the run knows that and words the message.
+// nicht geschrieben werden") and the system's reason where there is one, but
+// not what the file is for: the run knows that and words the message.
 class Dateifehler : public std::runtime_error {
 public:
-    Dateifehler(std::filesystem::path pfad, std::string was, std::string grund)
-        : std::runtime_error(was + ": " + grund),
+    Dateifehler(std::filesystem::path pfad, std::string was, std::string grund = {})
+        : std::runtime_error(grund.empty() ? was : was + ": " + grund),
           angaben_(std::make_shared<const Angaben>(
               Angaben{std::move(pfad), std::move(was), std::move(grund)})) {}
 
