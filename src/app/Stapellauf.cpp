@@ -39,11 +39,15 @@ std::string herkunftDerAttribute(const Aufruf& aufruf, const Umwandlungsergebnis
     return "Attribute aus den eingebauten Tabellen";
 }
 
-// Without --ersetzen nothing already at the path is touched, not even a link
-// that leads nowhere.
+// Without --ersetzen no file already at the path is touched, not even a link
+// that leads nowhere. What is no file at all (a folder, a device, a pipe, or a
+// link to one) is left to the conversion, which refuses it with its own reason.
 bool belegt(const fs::path& pfad) {
     std::error_code fehler;
-    return fs::exists(fs::symlink_status(pfad, fehler));
+    const fs::file_status eintrag = fs::symlink_status(pfad, fehler);
+    if (!fs::exists(eintrag)) return false;
+    const fs::file_status ziel = fs::status(pfad, fehler);
+    return fs::is_regular_file(ziel) || !fs::exists(ziel);
 }
 
 // A message about the copy of standard input names it as the user did: "-".

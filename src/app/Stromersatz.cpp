@@ -4,7 +4,7 @@
 #include <random>
 #include <system_error>
 
-#include "plattform/Fehler.h"
+#include "grundtypen/Fehler.h"
 #include "plattform/Zieldatei.h"
 
 namespace valdrome {

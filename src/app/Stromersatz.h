@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "plattform/Senke.h"
+#include "grundtypen/Senke.h"
 
 namespace valdrome {
 

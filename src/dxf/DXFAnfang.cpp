@@ -4,7 +4,7 @@
 #include "dxf/FesteBloecke.h"
 #include "dxf/Handles.h"
 #include "dxf/Kopfbereich.h"
-#include "dxf/Layerwerte.h"
+#include "grundtypen/Layerwerte.h"
 #include "dxf/Symboltabelle.h"
 
 namespace valdrome::dxf {

@@ -9,7 +9,7 @@ namespace valdrome::dxf {
 // DXFSchluss.cpp. The symbol table shapes that A and B share are in
 // Symboltabelle.h, the handles that one block names in another in Handles.h,
 // the layer defaults and linetype names that the attribute tables use too in
-// Layerwerte.h. No setting and no input changes a byte of them.
+// grundtypen/Layerwerte.h. No setting and no input changes a byte of them.
 
 // Block A: HEADER and CLASSES sections, the VPORT and LTYPE tables and the head
 // of the LAYER table with layer "0". Ends inside the LAYER table.

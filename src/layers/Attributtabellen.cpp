@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "dxf/Layerwerte.h"
+#include "grundtypen/Layerwerte.h"
 #include "layers/Blanks.h"
 #include "layers/Codenummer.h"
 

@@ -124,7 +124,7 @@ Ungelesen zaehleUngelesene(const fs::path& layerdatei, const Umwandlungsoptionen
             }
         }
     } catch (const std::ios_base::failure&) {
-        wirf(layerdatei, "kann nicht gelesen werden", systemgrund(errno));
+        wirf(layerdatei, "kann nicht gelesen werden", cFehler(errno).message());
     }
     return ungelesen;
 }

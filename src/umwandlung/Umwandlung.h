@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "plattform/Senke.h"
+#include "grundtypen/Senke.h"
 #include "umwandlung/Umwandlungsoptionen.h"
 
 namespace valdrome {

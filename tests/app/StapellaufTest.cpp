@@ -133,6 +133,22 @@ TEST_F(StapellaufTest, VorhandenesZielOhneErsetzenBleibtUnberuehrt) {
     EXPECT_TRUE(leseDatei(ordner / "plan.dxf").ends_with("EOF\r\n"));
 }
 
+// What is no file at all is refused for what it is, with or without --ersetzen,
+// rather than with advice to replace it.
+TEST_F(StapellaufTest, ZielOhneDateiWirdMitSeinemGrundVerweigert) {
+    fs::create_directory(ordner / "plan.dxf");
+    for (const Argumente& einstellungen : {Argumente{}, Argumente{"--ersetzen"}}) {
+        SCOPED_TRACE(testing::PrintToString(einstellungen));
+        Argumente argumente = einstellungen;
+        argumente.insert(argumente.end(), {pfad("liste.txt"), pfad("plan.dxf")});
+        const Lauf lauf = starte(argumente);
+        EXPECT_EQ(lauf.status, 1);
+        EXPECT_NE(lauf.fehler.find("\" ist ein Ordner"), std::string::npos) << lauf.fehler;
+        EXPECT_EQ(lauf.fehler.find("--ersetzen"), std::string::npos) << lauf.fehler;
+        EXPECT_TRUE(fs::is_empty(ordner / "plan.dxf"));
+    }
+}
+
 TEST_F(StapellaufTest, FehlschlagGibtEinsUndHinterlaesstNichts) {
     struct Fall {
         const char* fall;

@@ -82,8 +82,9 @@ TEST_P(KeineDateiAlsZiel, WirdVerweigertUndBleibtWieEsWar) {
     if (!test::gestartetUndBeendet(lauf)) return;
 
     EXPECT_EQ(lauf.status, 1) << lauf.fehlerausgabe;
-    const std::string meldung =
-        "Die DXF-Datei \"" + alsUtf8(fs::canonical(a.knoten)) + "\" ist keine gewöhnliche Datei.";
+    // Built by appending, since "\"" + text trips a false warning of GCC 12 at -O3.
+    std::string meldung = "Die DXF-Datei \"";
+    meldung.append(alsUtf8(fs::canonical(a.knoten))).append("\" ist keine gewöhnliche Datei.");
     EXPECT_NE(lauf.fehlerausgabe.find(meldung), std::string::npos) << lauf.fehlerausgabe;
 
     struct stat nachher {};

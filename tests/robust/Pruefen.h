@@ -167,8 +167,9 @@ inline Ordnerabbild abbild(const std::filesystem::path& wurzel) {
         struct stat info {};
         ::lstat(pfad.c_str(), &info);
         std::string beschreibung = std::to_string(info.st_mode) + " " + std::to_string(info.st_uid);
-        if (S_ISLNK(info.st_mode)) beschreibung += " -> " + fs::read_symlink(pfad).string();
-        if (S_ISREG(info.st_mode)) beschreibung += " " + leseDatei(pfad);
+        // Appended piece by piece: " " + text trips a false warning of GCC 12 at -O3.
+        if (S_ISLNK(info.st_mode)) beschreibung.append(" -> ").append(fs::read_symlink(pfad).string());
+        if (S_ISREG(info.st_mode)) beschreibung.append(" ").append(leseDatei(pfad));
         eintraege[fs::relative(pfad, wurzel).string()] = std::move(beschreibung);
     }
     return eintraege;
