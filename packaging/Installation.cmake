@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 
 set(valdrome_programmordner ${CMAKE_INSTALL_LIBDIR}/valdrome)
 
-install(TARGETS valdrome RUNTIME DESTINATION ${valdrome_programmordner})
+install(TARGETS valdrome valdrome_fensterprogramm RUNTIME DESTINATION ${valdrome_programmordner})
 install(CODE "
     set(ziel \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/valdrome\")
     file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")

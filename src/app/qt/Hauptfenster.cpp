@@ -12,6 +12,7 @@
 #include <iterator>
 #include <type_traits>
 
+#include "app/Version.h"
 #include "app/qt/Eingabesperre.h"
 #include "app/qt/Fensteraufbau.h"
 #include "app/qt/Kennungsfeld.h"
@@ -53,7 +54,7 @@ Hauptfenster::Hauptfenster(Dialoge* dialoge) {
     dialoge_ = dialoge;
 
     setObjectName(QStringLiteral("frmvaldrome"));
-    setWindowTitle(QStringLiteral("Valdrome V1.0.3"));
+    setWindowTitle(QStringLiteral("Valdrome V" VALDROME_VERSION));
     setWindowIcon(programmsymbol());
 
     erzeugeSteuerelemente();

@@ -10,6 +10,7 @@
 #include "app/qt/Hauptfenster.h"
 #include "app/qt/Kennungsfeld.h"
 #include "app/Dialogskript.h"
+#include "app/Version.h"
 #include "tst_Optionentext.h"
 #include "tst_Programmlauf.h"
 
@@ -95,7 +96,7 @@ private slots:
     void fenster() {
         Hauptfenster fenster;
         QCOMPARE(fenster.objectName(), QStringLiteral("frmvaldrome"));
-        QCOMPARE(fenster.windowTitle(), QStringLiteral("Valdrome V1.0.3"));
+        QCOMPARE(fenster.windowTitle(), QStringLiteral("Valdrome V" VALDROME_VERSION));
         QVERIFY(fenster.isWindow());
         // The program's own icon, from its resources, for small and large uses.
         const QList<QSize> groessen = fenster.windowIcon().availableSizes();
