@@ -5,7 +5,8 @@
 #
 #   cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
 #
-# scripts/windows-test.sh does this and runs the tests under Wine.
+# scripts/windows-build.sh does this; scripts/windows-test.sh then runs the
+# tests under Wine.
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -23,11 +24,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Test programs run under Wine: ctest puts this in front of them.
-if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-    find_program(VALDROME_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
-    find_program(VALDROME_WINE NAMES wine64 wine)
-    if(VALDROME_WINE)
-        set(CMAKE_CROSSCOMPILING_EMULATOR ${VALDROME_WINE})
-    endif()
-endif()
+# ctest starts the test programs through Wine, given as
+# -DCMAKE_CROSSCOMPILING_EMULATOR=...; scripts/windows-build.sh gives the Wine
+# that scripts/testumgebung.sh finds.

@@ -24,30 +24,10 @@ if ! [[ $sekunden =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 
-installiere() {
-    local fehlend=() paket
-    for paket in "$@"; do
-        dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed' ||
-            fehlend+=("$paket")
-    done
-    ((${#fehlend[@]} == 0)) && return
-    command -v apt-get >/dev/null || {
-        echo "missing: ${fehlend[*]}" >&2
-        exit 1
-    }
-    local als_root=()
-    [[ $(id -u) -ne 0 ]] && als_root=(sudo)
-    "${als_root[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y --no-install-recommends "${fehlend[@]}"
-}
-
-if command -v dpkg-query >/dev/null; then
-    installiere cmake ninja-build clang
-    # libFuzzer and the sanitizer runtimes come with the compiler-rt package of
-    # clang's own version.
-    version=$(clang -dumpversion | cut -d. -f1)
-    installiere "libclang-rt-$version-dev"
-fi
+scripts/installiere.sh cmake ninja-build clang
+# libFuzzer and the sanitizer runtimes come with the compiler-rt package of
+# clang's own version.
+scripts/installiere.sh "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 
 bau=$PWD/build/fuzz
 generator=()
@@ -59,10 +39,11 @@ cmake --build "$bau"
 
 # The targets' working files go to a folder of this run, removed afterwards; in
 # memory where the system offers it, since every conversion syncs its output.
+# shellcheck source=../scripts/testumgebung.sh
+source scripts/testumgebung.sh
 basis=${TMPDIR:-/tmp}
 [[ -d /dev/shm && -w /dev/shm ]] && basis=/dev/shm
-tmp=$(mktemp -d "$basis/valdrome-fuzzlauf-XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
+TMPDIR=$basis arbeitsordner
 
 fehler=0
 for ziel in "${ziele[@]}"; do
@@ -79,7 +60,7 @@ for ziel in "${ziele[@]}"; do
     echo "== fuzz_$ziel for $sekunden s"
     # Run inside the scratch folder: with -jobs libFuzzer writes its logs there.
     # shellcheck disable=SC2086 # the extra options are split on purpose
-    if (cd "$bau/lauf/$ziel" && TMPDIR=$tmp "$programm" -max_total_time="$sekunden" \
+    if (cd "$bau/lauf/$ziel" && TMPDIR=$ordner "$programm" -max_total_time="$sekunden" \
         -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$funde/" \
         ${VALDROME_FUZZ_OPTIONEN:-} "$korpus" >"$bau/lauf/$ziel/log" 2>&1); then
         grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$bau/lauf/$ziel/log" || true

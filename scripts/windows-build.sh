@@ -6,7 +6,8 @@
 #   scripts/windows-build.sh [-o FOLDER] [TARGET ...]   (default: build/windows, everything)
 #
 # Needs the Debian packages g++-mingw-w64-x86-64-posix, cmake, ninja-build and
-# python3; for the tests googletest; for the package wixl.
+# python3; for the tests googletest, and Wine to run them (ctest starts them
+# through it); for the package wixl.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +17,8 @@ if [[ ${1:-} == -o ]]; then
     shift 2
 fi
 gtest_quellen=${VALDROME_GTEST_QUELLEN:-/usr/src/googletest}
+# shellcheck source=testumgebung.sh
+source scripts/testumgebung.sh
 
 tests=OFF
 [[ -f $gtest_quellen/CMakeLists.txt ]] && tests=ON
@@ -24,11 +27,14 @@ tests=OFF
 referenz=$PWD/build/release/src/valdrome
 [[ -x $referenz ]] || referenz=
 
+emulator=()
+finde_wine && emulator=(-DCMAKE_CROSSCOMPILING_EMULATOR="$wine")
+
 cmake -S . -B "$ordner" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DVALDROME_TESTS=$tests -DVALDROME_GTEST_QUELLEN="$gtest_quellen" \
-    -DVALDROME_REFERENZ="$referenz" \
+    -DVALDROME_REFERENZ="$referenz" "${emulator[@]}" \
     -DVALDROME_APP=ON -DVALDROME_BENCH=OFF -DVALDROME_FUZZ=OFF
 ziele=()
 for ziel in "$@"; do ziele+=(--target "$ziel"); done

@@ -9,99 +9,53 @@
 #
 #   scripts/windows-test.sh [BUILD-FOLDER]     (default: build/windows)
 #
-# Fails unless the tests pass, every GoogleTest program ran to its summary,
-# and the tests that exist only on Windows ran too.
+# Fails unless every test ctest knows ran and passed, as its JUnit reports
+# tell, every GoogleTest program ran to its summary, and the tests that exist
+# only on Windows ran too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-ordner=${1:-build/windows}
+ordner_bau=${1:-build/windows}
 gtest_quellen=${VALDROME_GTEST_QUELLEN:-/usr/src/googletest}
+# shellcheck source=testumgebung.sh
+source scripts/testumgebung.sh
 
-wine=
-for kandidat in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
-    if [[ -n $kandidat && -x $kandidat ]]; then
-        wine=$kandidat
-        break
-    fi
-done
-if [[ -z $wine ]]; then
-    echo "windows-test: Wine not found (Debian packages wine and wine64)" >&2
-    exit 1
-fi
-if [[ ! -f $gtest_quellen/CMakeLists.txt ]]; then
-    echo "windows-test: no GoogleTest sources in $gtest_quellen (Debian package googletest)" >&2
-    exit 1
-fi
+finde_wine || fehler "Wine is not installed (Debian packages wine, wine64)"
+ohne_werkzeuge_abbrechen "Debian packages xvfb, xdotool, locales, python3, wixl" \
+    Xvfb xdotool localedef python3 wixl
+[[ -f $gtest_quellen/CMakeLists.txt ]] ||
+    fehler "no GoogleTest sources in $gtest_quellen (Debian package googletest)"
 
-scripts/windows-build.sh -o "$ordner"
+scripts/windows-build.sh -o "$ordner_bau"
 
-# A Wine of its own for this build, made afresh each run, quiet and without a
-# window: nothing of the user's Wine is used or changed.
-export WINEPREFIX=$PWD/$ordner/wine
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# A Wine of its own for this run, quiet and without a display: nothing of the
+# user's Wine is used or changed. The end-to-end and package tests make their own.
+arbeitsordner
+wine_vorbereiten C.UTF-8
 export DISPLAY=
-# Wine opens names with umlauts only in a UTF-8 locale.
-export LC_ALL=C.UTF-8
-rm -rf "$WINEPREFIX"
-mkdir -p "$WINEPREFIX"
-timeout 300 "$wine" cmd /c exit >/dev/null 2>&1 || true
-wineserver=$(dirname "$wine")/wineserver
-[[ -x $wineserver ]] || wineserver=$(command -v wineserver || true)
-# Windows without a display; the driver is chosen when the wineserver starts.
-timeout 120 "$wine" regedit /S scripts/wine.reg
-"$wineserver" -k >/dev/null 2>&1 || true
-timeout 120 "$wine" cmd /c exit >/dev/null 2>&1 || true
-
-protokoll=$ordner/wine-tests.log
-beginn=$SECONDS
-status=0
-timeout 1500 ctest --test-dir "$ordner" --verbose >"$protokoll" 2>&1 || status=$?
-
-# The window tests once more, with the system at 192 dpi as the window finds
-# it at its start.
-protokoll_dpi=$ordner/wine-tests-192dpi.log
-printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:000000c0\n' \
-    >"$ordner/192dpi.reg"
-timeout 120 "$wine" regedit /S "$ordner/192dpi.reg"
-"$wineserver" -k >/dev/null 2>&1 || true
+export "${wine_umgebung[@]}"
 # Wine's own services up before the tests start processes of their own.
-timeout 120 "$wine" cmd /c exit >/dev/null 2>&1 || true
-VALDROME_TEST_DPI=192 timeout 600 "$wine" "$ordner/tests/valdrome_fenstertests.exe" \
-    >"$protokoll_dpi" 2>&1 || status=$?
-dauer=$((SECONDS - beginn))
-"$wineserver" -k >/dev/null 2>&1 || true
+mit_wine cmd /c exit >/dev/null 2>&1 || true
 
-# GoogleTest's own summaries, added up over its programs, and the failed and
-# skipped tests by name. A program that crashed has no summary, whatever its
-# exit status was.
-alle() { cat "$protokoll" "$protokoll_dpi"; }
-summe() { alle | sed -nE "s/^([0-9]+: )?$1.*/\2/p" | awk '{ s += $1 } END { print s + 0 }'; }
-gelaufen=$(summe '\[==========\] ([0-9]+) tests? from .* ran')
-bestanden=$(summe '\[  PASSED  \] ([0-9]+) test')
-fehlgeschlagen=$(summe '\[  FAILED  \] ([0-9]+) tests?, listed below')
-uebersprungen=$(summe '\[  SKIPPED \] ([0-9]+) tests?, listed below')
-zusammenfassungen=$(alle | grep -cE '^([0-9]+: )?\[==========\] [0-9]+ tests? from .* ran' || true)
-programme=$(($(ctest --test-dir "$ordner" -N | grep -cE 'Test +#[0-9]+: valdrome_[a-z]+tests$') + 1))
-nurWindows=$(alle | grep -cE '^([0-9]+: )?\[ +OK \] Windows' || true)
-alle | sed -nE 's/^([0-9]+: )?(\[  (FAILED|SKIPPED) \] [A-Za-z].*)/\2/p' | sort -u
-alle | grep -E '^([0-9]+: )?[^[]*(Failure|Skipped)$' -A 3 | head -n 60 || true
-sed -nE 's/^([0-9]+: )?(FAIL: .*)/\2/p' "$protokoll"
+# Every test, then the window tests once more with the system at 192 dpi as the
+# window finds it at its start. The reports keep the whole output of each test.
+bericht=$PWD/$ordner_bau/wine-tests.xml
+bericht_dpi=$PWD/$ordner_bau/wine-tests-192dpi.xml
+ctest_lauf() {
+    timeout 1500 ctest --test-dir "$ordner_bau" --output-on-failure \
+        --test-output-size-passed 10000000 --test-output-size-failed 10000000 "$@" || true
+}
+alle_tests=$(ctest --test-dir "$ordner_bau" -N | sed -nE 's/^ *Test +#[0-9]+: (.*)$/\1/p' | paste -sd, -)
+[[ -n $alle_tests ]] || fehler "ctest knows no tests in $ordner_bau"
 
-echo "windows-test: $gelaufen tests in $zusammenfassungen of $programme GoogleTest runs under Wine" \
-    "in $dauer s, $nurWindows of them Windows-only; logs in $protokoll and $protokoll_dpi"
-echo "windows-test: $bestanden passed, $fehlgeschlagen failed, $uebersprungen skipped"
+beginn=$SECONDS
+ctest_lauf --output-junit "$bericht"
+wine_neu_starten
+DISPLAY='' mit_wine regedit /S "$(dpi_reg 192)" || fehler "Wine did not take the 192 dpi setting"
+wine_neu_starten
+mit_wine cmd /c exit >/dev/null 2>&1 || true
+VALDROME_TEST_DPI=192 ctest_lauf -R '^valdrome_fenstertests$' --output-junit "$bericht_dpi"
+echo "windows-test: under Wine in $((SECONDS - beginn)) s; reports $bericht and $bericht_dpi"
 
-if ((status != 0)); then
-    echo "windows-test: the tests failed under Wine (status $status)" >&2
-    exit 1
-fi
-if ((zusammenfassungen != programme || gelaufen == 0 || fehlgeschlagen != 0 ||
-    bestanden + uebersprungen != gelaufen)); then
-    echo "windows-test: not every test ran and passed" >&2
-    exit 1
-fi
-if ((nurWindows == 0)); then
-    echo "windows-test: the Windows-only tests did not run" >&2
-    exit 1
-fi
+python3 scripts/windows-testbericht.py "$bericht:$alle_tests" "$bericht_dpi:valdrome_fenstertests" ||
+    fehler "not every test ran and passed under Wine"

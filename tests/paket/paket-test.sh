@@ -9,31 +9,18 @@
 # with apt-get, dependencies and all, and removed again afterwards. Elsewhere it
 # is unpacked into a temporary folder, so that a developer's system stays as it
 # was.
-set -eu
+set -euo pipefail
 
 bau=${1:?usage: paket-test.sh BUILD_DIR}
 titel="Valdrome V1.0.3"
 hoechste_startzeit_ms=500
+# shellcheck source=../../scripts/testumgebung.sh
+source "$(dirname "$0")/../../scripts/testumgebung.sh"
 
-ordner=$(mktemp -d)
-xvfb_pid=
-programm_pid=
-systemweit=
-aufraeumen() {
-    set +e
-    for pid in $programm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    [ -n "$systemweit" ] && apt-get remove -y -qq valdrome >/dev/null
-    rm -rf "$ordner"
-}
-trap aufraeumen EXIT
-trap 'exit 1' INT TERM
-
-fehler() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+ohne_werkzeuge_abbrechen "Debian packages dpkg-dev, xvfb, xdotool, x11-utils" \
+    cpack dpkg-deb Xvfb xdotool xev
+arbeitsordner
+paket_entfernen() { apt-get remove -y -qq valdrome >/dev/null; }
 
 jetzt_ms() { date +%s%3N; }
 
@@ -48,7 +35,7 @@ done
 
 # --- installed, or unpacked --------------------------------------------------------
 if [ "${CI:-}" = true ] || [ "${VALDROME_PAKET_SYSTEMWEIT:-}" = 1 ]; then
-    systemweit=1
+    beim_ende paket_entfernen
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "$paket" >"$ordner/apt.log" 2>&1 ||
         fehler "apt-get could not install the package: $(cat "$ordner/apt.log")"
     wurzel=
@@ -79,50 +66,44 @@ tail -c 5 "$ordner/plan.dxf" | od -c | grep -q 'E   O   F  \\r  \\n' ||
 echo "the installed program converts on its command line"
 
 # --- started from where a desktop starts it ------------------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
-xvfb_pid=$!
-frist=$(($(date +%s) + 20))
-until [ -s "$ordner/anzeige" ]; do
-    [ "$(date +%s)" -lt "$frist" ] || fehler "Xvfb did not start: $(cat "$ordner/xvfb.log")"
-    sleep 0.05
-done
-DISPLAY=:$(cat "$ordner/anzeige")
-export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$ordner/laufzeit"
+starte_xvfb
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$ordner/laufzeit"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Milliseconds from the start of the program until its window is mapped. The
-# map is seen by a client that listens to the screen's root window before the
-# program starts, so no polling stands between the two.
+# Sets zeit to the milliseconds from the start of the program until its window
+# is mapped. The map is seen by a client that listens to the screen's root
+# window before the program starts, so no polling stands between the two.
 startzeit() {
     rm -f "$ordner/ereignisse"
     mkfifo "$ordner/ereignisse"
     xev -root -event substructure >"$ordner/ereignisse" 2>/dev/null &
     lauscher_pid=$!
+    merke_prozess "$lauscher_pid"
     exec 4<"$ordner/ereignisse"
     sleep 0.5  # time for xev to connect and listen
     beginn=$(jetzt_ms)
     "$wurzel/usr/bin/valdrome" 2>"$ordner/programm.log" &
     programm_pid=$!
+    merke_prozess "$programm_pid"
     gesehen=
     while IFS= read -r -t 20 zeile <&4; do
         case $zeile in MapNotify*) gesehen=1; break ;; esac
     done
     ende=$(jetzt_ms)
-    kill "$lauscher_pid" 2>/dev/null
+    kill "$lauscher_pid" 2>/dev/null || true
     exec 4<&-
-    [ -n "$gesehen" ] || fehler "the program showed no window: $(cat "$ordner/programm.log")"
+    [ -n "$gesehen" ] || fehler "the program showed no window"
     xdotool search --onlyvisible --name "^$titel\$" >/dev/null ||
         fehler "the window shown is not \"$titel\""
     kill "$programm_pid"
     wait "$programm_pid" 2>/dev/null || true
-    programm_pid=
-    echo $((ende - beginn))
+    zeit=$((ende - beginn))
 }
 
 # The first start may wait for the disk; the best of three is the program's own time.
 beste=
 for versuch in 1 2 3; do
-    zeit=$(startzeit)
+    startzeit
     echo "start $versuch: window shown after $zeit ms"
     if [ -z "$beste" ] || [ "$zeit" -lt "$beste" ]; then beste=$zeit; fi
 done

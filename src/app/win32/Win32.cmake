@@ -30,9 +30,9 @@ set(valdrome_symboldatei ${CMAKE_CURRENT_BINARY_DIR}/valdrome.ico)
 set(valdrome_manifest ${CMAKE_CURRENT_BINARY_DIR}/valdrome.manifest)
 configure_file(app/win32/valdrome.manifest.in ${valdrome_manifest} @ONLY)
 add_custom_command(OUTPUT ${valdrome_symboldatei}
-    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/symboldatei.py
+    COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/app/bilder/symboldatei.py
             ${valdrome_symboldatei} ${valdrome_bilder}
-    DEPENDS ${PROJECT_SOURCE_DIR}/scripts/symboldatei.py ${valdrome_bilder}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/bilder/symboldatei.py ${valdrome_bilder}
     COMMENT "Icon valdrome.ico")
 configure_file(app/win32/valdrome.rc.in ${CMAKE_CURRENT_BINARY_DIR}/valdrome.rc @ONLY)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/valdrome.rc PROPERTIES

@@ -1,18 +1,14 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # The real program on its command line: it needs no display, reads valdrome.cfg
 # beside itself unless told otherwise, and reports through its exit status.
 #
 #   befehlszeile.sh PATH/TO/valdrome
-set -eu
+set -euo pipefail
 
 programm=${1:?usage: befehlszeile.sh PATH/TO/valdrome}
-ordner=$(mktemp -d)
-trap 'rm -rf "$ordner"' EXIT
-
-fehler() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=../../../scripts/testumgebung.sh
+source "$(dirname "$0")/../../../scripts/testumgebung.sh"
+arbeitsordner
 
 # A copy of the program in a folder of its own, so that a mapping file can lie beside it.
 mkdir "$ordner/programm"

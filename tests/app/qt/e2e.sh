@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # End-to-end test of the desktop program: starts it on a private Xvfb display,
 # clicks "Valdrome", types the paths into Qt's file dialogs, checks the DXF file,
 # converts a second time answering the overwrite question, ends with "Ende",
@@ -9,81 +9,22 @@
 # Needs Xvfb and xdotool (Debian: xvfb, xdotool); without them it reports a skip
 # (exit 77). It always uses a display of its own, so it never types into a
 # desktop that happens to be running.
-set -eu
+set -euo pipefail
 
 programm=${1:?usage: e2e.sh PATH/TO/valdrome}
-wartezeit=20  # seconds for any window or file to appear
+# shellcheck source=../../../scripts/testumgebung.sh
+source "$(dirname "$0")/../../../scripts/testumgebung.sh"
+wartezeit=20
 
-for werkzeug in Xvfb xdotool; do
-    if ! command -v "$werkzeug" >/dev/null 2>&1; then
-        echo "SKIP: $werkzeug is not installed (Debian packages xvfb and xdotool)" >&2
-        exit 77
-    fi
-done
-
-ordner=$(mktemp -d)
-xvfb_pid=
-programm_pid=
-aufraeumen() {
-    set +e  # clean up everything, whatever fails on the way
-    for pid in $programm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$ordner"
-}
-trap aufraeumen EXIT
-trap 'exit 1' INT TERM
-
-fehler() {
-    echo "FAIL: $*" >&2
-    [ -s "$ordner/programm.log" ] && sed 's/^/program: /' "$ordner/programm.log" >&2
-    exit 1
-}
-
-# Runs the command until it succeeds; false after the waiting time.
-bis() {
-    frist=$(($(date +%s) + wartezeit))
-    until "$@"; do
-        [ "$(date +%s)" -lt "$frist" ] || return 1
-        sleep 0.1
-    done
-}
-
-# --- a display of our own -------------------------------------------------
-# -noreset: the server would otherwise reset when the last client leaves, and a
-# program started just then could not connect.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
-xvfb_pid=$!
-bis test -s "$ordner/anzeige" || fehler "Xvfb did not start: $(cat "$ordner/xvfb.log")"
-DISPLAY=:$(cat "$ordner/anzeige")
-export DISPLAY
+ohne_werkzeuge_ueberspringen "Debian packages xvfb and xdotool" Xvfb xdotool
+arbeitsordner
+starte_xvfb
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 export XDG_RUNTIME_DIR="$ordner/laufzeit"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # --- helpers -----------------------------------------------------------------
-# The id of the visible window whose whole name matches, other than $2.
-fenster() {
-    for id in $(xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null); do
-        [ "$id" != "${2:-}" ] && { echo "$id"; return 0; }
-    done
-    return 1
-}
-
-warte_auf_fenster() {
-    bis fenster "$@" || fehler "no window \"$1\" appeared"
-}
-
-kein_fenster() { ! xdotool search --onlyvisible --name "^($1)\$" >/dev/null 2>&1; }
-
-warte_bis_weg() {
-    bis kein_fenster "$1" || fehler "window \"$1\" did not close"
-}
-
-# Without a window manager no window gets the keyboard by itself.
-fokus() { xdotool windowfocus --sync "$1"; }
-
 # Clicks the middle of a control given by its place in twips in the window,
 # whose client area is 4920 x 2565 twips at whatever scale the font asked for.
 klicke() {
@@ -95,14 +36,6 @@ klicke() {
 klicke_valdrome() { klicke "$1" 3480 2040 1215 375; }
 klicke_ende() { klicke "$1" 2040 2040 1215 375; }
 
-# Types a full path into the name field of the file dialog that has the focus.
-tippe_pfad() {
-    fokus "$1"
-    xdotool key --clearmodifiers ctrl+a
-    xdotool type --delay 20 "$2"
-    xdotool key Return
-}
-
 hauptfenster='Valdrome V1\.0\.3'
 oeffnen='Öffnen|Open'
 speichern='Speichern unter|Save As'
@@ -112,30 +45,21 @@ fehlerfenster='Fehler!'
 # files the program may write, in blocks of the shell's ulimit.
 starte() {
     (
-        [ $# -gt 0 ] && ulimit -f "$1"
+        if (($# > 0)); then ulimit -f "$1"; fi
         exec "$programm"
     ) >"$ordner/programm.log" 2>&1 &
     programm_pid=$!
+    merke_prozess "$programm_pid"
     fenster_id=$(warte_auf_fenster "$hauptfenster")
-}
-
-# Sets status to the program's exit status, once it has ended by itself.
-beendet() { ! kill -0 "$programm_pid" 2>/dev/null; }
-
-ende_abwarten() {
-    bis beendet || fehler "the program did not end"
-    status=0
-    wait "$programm_pid" || status=$?
-    programm_pid=
 }
 
 # One run through the dialogs: the layer list to open, then the name to save.
 umwandlung() {
     klicke_valdrome "$1"
     oeffnendialog=$(warte_auf_fenster "$oeffnen")
-    tippe_pfad "$oeffnendialog" "$2"
+    tippe_in_dialog "$oeffnendialog" "$2"
     speicherdialog=$(warte_auf_fenster "$speichern")
-    tippe_pfad "$speicherdialog" "$3"
+    tippe_in_dialog "$speicherdialog" "$3"
 }
 
 # Answers Yes to the question whether to replace the file.
@@ -177,8 +101,7 @@ starte
 eval "$(xdotool getwindowgeometry --shell "$fenster_id")"
 mitte_x=$((X + WIDTH / 2))
 mitte_y=$((Y + HEIGHT / 2))
-[ $((mitte_x - 640)) -le 2 ] && [ $((640 - mitte_x)) -le 2 ] &&
-    [ $((mitte_y - 512)) -le 2 ] && [ $((512 - mitte_y)) -le 2 ] ||
+((mitte_x - 640 <= 2 && 640 - mitte_x <= 2 && mitte_y - 512 <= 2 && 512 - mitte_y <= 2)) ||
     fehler "window not centred: middle at $mitte_x,$mitte_y"
 
 echo "first run: a new DXF file, name given without extension"

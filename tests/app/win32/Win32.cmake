@@ -37,5 +37,5 @@ add_test(NAME e2e_windows
 set_tests_properties(e2e_windows PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
 
 # The MSI package installed and removed silently in a fresh Wine.
-add_test(NAME msi_windows COMMAND ${PROJECT_SOURCE_DIR}/packaging/windows/msi-test.sh ${VALDROME_MSI})
+add_test(NAME msi_windows COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/paket/msi-test.sh ${VALDROME_MSI})
 set_tests_properties(msi_windows PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)

@@ -20,90 +20,22 @@ programm=$(realpath "${1:?usage: e2e.sh VALDROME.EXE REFERENZ}")
 referenz=$(realpath "${2:?usage: e2e.sh VALDROME.EXE REFERENZ}")
 quellen=$(cd "$(dirname "$0")/../../.." && pwd)
 fall=$quellen/tests/umwandlung/faelle/gruppen_und_beschriftung
-wartezeit=30  # seconds for any window or file to appear
+# shellcheck source=../../../scripts/testumgebung.sh
+source "$quellen/scripts/testumgebung.sh"
 
-for werkzeug in wine wineserver Xvfb xdotool localedef; do
-    if ! command -v "$werkzeug" >/dev/null 2>&1; then
-        echo "SKIP: $werkzeug is not installed (Debian packages wine, xvfb, xdotool, locales)" >&2
-        exit 77
-    fi
-done
-
-ordner=$(mktemp -d)
-xvfb_pid=
-programm_pid=
-aufraeumen() {
-    set +e  # clean up everything, whatever fails on the way
-    [[ -n $programm_pid ]] && kill "$programm_pid" 2>/dev/null
-    wineserver -k 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    chmod -R u+w "$ordner" 2>/dev/null
-    rm -rf "$ordner"
-}
-trap aufraeumen EXIT
-trap 'exit 1' INT TERM
-
-fehler() {
-    echo "FAIL: $*" >&2
-    [[ -s $ordner/programm.log ]] && sed 's/^/program: /' "$ordner/programm.log" >&2
-    exit 1
-}
-
-# Runs the command until it succeeds; false after the waiting time.
-bis() {
-    local frist=$((SECONDS + wartezeit))
-    until "$@"; do
-        ((SECONDS < frist)) || return 1
-        sleep 0.1
-    done
-}
-
-# --- a Wine of its own, in German ---------------------------------------------
-export WINEPREFIX=$ordner/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-mkdir -p "$ordner/locale"
-localedef -i de_DE -f UTF-8 "$ordner/locale/de_DE.UTF-8" 2>/dev/null || true
-[[ -d $ordner/locale/de_DE.UTF-8 ]] || fehler "localedef made no de_DE.UTF-8"
-# Only for Wine: this shell has no such locale of its own.
-deutsch() { LOCPATH=$ordner/locale LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$@"; }
-DISPLAY= deutsch wineboot -i >/dev/null 2>&1 || true
-DISPLAY= deutsch wine regedit /S "$quellen/scripts/wine.reg"
-wineserver -k
-
-# Paths as the program sees them: on Wine's drive Z:.
-windowspfad() { printf 'Z:%s' "${1//\//\\}"; }
-
-# --- a display of our own -----------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
-xvfb_pid=$!
-bis test -s "$ordner/anzeige" || fehler "Xvfb did not start: $(cat "$ordner/xvfb.log")"
-export DISPLAY=:$(cat "$ordner/anzeige")
+ohne_werkzeuge_ueberspringen "Debian packages wine, xvfb, xdotool, locales" Xvfb xdotool localedef
+finde_wine || { echo "SKIP: Wine is not installed (Debian packages wine, wine64)" >&2; exit 77; }
+arbeitsordner
+wine_vorbereiten de_DE.UTF-8
+starte_xvfb
 
 # --- helpers -------------------------------------------------------------------
-# The id of the visible window whose whole name matches, other than $2.
-fenster() {
-    local id
-    for id in $(xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null); do
-        [[ $id != "${2:-}" ]] && { echo "$id"; return 0; }
-    done
-    return 1
-}
-warte_auf_fenster() { bis fenster "$@" || fehler "no window \"$1\" appeared"; }
-kein_fenster() { ! xdotool search --onlyvisible --name "^($1)\$" >/dev/null 2>&1; }
-warte_bis_weg() { bis kein_fenster "$1" || fehler "window \"$1\" did not close"; }
-
-# Without a window manager no window gets the keyboard by itself.
-fokus() { xdotool windowfocus --sync "$1"; }
-tasten() {
-    fokus "$1"
-    shift
-    xdotool key --clearmodifiers --delay 50 "$@"
-}
-
 # Clicks "Valdrome", which stands at the bottom right of the client area: its
 # middle is 833 twips from the right edge and 338 from the bottom of the
 # 4920 x 2565 twips plan, scaled as the window is. Wine draws the frame itself,
 # a few pixels wide.
 klicke_valdrome() {
+    # shellcheck disable=SC2034 # SCREEN and WINDOW come with the geometry
     local WIDTH HEIGHT X Y SCREEN WINDOW rand=5
     eval "$(xdotool getwindowgeometry --shell "$1")"
     local breite=$((WIDTH - 2 * rand))
@@ -111,13 +43,7 @@ klicke_valdrome() {
         $((HEIGHT - rand - 338 * breite / 4920)) click 1
 }
 
-# Types a full path into the file name box, which has the focus in a new dialog.
-tippe_pfad() {
-    fokus "$1"
-    xdotool key --clearmodifiers ctrl+a
-    xdotool type --delay 20 "$(windowspfad "$2")"
-    xdotool key Return
-}
+tippe_pfad() { tippe_in_dialog "$1" "$(windowspfad "$2")"; }
 
 hauptfenster='Valdrome V1\.0\.3'
 # Wine's titles; Windows' differ, which is why no test of the window asserts them.
@@ -127,18 +53,10 @@ ersetzen='Speichern unter'
 fehlerfenster='Fehler!'
 
 starte() {
-    (cd "$ordner" && exec env LOCPATH="$ordner/locale" LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 \
-        wine "$programm") >"$ordner/programm.log" 2>&1 &
+    (cd "$ordner" && mit_wine "$programm") >"$ordner/programm.log" 2>&1 &
     programm_pid=$!
+    merke_prozess "$programm_pid"
     fenster_id=$(warte_auf_fenster "$hauptfenster")
-}
-
-beendet() { ! kill -0 "$programm_pid" 2>/dev/null; }
-ende_abwarten() {
-    bis beendet || fehler "the program did not end"
-    status=0
-    wait "$programm_pid" || status=$?
-    programm_pid=
 }
 
 # Clicks "Valdrome", picks the list in the open dialog and types the name into
@@ -169,7 +87,7 @@ warte_auf_gleich() { bis gleich "$1" "$2" || fehler "$1 is not the expected DXF 
 cp "$fall/liste.txt" "$ordner/liste.txt"
 einstellungen=(--ebene1 --ebene2 --beschriftung --ohne-konfig --still)
 if [[ $referenz == *.exe ]]; then
-    wine "$referenz" "${einstellungen[@]}" "$(windowspfad "$ordner/liste.txt")" \
+    mit_wine "$referenz" "${einstellungen[@]}" "$(windowspfad "$ordner/liste.txt")" \
         "$(windowspfad "$ordner/referenz.dxf")" || fehler "the reference conversion failed"
 else
     "$referenz" "${einstellungen[@]}" "$ordner/liste.txt" "$ordner/referenz.dxf" ||

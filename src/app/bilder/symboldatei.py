@@ -6,7 +6,7 @@
 Images of 256 pixels are stored as PNG, as Windows Vista and later read them;
 smaller ones as 32-bit bitmaps with an AND mask, which every reader of icons
 understands. Only 8-bit RGBA PNGs without interlacing are read: those are what
-src/app/bilder holds, and anything else is refused rather than guessed at.
+this folder holds, and anything else is refused rather than guessed at.
 """
 import struct
 import sys

@@ -1,0 +1,223 @@
+# shellcheck shell=bash
+# The harness shared by Valdrome's test and picture scripts, sourced by them
+# (bash, with set -euo pipefail):
+#
+#   source "$quellen/scripts/testumgebung.sh"
+#   arbeitsordner                      # $ordner, removed on exit with all it started
+#   ohne_werkzeuge_ueberspringen "Debian: xvfb, xdotool" Xvfb xdotool
+#   starte_xvfb                        # a display of its own: $DISPLAY
+#   wine_vorbereiten de_DE.UTF-8       # a fresh Wine in $ordner/wine, in German
+#   mit_wine "$programm" ...           # runs a Windows program in it
+#
+# Messages start with FAIL: or SKIP:, so that a test's log says at once why it
+# ended; a skip exits with 77, the status ctest is told to read as a skip.
+
+testumgebung_quellen=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+wartezeit=${wartezeit:-30}  # seconds for any window, file or server to appear
+
+# --- messages ---------------------------------------------------------------------
+# Ends the script as failed; shows what the program under test printed, if anything.
+fehler() {
+    echo "FAIL: $*" >&2
+    if [[ -n ${ordner:-} && -s $ordner/programm.log ]]; then
+        sed 's/^/program: /' "$ordner/programm.log" >&2
+    fi
+    exit 1
+}
+
+# The tools among the arguments that are not installed.
+fehlende_werkzeuge() {
+    local werkzeug
+    for werkzeug in "$@"; do
+        command -v "$werkzeug" >/dev/null 2>&1 || printf '%s ' "$werkzeug"
+    done
+}
+
+# ohne_werkzeuge_ueberspringen PAKETE WERKZEUG...: a skip unless every tool is there.
+ohne_werkzeuge_ueberspringen() {
+    local pakete=$1 fehlend
+    shift
+    fehlend=$(fehlende_werkzeuge "$@")
+    if [[ -n $fehlend ]]; then
+        echo "SKIP: not installed: ${fehlend% } ($pakete)" >&2
+        exit 77
+    fi
+}
+
+# ohne_werkzeuge_abbrechen PAKETE WERKZEUG...: a failure unless every tool is there.
+ohne_werkzeuge_abbrechen() {
+    local pakete=$1 fehlend
+    shift
+    fehlend=$(fehlende_werkzeuge "$@")
+    [[ -z $fehlend ]] || fehler "not installed: ${fehlend% } ($pakete)"
+}
+
+# --- waiting ------------------------------------------------------------------------
+# Runs the command until it succeeds; false after $wartezeit seconds.
+bis() {
+    local frist=$((SECONDS + wartezeit))
+    until "$@"; do
+        ((SECONDS < frist)) || return 1
+        sleep 0.1
+    done
+}
+
+# --- a temporary folder, and everything started in it ended on exit ----------------------
+testumgebung_prozesse=()
+testumgebung_beim_ende=()
+
+arbeitsordner() {
+    ordner=$(mktemp -d "${TMPDIR:-/tmp}/valdrome-test-XXXXXX")
+    trap testumgebung_aufraeumen EXIT
+    trap 'exit 1' INT TERM HUP
+}
+
+# The process is ended on exit, if it still runs; the last one noted ends first.
+merke_prozess() { testumgebung_prozesse+=("$1"); }
+
+# The command (a function of the script) is run first on exit.
+beim_ende() { testumgebung_beim_ende+=("$*"); }
+
+testumgebung_aufraeumen() {
+    set +e  # clean up everything, whatever fails on the way
+    local befehl i
+    for befehl in "${testumgebung_beim_ende[@]}"; do
+        $befehl
+    done
+    # Wine's processes end with their server, before the display they draw on.
+    [[ -n ${testumgebung_wine:-} ]] && "$wineserver" -k 2>/dev/null
+    for ((i = ${#testumgebung_prozesse[@]} - 1; i >= 0; i--)); do
+        kill "${testumgebung_prozesse[i]}" 2>/dev/null && wait "${testumgebung_prozesse[i]}" 2>/dev/null
+    done
+    if [[ -n ${ordner:-} ]]; then
+        chmod -R u+w "$ordner" 2>/dev/null
+        rm -rf "$ordner"
+    fi
+}
+
+# --- a display of its own -----------------------------------------------------------
+# Never the display a desktop may have open: nothing is typed into it.
+# -noreset: the server would otherwise reset when its last client leaves, and a
+# program started just then could not connect.
+starte_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
+    xvfb_pid=$!
+    merke_prozess "$xvfb_pid"
+    bis test -s "$ordner/anzeige" || fehler "Xvfb did not start: $(cat "$ordner/xvfb.log")"
+    DISPLAY=:$(cat "$ordner/anzeige")
+    export DISPLAY
+}
+
+# --- windows on that display, found and driven with xdotool ---------------------------
+# The id of the visible window whose whole title matches the pattern, other than $2.
+fenster() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null); do
+        [[ $id != "${2:-}" ]] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+warte_auf_fenster() { bis fenster "$@" || fehler "no window \"$1\" appeared"; }
+kein_fenster() { ! xdotool search --onlyvisible --name "^($1)\$" >/dev/null 2>&1; }
+warte_bis_weg() { bis kein_fenster "$1" || fehler "window \"$1\" did not close"; }
+
+# Without a window manager no window gets the keyboard by itself.
+fokus() { xdotool windowfocus --sync "$1"; }
+
+# tasten FENSTER TASTE...: keys into the window.
+tasten() {
+    fokus "$1"
+    shift
+    xdotool key --clearmodifiers --delay 50 "$@"
+}
+
+# Types a full path into the file name box, which has the focus in a new dialog.
+tippe_in_dialog() {
+    fokus "$1"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$2"
+    xdotool key Return
+}
+
+# --- the program under test, started in the background as $programm_pid -----------
+programm_beendet() { ! kill -0 "$programm_pid" 2>/dev/null; }
+
+# Waits until the program has ended by itself; sets status to its exit status.
+# shellcheck disable=SC2034 # status is for the script
+ende_abwarten() {
+    bis programm_beendet || fehler "the program did not end"
+    status=0
+    wait "$programm_pid" || status=$?
+    programm_pid=
+}
+
+# --- Wine ------------------------------------------------------------------------------
+# Sets wine and wineserver; false when Wine is not installed. Debian 12 has no
+# wine64 command: its 64-bit loader lies in /usr/lib/wine, beside its server.
+finde_wine() {
+    [[ -n ${wine:-} && -n ${wineserver:-} ]] && return 0
+    local kandidat
+    wine=
+    for kandidat in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
+        if [[ -n $kandidat && -x $kandidat ]]; then
+            wine=$kandidat
+            break
+        fi
+    done
+    [[ -n $wine ]] || return 1
+    wineserver=$(dirname "$wine")/wineserver
+    [[ -x $wineserver ]] || wineserver=$(command -v wineserver || true)
+    [[ -n $wineserver ]]
+}
+
+# wine_vorbereiten [SPRACHE] [REG-DATEI...]: a fresh Wine in $ordner/wine, quiet,
+# without Mono, Gecko or menu entries, and able to open windows without a
+# display (scripts/wine.reg); the registry files given go in after it.
+# SPRACHE is the Linux locale Wine takes its Windows language from: C.UTF-8
+# (the default) gives English; any other is generated into $ordner/locale, for
+# Wine only, since this shell has no such locale. Wine opens names with
+# umlauts only in a UTF-8 locale.
+wine_vorbereiten() {
+    local sprache=${1:-C.UTF-8} reg
+    (($# > 0)) && shift
+    finde_wine || fehler "Wine is not installed (Debian packages wine, wine64)"
+    export WINEPREFIX=$ordner/wine WINEDEBUG=-all
+    testumgebung_wine=1  # its server is ended on exit; never that of a Wine of the user's
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+    wine_umgebung=(LANG="$sprache" LC_ALL="$sprache")
+    if [[ $sprache != C.UTF-8 ]]; then
+        mkdir -p "$ordner/locale"
+        localedef -i "${sprache%%.*}" -f UTF-8 "$ordner/locale/$sprache" >/dev/null 2>&1 || true
+        [[ -d $ordner/locale/$sprache ]] || fehler "localedef made no $sprache (Debian package locales)"
+        wine_umgebung=(LOCPATH="$ordner/locale" "${wine_umgebung[@]}")
+    fi
+    # The display driver is chosen when the server starts: no display now, and
+    # the server ended, so that the next start finds the settings and any display.
+    DISPLAY='' timeout 300 env "${wine_umgebung[@]}" "$wine" wineboot -i >/dev/null 2>&1 || true
+    for reg in "$testumgebung_quellen/scripts/wine.reg" "$@"; do
+        DISPLAY='' timeout 120 env "${wine_umgebung[@]}" "$wine" regedit /S "$reg" ||
+            fehler "Wine did not take the registry settings of $reg"
+    done
+    wine_neu_starten
+}
+
+# Runs a Windows program (or a Wine tool such as msiexec) in the prepared Wine,
+# in its language.
+mit_wine() { env "${wine_umgebung[@]}" "$wine" "$@"; }
+
+# Ends the server and waits for it; the next program starts it afresh.
+wine_neu_starten() {
+    "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w 2>/dev/null || true
+}
+
+# A registry file that sets the system's DPI, as a window finds it at its start.
+dpi_reg() {
+    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:%08x\n' "$1" \
+        >"$ordner/dpi-$1.reg"
+    echo "$ordner/dpi-$1.reg"
+}
+
+# Paths as a Windows program sees them: on Wine's drive Z:.
+windowspfad() { printf 'Z:%s' "${1//\//\\}"; }
