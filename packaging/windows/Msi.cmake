@@ -5,11 +5,13 @@
 find_program(VALDROME_WIXL wixl)
 
 set(VALDROME_MSI ${PROJECT_BINARY_DIR}/valdrome-${PROJECT_VERSION}-x64.msi CACHE INTERNAL "The MSI package")
+set(VALDROME_SYMBOLDATEI ${valdrome_symboldatei} CACHE INTERNAL "The program's icon, for the MSI packages")
 
-# One package of valdrome.exe as version VERSION, into PAKET; ORDNER gathers its files.
+# One package of the program (the last argument) as version VERSION, into
+# PAKET; ORDNER gathers its files.
 function(valdrome_msi paket version ordner)
     set(quelle ${PROJECT_SOURCE_DIR}/packaging/windows/valdrome.wxs)
-    set(dateien ${quelle} ${valdrome_symboldatei} ${PROJECT_SOURCE_DIR}/beispiele/valdrome.cfg
+    set(dateien ${quelle} ${VALDROME_SYMBOLDATEI} ${PROJECT_SOURCE_DIR}/beispiele/valdrome.cfg
         ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE)
     file(MAKE_DIRECTORY ${ordner})
     add_custom_command(OUTPUT ${paket}
@@ -19,7 +21,7 @@ function(valdrome_msi paket version ordner)
                 -D Symbol=valdrome.ico -D Beispiel=valdrome.cfg -D Lizenz=LICENSE -D Hinweise=NOTICE
                 -o ${paket} valdrome.wxs
         WORKING_DIRECTORY ${ordner}
-        DEPENDS valdrome ${dateien}
+        DEPENDS valdrome ${dateien} ${ARGN}
         COMMENT "MSI package ${paket}" VERBATIM)
 endfunction()
 
