@@ -39,8 +39,8 @@ mit_wine cmd /c exit >/dev/null 2>&1 || true
 
 # Every test, then the window tests once more with the system at 192 dpi as the
 # window finds it at its start. The reports keep the whole output of each test.
-bericht=$PWD/$ordner_bau/wine-tests.xml
-bericht_dpi=$PWD/$ordner_bau/wine-tests-192dpi.xml
+bericht=$(realpath -m "$ordner_bau")/wine-tests.xml
+bericht_dpi=$(realpath -m "$ordner_bau")/wine-tests-192dpi.xml
 ctest_lauf() {
     timeout 1500 ctest --test-dir "$ordner_bau" --output-on-failure \
         --test-output-size-passed 10000000 --test-output-size-failed 10000000 "$@" || true
@@ -48,10 +48,11 @@ ctest_lauf() {
 alle_tests=$(ctest --test-dir "$ordner_bau" -N | sed -nE 's/^ *Test +#[0-9]+: (.*)$/\1/p' | paste -sd, -)
 [[ -n $alle_tests ]] || fehler "ctest knows no tests in $ordner_bau"
 
+rm -f "$bericht" "$bericht_dpi"  # a report left from an earlier run says nothing of this one
 beginn=$SECONDS
 ctest_lauf --output-junit "$bericht"
 wine_neu_starten
-DISPLAY='' mit_wine regedit /S "$(dpi_reg 192)" || fehler "Wine did not take the 192 dpi setting"
+mit_wine regedit /S "$(dpi_reg 192)" || fehler "Wine did not take the 192 dpi setting"
 wine_neu_starten
 mit_wine cmd /c exit >/dev/null 2>&1 || true
 VALDROME_TEST_DPI=192 ctest_lauf -R '^valdrome_fenstertests$' --output-junit "$bericht_dpi"
