@@ -18,6 +18,7 @@
 
 #include "Boden.h"
 #include "Eingaben.h"
+#include "Programmbench.h"
 #include "umwandlung/Umwandlung.h"
 
 namespace valdrome::bench {
@@ -186,6 +187,7 @@ int hauptprogramm(int argc, char** argv) {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    registriereProgrammlaeufe(listenpfad(ordner, meisteLayer), ordner.pfad());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -23,7 +23,7 @@ starte_xvfb
 
 mit_wine "$programm" >"$ordner/programm.log" 2>&1 &
 merke_prozess $!
-fenster=$(warte_auf_fenster 'Valdrome V1\.0\.3')
+fenster=$(warte_auf_fenster 'Valdrome V[0-9.]+')  # the main window, whatever the version
 sleep 2  # until everything is drawn
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$bild"

@@ -5,18 +5,28 @@
 find_program(VALDROME_WIXL wixl)
 
 set(VALDROME_MSI ${PROJECT_BINARY_DIR}/valdrome-${PROJECT_VERSION}-x64.msi CACHE INTERNAL "The MSI package")
+set(VALDROME_SYMBOLDATEI ${valdrome_symboldatei} CACHE INTERNAL "The program's icon, for the MSI packages")
+
+# One package of the program (the last argument) as version VERSION, into
+# PAKET; ORDNER gathers its files.
+function(valdrome_msi paket version ordner)
+    set(quelle ${PROJECT_SOURCE_DIR}/packaging/windows/valdrome.wxs)
+    set(dateien ${quelle} ${VALDROME_SYMBOLDATEI} ${PROJECT_SOURCE_DIR}/beispiele/valdrome.cfg
+        ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE)
+    file(MAKE_DIRECTORY ${ordner})
+    add_custom_command(OUTPUT ${paket}
+        COMMAND ${CMAKE_COMMAND} -E copy ${dateien} ${ordner}
+        COMMAND ${CMAKE_COMMAND} -E copy ${ARGN} ${ordner}/valdrome.exe
+        COMMAND ${VALDROME_WIXL} -a x64 -D Version=${version} -D Programm=valdrome.exe
+                -D Symbol=valdrome.ico -D Beispiel=valdrome.cfg -D Lizenz=LICENSE -D Hinweise=NOTICE
+                -o ${paket} valdrome.wxs
+        WORKING_DIRECTORY ${ordner}
+        DEPENDS valdrome ${dateien} ${ARGN}
+        COMMENT "MSI package ${paket}" VERBATIM)
+endfunction()
+
 if(VALDROME_WIXL)
-    set(msi_ordner ${CMAKE_CURRENT_BINARY_DIR}/msi)
-    set(msi_quelle ${PROJECT_SOURCE_DIR}/packaging/windows/valdrome.wxs)
-    file(MAKE_DIRECTORY ${msi_ordner})
-    add_custom_command(OUTPUT ${VALDROME_MSI}
-        COMMAND ${CMAKE_COMMAND} -E copy ${msi_quelle} $<TARGET_FILE:valdrome> ${valdrome_symboldatei}
-                ${PROJECT_SOURCE_DIR}/beispiele/valdrome.cfg ${msi_ordner}
-        COMMAND ${VALDROME_WIXL} -a x64 -D Version=${PROJECT_VERSION} -D Programm=valdrome.exe
-                -D Symbol=valdrome.ico -D Beispiel=valdrome.cfg -o ${VALDROME_MSI} valdrome.wxs
-        WORKING_DIRECTORY ${msi_ordner}
-        DEPENDS valdrome ${msi_quelle} ${valdrome_symboldatei} ${PROJECT_SOURCE_DIR}/beispiele/valdrome.cfg
-        COMMENT "MSI package valdrome-${PROJECT_VERSION}-x64.msi")
+    valdrome_msi(${VALDROME_MSI} ${PROJECT_VERSION} ${CMAKE_CURRENT_BINARY_DIR}/msi $<TARGET_FILE:valdrome>)
     add_custom_target(valdrome_msi ALL DEPENDS ${VALDROME_MSI})
 else()
     message(STATUS "wixl not found: no MSI package (Debian package wixl)")

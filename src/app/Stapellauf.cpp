@@ -7,6 +7,7 @@
 #include "app/Befehlszeile.h"
 #include "app/Listenwarnung.h"
 #include "app/Stromersatz.h"
+#include "app/Version.h"
 #include "layers/Konfiguration.h"
 #include "plattform/Pfadtext.h"
 #include "grundtypen/Fehler.h"
@@ -23,7 +24,7 @@ constexpr int erfolg = 0;
 constexpr int fehlgeschlagen = 1;
 constexpr int falscherAufruf = 2;
 
-constexpr const char* version = "Valdrome 1.0.3";
+constexpr const char* version = "Valdrome " VALDROME_VERSION;
 
 // Where the attributes come from: the file named, none at all, or the one
 // beside the program. An empty path means the built-in tables.

@@ -11,6 +11,7 @@
 #include "app/Listenwarnung.h"
 #include "app/Stapellauf.h"
 #include "app/Umwandlungslauf.h"
+#include "app/Version.h"
 #include "plattform/Pfadtext.h"
 #include "support/Dateien.h"
 #include "support/Layerliste.h"
@@ -179,7 +180,7 @@ TEST_F(StapellaufTest, HilfeUndVersion) {
     EXPECT_EQ(starte({"-h"}).aus, hilfe.aus);
     const Lauf version = starte({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.aus, "Valdrome 1.0.3\n");
+    EXPECT_EQ(version.aus, "Valdrome " VALDROME_VERSION "\n");
 }
 
 // The same settings give the same bytes, whether chosen in the window or given

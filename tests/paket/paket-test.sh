@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the .deb package, installs it, converts with the installed program on
-# its command line, and starts it on a display of its own: the window must
-# appear, quickly.
+# Builds the .deb package and checks it as Debian's own tools do (lintian,
+# hardening-check, desktop-file-validate, appstreamcli), installs it, converts
+# with the installed program on its command line, which must load no toolkit,
+# and starts it on a display of its own: the window must appear, quickly.
 #
-#   paket-test.sh BUILD_DIR
+#   paket-test.sh BUILD_DIR VERSION
 #
 # In CI (CI=true) or with VALDROME_PAKET_SYSTEMWEIT=1 the package is installed
 # with apt-get, dependencies and all, and removed again afterwards. Elsewhere it
@@ -11,14 +12,16 @@
 # was.
 set -euo pipefail
 
-bau=${1:?usage: paket-test.sh BUILD_DIR}
-titel="Valdrome V1.0.3"
+bau=${1:?usage: paket-test.sh BUILD_DIR VERSION}
+erwartete_version=${2:?usage: paket-test.sh BUILD_DIR VERSION}
+titel="Valdrome V$erwartete_version"
 hoechste_startzeit_ms=500
 # shellcheck source=../../scripts/testumgebung.sh
 source "$(dirname "$0")/../../scripts/testumgebung.sh"
 
-ohne_werkzeuge_abbrechen "Debian packages dpkg-dev, xvfb, xdotool, x11-utils" \
-    cpack dpkg-deb Xvfb xdotool xev
+ohne_werkzeuge_abbrechen \
+    "Debian packages dpkg-dev, xvfb, xdotool, x11-utils, lintian, devscripts, desktop-file-utils, appstream" \
+    cpack dpkg-deb Xvfb xdotool xev lintian hardening-check desktop-file-validate appstreamcli objdump ldd
 arbeitsordner
 paket_entfernen() { apt-get remove -y -qq valdrome >/dev/null; }
 
@@ -33,6 +36,12 @@ for bibliothek in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
     case "$abhaengig" in *"$bibliothek"*) ;; *) fehler "Depends lacks $bibliothek: $abhaengig" ;; esac
 done
 
+# Debian's own check of the package: no error and no warning. The tags that are
+# right for this package carry an override with its reason in the package.
+lintian --fail-on error,warning "$paket" >"$ordner/lintian.log" 2>&1 ||
+    fehler "lintian finds errors or warnings: $(grep -v 'root privileges' "$ordner/lintian.log")"
+echo "lintian: no errors or warnings"
+
 # --- installed, or unpacked --------------------------------------------------------
 if [ "${CI:-}" = true ] || [ "${VALDROME_PAKET_SYSTEMWEIT:-}" = 1 ]; then
     beim_ende paket_entfernen
@@ -44,18 +53,62 @@ else
     wurzel=$ordner/wurzel
 fi
 
-for datei in usr/bin/valdrome usr/lib/valdrome/valdrome usr/share/applications/valdrome.desktop \
-    usr/share/icons/hicolor/48x48/apps/valdrome.png usr/share/doc/valdrome/valdrome.cfg; do
+for datei in usr/bin/valdrome usr/lib/valdrome/valdrome usr/lib/valdrome/valdrome-fenster \
+    usr/share/applications/valdrome.desktop usr/share/icons/hicolor/48x48/apps/valdrome.png \
+    usr/share/doc/valdrome/valdrome.cfg usr/share/doc/valdrome/copyright \
+    usr/share/doc/valdrome/changelog.gz usr/share/man/man1/valdrome.1.gz usr/share/man/de/man1/valdrome.1.gz; do
     [ -e "$wurzel/$datei" ] || fehler "the package does not install /$datei"
 done
-if command -v desktop-file-validate >/dev/null 2>&1; then
-    desktop-file-validate "$wurzel/usr/share/applications/valdrome.desktop" ||
-        fehler "the desktop entry is not valid"
+
+# --- what desktops and software centres read ----------------------------------------
+desktop-file-validate "$wurzel/usr/share/applications/valdrome.desktop" >"$ordner/desktop.log" 2>&1 ||
+    fehler "the desktop entry is not valid: $(cat "$ordner/desktop.log")"
+metainfo=("$wurzel"/usr/share/metainfo/*.metainfo.xml)
+[ -f "${metainfo[0]}" ] || fehler "the package installs no AppStream description in /usr/share/metainfo"
+appstreamcli validate --no-net "${metainfo[@]}" >"$ordner/appstream.log" 2>&1 ||
+    fehler "the AppStream description is not valid: $(cat "$ordner/appstream.log")"
+grep -q "<release version=\"$erwartete_version\"" "${metainfo[0]}" ||
+    fehler "the AppStream description does not name version $erwartete_version"
+echo "desktop entry and AppStream description valid"
+
+# --- hardened as Debian's packages are ------------------------------------------------
+# Two of hardening-check's findings cannot show in a program built on Debian 12,
+# so they are checked where they can be: its C start files (crt1.o, crti.o)
+# carry no CET note, so no program linked with them is marked for control-flow
+# protection; the program's own code then starts each function with endbr64.
+# And _FORTIFY_SOURCE replaces only calls whose buffer size the compiler knows,
+# of which this program has none; the build's compile lines show it is set.
+for programm in valdrome valdrome-fenster; do
+    pfad=$wurzel/usr/lib/valdrome/$programm
+    hardening-check --nofortify --nocfprotection "$pfad" >"$ordner/haertung.log" 2>&1 ||
+        fehler "hardening-check finds protection missing: $(cat "$ordner/haertung.log")"
+    sprungziele=$(objdump -d --no-show-raw-insn "$pfad" | grep -c 'endbr64' || true)
+    [ "$sprungziele" -ge 100 ] || fehler "$programm has only $sprungziele endbr64 (no -fcf-protection?)"
+done
+if [ -f "$bau/compile_commands.json" ]; then
+    for schalter in -fstack-protector-strong -D_FORTIFY_SOURCE=2 -fstack-clash-protection -fcf-protection; do
+        ohne=$(grep '"command"' "$bau/compile_commands.json" | grep -v -c -- "$schalter" || true)
+        [ "$ohne" -eq 0 ] || fehler "$ohne compile lines lack $schalter"
+    done
 fi
+echo "hardening-check: both programs hardened"
+
+# --- the command line loads no toolkit ------------------------------------------------
+# Not Qt, nor any library of a display or a desktop; the window program does, as
+# the same search shows.
+toolkit='lib(Qt|X|xcb|GL|EGL|wayland|gtk|gdk|glib|gobject|dbus|fontconfig|freetype|icu)'
+befehlszeile=$(ldd "$wurzel/usr/lib/valdrome/valdrome")
+fenster=$(ldd "$wurzel/usr/lib/valdrome/valdrome-fenster")
+if grep -E "$toolkit" <<<"$befehlszeile" >"$ordner/toolkit.log"; then
+    fehler "the command line loads $(tr '\n' ' ' <"$ordner/toolkit.log")"
+fi
+grep -E "$toolkit" <<<"$fenster" >/dev/null ||
+    fehler "the window program links no Qt: the toolkit search finds nothing"
+echo "the command line loads no toolkit"
 
 # --- on the command line, as a script calls it, with no display --------------------------
 version=$("$wurzel/usr/bin/valdrome" --version) || fehler "valdrome --version failed"
-[ "$version" = "Valdrome 1.0.3" ] || fehler "valdrome --version printed '$version'"
+[ "$version" = "Valdrome $erwartete_version" ] || fehler "valdrome --version printed '$version'"
 # Columns: kind 1, long name 3, short name 32, pen 47, line style 50, colour 53.
 printf 'u Wand                         WAND            2  3   4\r\n' >"$ordner/liste.txt"
 "$wurzel/usr/bin/valdrome" -a "$ordner/liste.txt" "$ordner/plan.dxf" >"$ordner/zeile" ||

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "app/Version.h"
 #include "app/qt/Eingabesperre.h"
 #include "app/qt/Kennungsfeld.h"
 #include "app/qt/Systemdialoge.h"
@@ -33,7 +34,7 @@ Hauptfenster::Hauptfenster(Dialoge* dialoge) {
     dialoge_ = dialoge;
 
     setObjectName(QStringLiteral("frmvaldrome"));
-    setWindowTitle(QStringLiteral("Valdrome V1.0.3"));
+    setWindowTitle(QStringLiteral("Valdrome V" VALDROME_VERSION));
     setWindowIcon(programmsymbol());
 
     elemente_ = erzeugeSteuerelemente(*this);

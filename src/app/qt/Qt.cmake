@@ -26,6 +26,14 @@ qt_add_resources(valdrome_fenster valdrome_bilder
         app/bilder/valdrome-256.png
 )
 
-# WIN32: a windowed program on Windows, without a console.
-qt_add_executable(valdrome WIN32 app/qt/main.cpp)
-target_link_libraries(valdrome PRIVATE valdrome_fenster)
+# The window as a program of its own, valdrome-fenster.
+qt_add_executable(valdrome_fensterprogramm app/qt/Fensterprogramm.cpp)
+target_link_libraries(valdrome_fensterprogramm PRIVATE valdrome_fenster)
+set_target_properties(valdrome_fensterprogramm PROPERTIES OUTPUT_NAME valdrome-fenster)
+
+# The program valdrome: the command line without any toolkit, which hands over
+# to valdrome-fenster beside it when started without arguments. Built with it,
+# so that a built valdrome always finds its window.
+add_executable(valdrome app/qt/main.cpp)
+target_link_libraries(valdrome PRIVATE valdrome_ablauf)
+add_dependencies(valdrome valdrome_fensterprogramm)

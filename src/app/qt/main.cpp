@@ -1,25 +1,32 @@
-#include <QApplication>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/Stapellauf.h"
-#include "app/qt/Hauptfenster.h"
-#include "app/qt/Uebersetzung.h"
+#include "app/qt/Fensterprogramm.h"
 #include "plattform/Dateisystem.h"
 
-// With arguments the program converts on its command line and never touches the
-// display, so that it runs over ssh and in scripts; without any it opens its window.
+// The program as a script or a desktop starts it. It links no toolkit: with
+// arguments it converts on its command line (and answers --hilfe and --version)
+// with the standard library alone, fast and small, over ssh and without a
+// display. Without any it becomes the Qt window: it replaces itself with the
+// window program beside it, so that nothing waits in between and the window
+// keeps this process, its id and its exit status.
 int main(int argc, char* argv[]) {
     valdrome::dateigrenzeAlsSchreibfehler();
     if (argc > 1) {
         const std::vector<std::string> argumente(argv + 1, argv + argc);
         return valdrome::stapellauf(argumente, {std::cin, std::cout, std::cerr, std::cout});
     }
-    QApplication anwendung(argc, argv);
-    valdrome::deutscheQtTexte(anwendung);
-
-    valdrome::Hauptfenster fenster;
-    fenster.zeigeZentriert();
-    return QApplication::exec();
+    const std::filesystem::path fenster =
+        valdrome::programmverzeichnis() / valdrome::fensterprogramm;
+    char* const aufruf[] = {argv[0], nullptr};
+    execv(fenster.c_str(), aufruf);
+    std::cerr << "valdrome: Das Fenster \"" << valdrome::alsText(fenster)
+              << "\" startet nicht: " << valdrome::systemgrund(errno) << '\n';
+    return 1;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/Version.h"
 #include "app/win32/Anordnung.h"
 #include "app/win32/Anzeige.h"
 #include "app/win32/Inhaltsbedarf.h"
@@ -20,7 +21,7 @@ namespace valdrome::win32 {
 namespace {
 
 constexpr wchar_t fensterklasse[] = L"frmvaldrome";
-constexpr wchar_t fenstertitel[] = L"Valdrome V1.0.3";
+constexpr wchar_t fenstertitel[] = L"Valdrome V" VALDROME_VERSION;
 // Not WS_CLIPCHILDREN: the frames draw only their line and caption, and the
 // window's background must show through them.
 constexpr DWORD fensterstil = WS_OVERLAPPEDWINDOW;

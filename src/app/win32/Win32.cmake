@@ -27,7 +27,8 @@ foreach(groesse 16 32 48 256)
     list(APPEND valdrome_bilder ${CMAKE_CURRENT_SOURCE_DIR}/app/bilder/valdrome-${groesse}.png)
 endforeach()
 set(valdrome_symboldatei ${CMAKE_CURRENT_BINARY_DIR}/valdrome.ico)
-set(valdrome_manifest ${CMAKE_CURRENT_SOURCE_DIR}/app/win32/valdrome.manifest)
+set(valdrome_manifest ${CMAKE_CURRENT_BINARY_DIR}/valdrome.manifest)
+configure_file(app/win32/valdrome.manifest.in ${valdrome_manifest} @ONLY)
 add_custom_command(OUTPUT ${valdrome_symboldatei}
     COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/app/bilder/symboldatei.py
             ${valdrome_symboldatei} ${valdrome_bilder}

@@ -30,7 +30,7 @@ if(UNIX AND NOT APPLE)
         # which LeakSanitizer would report as the program's exit status.
         set(e2e_umgebung ASAN_OPTIONS=detect_leaks=0)
     endif()
-    add_test(NAME e2e COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/qt/e2e.sh $<TARGET_FILE:valdrome>)
+    add_test(NAME e2e COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/qt/e2e.sh $<TARGET_FILE:valdrome> ${PROJECT_VERSION})
     # Alone, so that no other test's load delays its windows past their deadline.
     set_tests_properties(e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE
         ENVIRONMENT "${e2e_umgebung}")
@@ -38,6 +38,7 @@ endif()
 
 # The real program on its command line, without a display.
 if(UNIX)
-    add_test(NAME befehlszeile COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/qt/befehlszeile.sh $<TARGET_FILE:valdrome>)
+    add_test(NAME befehlszeile COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/qt/befehlszeile.sh $<TARGET_FILE:valdrome>
+        ${PROJECT_VERSION})
     set_tests_properties(befehlszeile PROPERTIES TIMEOUT 120)
 endif()

@@ -2,10 +2,11 @@
 # The real program on its command line: it needs no display, reads valdrome.cfg
 # beside itself unless told otherwise, and reports through its exit status.
 #
-#   befehlszeile.sh PATH/TO/valdrome
+#   befehlszeile.sh PATH/TO/valdrome VERSION
 set -euo pipefail
 
-programm=${1:?usage: befehlszeile.sh PATH/TO/valdrome}
+programm=${1:?usage: befehlszeile.sh PATH/TO/valdrome VERSION}
+erwartete_version=${2:?usage: befehlszeile.sh PATH/TO/valdrome VERSION}
 # shellcheck source=../../../scripts/testumgebung.sh
 source "$(dirname "$0")/../../../scripts/testumgebung.sh"
 arbeitsordner
@@ -22,7 +23,7 @@ printf 'u Wand                         WAND            2  3   4\r\n' >"$ordner/l
 ohne_anzeige() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@"; }
 
 version=$(ohne_anzeige "$programm" --version) || fehler "--version failed without a display"
-[ "$version" = "Valdrome 1.0.3" ] || fehler "--version printed '$version'"
+[ "$version" = "Valdrome $erwartete_version" ] || fehler "--version printed '$version'"
 
 ohne_anzeige "$programm" -a "$ordner/liste.txt" "$ordner/eingebaut.dxf" >"$ordner/zeile" ||
     fehler "a conversion failed without a display"

@@ -4,14 +4,15 @@
 # converts a second time answering the overwrite question, ends with "Ende",
 # and lastly lets a run fail to see the error message end the program.
 #
-#   e2e.sh PATH/TO/valdrome
+#   e2e.sh PATH/TO/valdrome VERSION
 #
 # Needs Xvfb and xdotool (Debian: xvfb, xdotool); without them it reports a skip
 # (exit 77). It always uses a display of its own, so it never types into a
 # desktop that happens to be running.
 set -euo pipefail
 
-programm=${1:?usage: e2e.sh PATH/TO/valdrome}
+programm=${1:?usage: e2e.sh PATH/TO/valdrome VERSION}
+version=${2:?usage: e2e.sh PATH/TO/valdrome VERSION}
 # shellcheck source=../../../scripts/testumgebung.sh
 source "$(dirname "$0")/../../../scripts/testumgebung.sh"
 wartezeit=20
@@ -36,7 +37,7 @@ klicke() {
 klicke_valdrome() { klicke "$1" 3480 2040 1215 375; }
 klicke_ende() { klicke "$1" 2040 2040 1215 375; }
 
-hauptfenster='Valdrome V1\.0\.3'
+hauptfenster="Valdrome V${version//./\\.}"
 oeffnen='Öffnen|Open'
 speichern='Speichern unter|Save As'
 fehlerfenster='Fehler!'

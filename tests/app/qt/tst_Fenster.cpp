@@ -9,6 +9,7 @@
 
 #include "app/qt/Hauptfenster.h"
 #include "app/qt/Kennungsfeld.h"
+#include "app/Version.h"
 #include "support/Dialogskript.h"
 #include "support/Erwartetesfenster.h"
 #include "support/Optionentext.h"
@@ -90,7 +91,7 @@ private slots:
     void fenster() {
         Hauptfenster fenster;
         QCOMPARE(fenster.objectName(), QStringLiteral("frmvaldrome"));
-        QCOMPARE(fenster.windowTitle(), QStringLiteral("Valdrome V1.0.3"));
+        QCOMPARE(fenster.windowTitle(), QStringLiteral("Valdrome V" VALDROME_VERSION));
         QVERIFY(fenster.isWindow());
         // The program's own icon, from its resources, for small and large uses.
         const QList<QSize> groessen = fenster.windowIcon().availableSizes();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Version.h"
 #include "app/win32/Griffe.h"
 #include "app/win32/Text.h"
 #include "dxf/FesteBloecke.h"
@@ -153,7 +154,7 @@ TEST(WindowsBefehlszeile, ExitstatusUndAusgaben) {
     test::schreibeDatei(ordner / "alt.dxf", "alt");
     const std::wstring liste = breit(ordner / "liste.txt");
     const Fall faelle[] = {
-        {"Version", {L"--version"}, 0, "Valdrome 1.0.3\n", ""},
+        {"Version", {L"--version"}, 0, "Valdrome " VALDROME_VERSION "\n", ""},
         {"Hilfe", {L"--hilfe"}, 0, "--ersetzen", ""},
         {"still", {L"--still", liste, breit(ordner / "neu.dxf")}, 0, "", ""},
         {"vorhandene Datei", {liste, breit(ordner / "alt.dxf")}, 1, "", "--ersetzen"},

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Version.h"
 #include "support/Dialogskript.h"
 #include "app/win32/Hauptfenster.h"
 #include "app/win32/Steuerelemente.h"
@@ -84,7 +85,7 @@ TEST(WindowsFenster, SteuerelementeMitBeschriftungUndAnfangszustand) {
 
 TEST(WindowsFenster, TitelSymbolUndRahmen) {
     Hauptfenster fenster;
-    EXPECT_EQ(textVon(fenster.hwnd()), L"Valdrome V1.0.3");
+    EXPECT_EQ(textVon(fenster.hwnd()), L"Valdrome V" VALDROME_VERSION);
     EXPECT_EQ(klasseVon(fenster.hwnd()), L"frmvaldrome");
     // Resizable, with minimise and maximise boxes, and a menu with a close box.
     const LONG_PTR stil = stilVon(fenster.hwnd());

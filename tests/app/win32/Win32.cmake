@@ -33,9 +33,27 @@ else()
     set(e2e_referenz $<TARGET_FILE:valdrome>)
 endif()
 add_test(NAME e2e_windows
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/win32/e2e.sh $<TARGET_FILE:valdrome> ${e2e_referenz})
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/win32/e2e.sh $<TARGET_FILE:valdrome> ${e2e_referenz}
+            ${PROJECT_VERSION})
 set_tests_properties(e2e_windows PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
 
-# The MSI package installed and removed silently in a fresh Wine.
-add_test(NAME msi_windows COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/paket/msi-test.sh ${VALDROME_MSI})
+# The MSI package installed, replaced by a newer one, and removed silently in
+# a fresh Wine. The newer one is this program as the next patch version, with a
+# mark appended to valdrome.exe so that the test sees which file is installed.
+set(msi_test_argumente ${VALDROME_MSI} ${PROJECT_VERSION})
+if(VALDROME_WIXL)
+    math(EXPR naechster_patch "${PROJECT_VERSION_PATCH} + 1")
+    set(neuere_version ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${naechster_patch})
+    set(neueres_msi ${CMAKE_CURRENT_BINARY_DIR}/valdrome-${neuere_version}-x64-test.msi)
+    set(neuere_exe ${CMAKE_CURRENT_BINARY_DIR}/valdrome-${neuere_version}.exe)
+    add_custom_command(OUTPUT ${neuere_exe}
+        COMMAND ${CMAKE_COMMAND} -DQUELLE=$<TARGET_FILE:valdrome> -DZIEL=${neuere_exe}
+                "-DMARKE=Valdrome ${neuere_version} test" -P ${CMAKE_CURRENT_SOURCE_DIR}/paket/Kennzeichnen.cmake
+        DEPENDS valdrome ${CMAKE_CURRENT_SOURCE_DIR}/paket/Kennzeichnen.cmake
+        VERBATIM)
+    valdrome_msi(${neueres_msi} ${neuere_version} ${CMAKE_CURRENT_BINARY_DIR}/msi-neuer ${neuere_exe})
+    add_custom_target(valdrome_msi_neuer ALL DEPENDS ${neueres_msi})
+    list(APPEND msi_test_argumente ${neueres_msi} ${neuere_version} ${neuere_exe})
+endif()
+add_test(NAME msi_windows COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/paket/msi-test.sh ${msi_test_argumente})
 set_tests_properties(msi_windows PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)

@@ -7,7 +7,7 @@
 # with "Ende", and lastly lets a run fail to see the error message end the
 # program and leave the old file as it was.
 #
-#   e2e.sh VALDROME.EXE REFERENZ
+#   e2e.sh VALDROME.EXE REFERENZ VERSION
 #
 # REFERENZ converts the same case on its command line: the program of a native
 # build, or a .exe (valdrome.exe itself) that is run under Wine as well.
@@ -16,8 +16,9 @@
 # locales); without them it reports a skip (exit 77).
 set -euo pipefail
 
-programm=$(realpath "${1:?usage: e2e.sh VALDROME.EXE REFERENZ}")
-referenz=$(realpath "${2:?usage: e2e.sh VALDROME.EXE REFERENZ}")
+programm=$(realpath "${1:?usage: e2e.sh VALDROME.EXE REFERENZ VERSION}")
+referenz=$(realpath "${2:?usage: e2e.sh VALDROME.EXE REFERENZ VERSION}")
+version=${3:?usage: e2e.sh VALDROME.EXE REFERENZ VERSION}
 quellen=$(cd "$(dirname "$0")/../../.." && pwd)
 fall=$quellen/tests/umwandlung/faelle/gruppen_und_beschriftung
 # shellcheck source=../../../scripts/testumgebung.sh
@@ -45,7 +46,7 @@ klicke_valdrome() {
 
 tippe_pfad() { tippe_in_dialog "$1" "$(windowspfad "$2")"; }
 
-hauptfenster='Valdrome V1\.0\.3'
+hauptfenster="Valdrome V${version//./\\.}"
 # Wine's titles; Windows' differ, which is why no test of the window asserts them.
 oeffnen='Öffnen|Open'
 speichern='Speichern als|Speichern unter|Save As'
