@@ -9,6 +9,8 @@
 #include "app/Stapellauf.h"
 #include "app/qt/Fensterprogramm.h"
 #include "plattform/Dateisystem.h"
+#include "plattform/Pfadtext.h"
+#include "plattform/Systemfehler.h"
 
 // The program as a script or a desktop starts it. It links no toolkit: with
 // arguments it converts on its command line (and answers --hilfe and --version)
@@ -26,7 +28,7 @@ int main(int argc, char* argv[]) {
         valdrome::programmverzeichnis() / valdrome::fensterprogramm;
     char* const aufruf[] = {argv[0], nullptr};
     execv(fenster.c_str(), aufruf);
-    std::cerr << "valdrome: Das Fenster \"" << valdrome::alsText(fenster)
-              << "\" startet nicht: " << valdrome::systemgrund(errno) << '\n';
+    std::cerr << "valdrome: Das Fenster \"" << valdrome::alsUtf8(fenster)
+              << "\" startet nicht: " << valdrome::cFehler(errno).message() << '\n';
     return 1;
 }
