@@ -1,0 +1,24 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace valdrome {
+
+// The languages the program speaks. German is its own: every text is written
+// in German in the code and is the key under which the other languages find it.
+enum class Sprache { Deutsch, Englisch };
+
+// The language of this program run, chosen once at the start by each front end.
+Sprache sprache();
+void setzeSprache(Sprache sprache);
+
+// A text a person reads, in the language of the run. The German text is the key;
+// a text the catalogue does not hold comes back as it is.
+std::string_view tr(std::string_view deutsch);
+
+// A translated text with its placeholders %1, %2, ... filled in.
+std::string tr(std::string_view deutsch, std::initializer_list<std::string_view> werte);
+
+}  // namespace valdrome
