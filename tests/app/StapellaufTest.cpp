@@ -15,6 +15,7 @@
 #include "plattform/Pfadtext.h"
 #include "support/Dateien.h"
 #include "support/Layerliste.h"
+#include "support/Umgebung.h"
 
 namespace valdrome {
 namespace {
@@ -284,6 +285,11 @@ TEST_F(StapellaufTest, AbgebrocheneListeWarntOderScheitertMitStreng) {
 // output, the same bytes as with files; the line on success goes to standard
 // error then, so that standard output holds the DXF file alone.
 TEST_F(StapellaufTest, StrichStehtFuerDieStandardstroeme) {
+    // The copy of standard input goes to a temporary folder of this test's own,
+    // so that other programs' files there cannot be taken for one it left.
+    const fs::path tempordner = ordner / "temp";
+    fs::create_directory(tempordner);
+    const test::Umgebungsvariable tmp(test::tempordnerVariable, alsUtf8(tempordner));
     // Lone CR and Ctrl+Z in the list, which a text-mode stream would change.
     const std::string eingabe = liste + test::layerzeile("u", "A\x1A" "B", "AB") + "\r" +
                                 test::layerzeile("u", "C", "C") + "\n";
@@ -320,10 +326,7 @@ TEST_F(StapellaufTest, StrichStehtFuerDieStandardstroeme) {
     }
     // The copy of standard input is gone after the run, and no file "-" appeared.
     EXPECT_FALSE(fs::exists(ordner / "-"));
-    for (const auto& eintrag : fs::directory_iterator(fs::temp_directory_path())) {
-        EXPECT_FALSE(eintrag.path().filename().string().starts_with("valdrome-standardeingabe-"))
-            << eintrag.path();
-    }
+    EXPECT_TRUE(fs::is_empty(tempordner)) << "a copy of standard input was left";
 
     // A file of that name is "./-".
     schreibeDatei(ordner / "-", eingabe);
