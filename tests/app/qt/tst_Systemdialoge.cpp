@@ -1,12 +1,13 @@
 // Qt's file dialogs and message boxes as the program sets them up.
 #include <QFileDialog>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 
 #include "app/qt/Systemdialoge.h"
 #include "app/qt/Uebersetzung.h"
 #include "app/Umwandlungslauf.h"
+#include "plattform/Pfadtext.h"
+#include "support/Dateien.h"
 
 using namespace valdrome;
 
@@ -104,15 +105,14 @@ private slots:
         QFETCH(bool, angenommen);
         QFETCH(int, meldungen);
 
-        QTemporaryDir ordner;
-        QFile da(ordner.filePath(QStringLiteral("da.dxf")));
-        QVERIFY(da.open(QIODevice::WriteOnly));
-        da.close();
+        const test::TempOrdner temp;
+        QVERIFY(test::schreibeDatei(temp / "da.dxf", ""));
+        const QDir ordner(QString::fromStdString(alsUtf8(temp.pfad())));
 
         const auto dialog = speichern ? speichernDialogFuer(dxffilter, nullptr, name.toStdString())
                                       : oeffnenDialogFuer(layerfilter, nullptr);
         dialog->setOption(QFileDialog::DontUseNativeDialog);
-        dialog->setDirectory(ordner.path());
+        dialog->setDirectory(ordner);
         dialog->selectFile(ordner.filePath(name));
         Aufpasser aufpasser;
         aufpasser.ausser(dialog.get());
