@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/Ablage.h"
 #include "app/qt/Hauptfenster.h"
 #include "app/qt/Qtpfad.h"
 #include "support/Dateien.h"
@@ -86,7 +87,7 @@ private slots:
         QTest::addColumn<QString>("folge");  // the questions that follow the drop
         QTest::addColumn<QString>("meldung");
         QTest::addColumn<QString>("antwort");  // of the first file dialog
-        const QString nurEine = "Es kann nur eine Layerliste auf einmal umgewandelt werden.";
+        const QString nurEine = QString::fromStdString(valdrome::nurEineListe().text);
         QTest::newRow("eine Liste") << QStringList{"liste.txt"} << "S" << "" << "plan";
         QTest::newRow("zwei Dateien") << QStringList{"liste.txt", "zweite.txt"} << "M" << nurEine
                                       << "plan";
