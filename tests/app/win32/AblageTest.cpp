@@ -24,6 +24,8 @@
 #include "support/Layerliste.h"
 #include "support/Prozess.h"
 
+#include <shlobj.h>  // DROPFILES
+
 namespace valdrome {
 namespace {
 
@@ -104,7 +106,9 @@ TEST_F(WindowsAblage, WmDropfiles) {
         lassFallen(fenster.hwnd(), pfade);
 
         EXPECT_EQ(dialoge.folge(), fall.folge);
-        if (!fall.meldung.empty()) EXPECT_EQ(dialoge.gefragt.front().meldung.text, fall.meldung);
+        if (!fall.meldung.empty()) {
+            EXPECT_EQ(dialoge.gefragt.front().meldung.text, fall.meldung);
+        }
         if (fall.folge == "S") {
             EXPECT_EQ(dialoge.gefragt.front().vorschlag, ordner / "liste.dxf");
             EXPECT_TRUE(test::leseDatei(ordner / "plan.dxf").ends_with("\r\nEOF\r\n"));
