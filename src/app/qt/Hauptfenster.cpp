@@ -1,13 +1,13 @@
 #include "app/qt/Hauptfenster.h"
 
 #include <QAbstractButton>
-#include <algorithm>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QIcon>
 #include <QMimeData>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 #include "app/Version.h"
 #include "app/qt/Eingabesperre.h"
@@ -111,7 +111,9 @@ void Hauptfenster::dragMoveEvent(QDragMoveEvent* ereignis) {
 void Hauptfenster::dropEvent(QDropEvent* ereignis) {
     if (!nimmt(ereignis->mimeData())) return;
     std::vector<std::filesystem::path> pfade;
-    for (const QUrl& adresse : ereignis->mimeData()->urls()) pfade.push_back(alsPfad(adresse.toLocalFile()));
+    for (const QUrl& adresse : ereignis->mimeData()->urls()) {
+        pfade.push_back(alsPfad(adresse.toLocalFile()));
+    }
     ereignis->acceptProposedAction();
     QMetaObject::invokeMethod(this, [this, pfade] { ablegen(pfade); }, Qt::QueuedConnection);
 }
