@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <system_error>
 
 #include "app/Cp1252.h"
 
@@ -207,6 +208,14 @@ Aufruf leseAufruf(const std::vector<std::string>& argumente) {
     return Leser(argumente).lies();
 }
 
+std::optional<fs::path> listeFuersFenster(const std::vector<std::string>& argumente) {
+    if (argumente.size() != 1 || argumente.front().starts_with("-")) return std::nullopt;
+    const fs::path liste = argumentAlsPfad(argumente.front());
+    std::error_code fehler;
+    if (!fs::is_regular_file(liste, fehler)) return std::nullopt;
+    return liste;
+}
+
 fs::path argumentAlsPfad(const std::string& argument) {
 #ifdef _WIN32
     return fs::path(std::u8string(argument.begin(), argument.end()));
@@ -246,11 +255,13 @@ void hilfezeile(const Einstellung& e, std::string& text) {
 
 std::string hilfetext() {
     std::string text = R"(Aufruf: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI
-  oder: valdrome
+  oder: valdrome [LAYERLISTE]
 
 Wandelt eine Allplan-Layerliste in eine AutoCAD-2000-DXF-Datei mit denselben
 Layern um. Ohne Argumente öffnet sich das Fenster; mit LAYERLISTE und DXFDATEI
-wandelt das Programm ohne Fenster um und braucht keinen Bildschirm.
+wandelt das Programm ohne Fenster um und braucht keinen Bildschirm. Mit einer
+LAYERLISTE allein öffnet sich das Fenster und wandelt sie um, als wäre sie auf
+ihm abgelegt worden; ohne Bildschirm ist das ein falscher Aufruf.
 )";
     for (std::size_t abschnitt = 0; abschnitt < abschnittstitel.size(); ++abschnitt) {
         text += '\n';

@@ -46,6 +46,11 @@ Aufruf leseAufruf(const std::vector<std::string>& argumente);
 // reader: a usage line, then one line "  -x, --name   text" per setting.
 std::string hilfetext();
 
+// One argument that names an existing file and is no setting: a list dropped
+// on the program's icon, or opened with it. The window opens with it and
+// converts it, where there is a screen; else it stays a usage error.
+std::optional<std::filesystem::path> listeFuersFenster(const std::vector<std::string>& argumente);
+
 // A path given as an argument, as the file system names it.
 std::filesystem::path argumentAlsPfad(const std::string& argument);
 

@@ -1,5 +1,7 @@
 #include "app/Dateiwahl.h"
 
+#include <system_error>
+
 #include "plattform/Dateisystem.h"
 
 namespace valdrome {
@@ -36,23 +38,33 @@ fs::path mitDxfEndung(fs::path pfad) {
 
 }  // namespace
 
-fs::path LayerdateiWaehlen(Dialoge& dialoge) {
+fs::path LayerdateiWaehlen(Dialoge& dialoge, std::optional<fs::path> gegeben) {
     for (;;) {
-        const fs::path pfad = dialoge.OeffnenDialog(layerfilter());
+        // The given list is the first answer, as if the open dialog had given it.
+        const fs::path pfad = gegeben ? *gegeben : dialoge.OeffnenDialog(layerfilter());
+        gegeben.reset();
         if (pfad.empty() || FileExist(pfad)) return pfad;
         dialoge.Meldung(nichtGefunden());
     }
 }
 
-fs::path DXFDateiWaehlen(Dialoge& dialoge) {
+fs::path DXFDateiWaehlen(Dialoge& dialoge, const fs::path& vorschlag) {
     for (;;) {
         // Every repetition starts again from the same name, not the one refused.
-        const fs::path gewaehlt = dialoge.SpeichernDialog(dxffilter(), "Layer.dxf");
+        const fs::path gewaehlt = dialoge.SpeichernDialog(dxffilter(), vorschlag);
         if (gewaehlt.empty()) return gewaehlt;
         const fs::path pfad = mitDxfEndung(gewaehlt);
         // Every answer but Yes keeps the file, a closed box included.
         if (!FileExist(pfad) || dialoge.Meldung(ersetzen()) == Antwort::Ja) return pfad;
     }
+}
+
+fs::path dxfNebenListe(const fs::path& layerdatei) {
+    // A list named relative to the current folder: the dialog needs the folder itself.
+    std::error_code fehler;
+    fs::path vorschlag = fs::absolute(layerdatei, fehler);
+    if (fehler) vorschlag = layerdatei;
+    return vorschlag.replace_extension(".dxf");
 }
 
 }  // namespace valdrome

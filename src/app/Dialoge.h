@@ -42,10 +42,11 @@ public:
     // is selected. Any name is accepted, existing or not.
     virtual std::filesystem::path OeffnenDialog(const Filterliste& filter) = 0;
 
-    // The same for saving, starting with the given file name. Asks nothing
-    // about replacing an existing file.
+    // The same for saving, starting with the proposed name: a file name alone
+    // or a whole path, whose folder the dialog then shows. Asks nothing about
+    // replacing an existing file.
     virtual std::filesystem::path SpeichernDialog(const Filterliste& filter,
-                                                  const std::string& dateiname) = 0;
+                                                  const std::filesystem::path& vorschlag) = 0;
 
     // The button the user chose.
     virtual Antwort Meldung(const Meldungstext& meldung) = 0;

@@ -26,10 +26,17 @@ private:
     Ausgangsfenster& fenster_;
 };
 
-Laufende durchfuehren(Dialoge& dialoge, Ausgangsfenster& fenster) {
-    const fs::path layerdatei = LayerdateiWaehlen(dialoge);
+// The list given is proposed beside itself; one chosen in the open dialog,
+// also after a given list was refused, gets the usual name.
+fs::path dxfVorschlag(const fs::path& layerdatei, const std::optional<fs::path>& liste) {
+    return liste && *liste == layerdatei ? dxfNebenListe(layerdatei) : fs::path(dxfStandardname);
+}
+
+Laufende durchfuehren(Dialoge& dialoge, Ausgangsfenster& fenster,
+                      const std::optional<fs::path>& liste) {
+    const fs::path layerdatei = LayerdateiWaehlen(dialoge, liste);
     if (layerdatei.empty()) return Laufende::Abgebrochen;
-    const fs::path dxfdatei = DXFDateiWaehlen(dialoge);
+    const fs::path dxfdatei = DXFDateiWaehlen(dialoge, dxfVorschlag(layerdatei, liste));
     if (dxfdatei.empty()) return Laufende::Abgebrochen;
 
     const Umwandlungsoptionen optionen = fenster.optionen();
@@ -49,10 +56,11 @@ Meldungstext fehlermeldung(const std::string& ursache) {
             Symbol::Fehler, Knoepfe::Ok, ursache};
 }
 
-Laufende umwandlungslauf(Dialoge& dialoge, Ausgangsfenster& fenster) {
+Laufende umwandlungslauf(Dialoge& dialoge, Ausgangsfenster& fenster,
+                         const std::optional<fs::path>& liste) {
     std::string ursache;
     try {
-        return durchfuehren(dialoge, fenster);
+        return durchfuehren(dialoge, fenster, liste);
     } catch (const std::exception& fehler) {
         ursache = fehler.what();
     } catch (...) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/Dialoge.h"
@@ -33,7 +35,11 @@ enum class Laufende { Fertig, Abgebrochen, Fehler };
 // either question ends it quietly. A list that stopped being read before its end
 // gives a warning once the file is written. A failure is shown to the user, with its
 // cause as the detail text, and then ends the program with status 1.
-Laufende umwandlungslauf(Dialoge& dialoge, Ausgangsfenster& fenster);
+// A list given beforehand (dropped, or named at the start) takes the open
+// dialog's place under the same rules, and the save dialog proposes its name
+// with ".dxf" in its folder.
+Laufende umwandlungslauf(Dialoge& dialoge, Ausgangsfenster& fenster,
+                         const std::optional<std::filesystem::path>& liste = {});
 
 // The message shown for a failure; the cause goes into the detail text.
 Meldungstext fehlermeldung(const std::string& ursache);

@@ -83,6 +83,45 @@ TEST(Befehlszeile, OhneArgumenteDasFenster) {
     EXPECT_EQ(leseAufruf({}).art, Aufruf::Art::Fenster);
 }
 
+// One argument that names a file opens the window with it; every other form
+// stays the command line's, with its usage error where it has one.
+TEST(Befehlszeile, EineListeAlleinFuersFenster) {
+    test::TempOrdner ordner;
+    test::schreibeDatei(ordner / "liste.txt", "");
+    test::schreibeDatei(ordner / "-liste.txt", "");
+    std::filesystem::create_directory(ordner / "ordner");
+    const std::string liste = alsUtf8(ordner / "liste.txt");
+    struct Einzelfall {
+        Argumente argumente;
+        bool fenster;
+    };
+    const Einzelfall faelle[] = {
+        {{liste}, true},
+        {{}, false},
+        {{alsUtf8(ordner / "fehlt.txt")}, false},
+        {{alsUtf8(ordner / "ordner")}, false},
+        {{liste, alsUtf8(ordner / "plan.dxf")}, false},
+        {{"-"}, false},
+        {{"--hilfe"}, false},
+        {{"-k", liste}, false},
+        {{"--", liste}, false},
+    };
+    for (const Einzelfall& fall : faelle) {
+        SCOPED_TRACE(testing::PrintToString(fall.argumente));
+        const auto fenster = listeFuersFenster(fall.argumente);
+        EXPECT_EQ(fenster.has_value(), fall.fenster);
+        if (fenster) {
+            EXPECT_EQ(*fenster, ordner / "liste.txt");
+        }
+    }
+    // In the folder of a file whose name begins with a hyphen, it is still a setting.
+    const auto aktuell = std::filesystem::current_path();
+    std::filesystem::current_path(ordner.pfad());
+    EXPECT_FALSE(listeFuersFenster({"-liste.txt"}));
+    EXPECT_TRUE(listeFuersFenster({"liste.txt"}));
+    std::filesystem::current_path(aktuell);
+}
+
 TEST(Befehlszeile, HilfeUndVersionBrauchenKeinePfade) {
     for (const Argumente& argumente :
          {Argumente{"--hilfe"}, Argumente{"-h"}, Argumente{"-kh"}, Argumente{"l.txt", "--hilfe"},

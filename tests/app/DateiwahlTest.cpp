@@ -118,7 +118,7 @@ TEST_F(DateiwahlTest, DXFDateiWaehlen) {
         for (const auto& frage : skript.gefragt) {
             if (frage.art == 'S') {
                 // Every time, not the name refused before.
-                EXPECT_EQ(frage.dateiname, "Layer.dxf");
+                EXPECT_EQ(frage.vorschlag, "Layer.dxf");
                 erwarteFilter(frage.filter, "AutoDesk DXF (*.dxf)", "*.dxf");
             } else {
                 EXPECT_EQ(frage.meldung.text, "Datei bereits vorhanden! Soll sie ersetzt werden?");

@@ -17,7 +17,7 @@ public:
     struct Frage {
         char art;  // 'O' open dialog, 'S' save dialog, 'M' message
         Filterliste filter;
-        std::string dateiname;
+        std::filesystem::path vorschlag;  // of the save dialog
         Meldungstext meldung;
         bool gesperrt;  // the window was locked when asked
     };
@@ -32,8 +32,8 @@ public:
     }
 
     std::filesystem::path SpeichernDialog(const Filterliste& filter,
-                                          const std::string& dateiname) override {
-        gefragt.push_back({'S', filter, dateiname, {}, gesperrt()});
+                                          const std::filesystem::path& vorschlag) override {
+        gefragt.push_back({'S', filter, vorschlag, {}, gesperrt()});
         return naechsteDatei();
     }
 

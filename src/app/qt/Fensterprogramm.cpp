@@ -1,11 +1,15 @@
 #include <QApplication>
+#include <QTimer>
+#include <filesystem>
+#include <vector>
 
 #include "app/qt/Hauptfenster.h"
 #include "app/qt/Uebersetzung.h"
 #include "plattform/Dateisystem.h"
 
-// The window program, started by valdrome when it has no arguments. Arguments
-// are Qt's own (-platform, -style and the like); it converts only in its window.
+// The window program, started by valdrome without arguments or with a list to
+// convert. Qt takes its own arguments (-platform, -style and the like) out
+// first; what remains is taken as dropped on the window once it shows.
 int main(int argc, char* argv[]) {
     valdrome::dateigrenzeAlsSchreibfehler();
     QApplication anwendung(argc, argv);
@@ -13,5 +17,7 @@ int main(int argc, char* argv[]) {
 
     valdrome::Hauptfenster fenster;
     fenster.zeigeZentriert();
+    const std::vector<std::filesystem::path> liste(argv + 1, argv + argc);
+    if (!liste.empty()) QTimer::singleShot(0, &fenster, [&fenster, liste] { fenster.ablegen(liste); });
     return QApplication::exec();
 }

@@ -2,13 +2,17 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QIcon>
+#include <QMimeData>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 #include "app/Version.h"
 #include "app/qt/Eingabesperre.h"
 #include "app/qt/Kennungsfeld.h"
+#include "app/qt/Qtpfad.h"
 #include "app/qt/Systemdialoge.h"
 
 namespace valdrome {
@@ -32,6 +36,7 @@ Hauptfenster::Hauptfenster(Dialoge* dialoge) {
         dialoge = eigeneDialoge_.get();
     }
     dialoge_ = dialoge;
+    laeufe_ = std::make_unique<Laufsteuerung>(*dialoge_, *this);
 
     setObjectName(QStringLiteral("frmvaldrome"));
     setWindowTitle(QStringLiteral("Valdrome V" VALDROME_VERSION));
@@ -41,6 +46,7 @@ Hauptfenster::Hauptfenster(Dialoge* dialoge) {
     zeigeAnfangszustand();
     ordneAn(*this, elemente_);
     steuerelement(Steuerelement::cmdvaldrome)->setFocus();
+    setAcceptDrops(true);
 
     connect(knopf(Steuerelement::cmdvaldrome), &QAbstractButton::clicked, this,
             &Hauptfenster::cmdvaldrome_Click);
@@ -81,6 +87,35 @@ void Hauptfenster::zeigeZentriert() {
     show();
 }
 
-void Hauptfenster::cmdvaldrome_Click() { umwandlungslauf(*dialoge_, *this); }
+void Hauptfenster::cmdvaldrome_Click() { laeufe_->klick(); }
+
+void Hauptfenster::ablegen(const std::vector<std::filesystem::path>& pfade) { laeufe_->ablegen(pfade); }
+
+// Only files of this computer; whether one or several, and what they are, the
+// drop decides, so that the user is told why.
+bool Hauptfenster::nimmt(const QMimeData* daten) const {
+    if (!laeufe_->nimmtAblage() || daten == nullptr || !daten->hasUrls()) return false;
+    const QList<QUrl> adressen = daten->urls();
+    return !adressen.isEmpty() &&
+           std::all_of(adressen.begin(), adressen.end(), [](const QUrl& a) { return a.isLocalFile(); });
+}
+
+void Hauptfenster::dragEnterEvent(QDragEnterEvent* ereignis) {
+    if (nimmt(ereignis->mimeData())) ereignis->acceptProposedAction();
+}
+
+void Hauptfenster::dragMoveEvent(QDragMoveEvent* ereignis) {
+    if (nimmt(ereignis->mimeData())) ereignis->acceptProposedAction();
+}
+
+void Hauptfenster::dropEvent(QDropEvent* ereignis) {
+    if (!nimmt(ereignis->mimeData())) return;
+    std::vector<std::filesystem::path> pfade;
+    for (const QUrl& adresse : ereignis->mimeData()->urls()) {
+        pfade.push_back(alsPfad(adresse.toLocalFile()));
+    }
+    ereignis->acceptProposedAction();
+    QMetaObject::invokeMethod(this, [this, pfade] { ablegen(pfade); }, Qt::QueuedConnection);
+}
 
 }  // namespace valdrome

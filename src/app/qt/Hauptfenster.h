@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "app/Ablage.h"
 #include "app/Dialoge.h"
 #include "app/Steuerelemente.h"
 #include "app/Umwandlungslauf.h"
@@ -10,6 +13,10 @@
 #include "umwandlung/Umwandlungsoptionen.h"
 
 class QAbstractButton;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
 
 namespace valdrome {
 
@@ -38,7 +45,19 @@ public:
 
     QWidget* steuerelement(Steuerelement id) const { return elemente_[index(id)]; }
 
+    // Paths dropped on the window, or named when the program started: one list
+    // is converted, anything else only answered.
+    void ablegen(const std::vector<std::filesystem::path>& pfade);
+
+protected:
+    // Files from a file manager: taken unless a run is going on. The run starts
+    // after the drop has ended, so that the file manager is not kept waiting.
+    void dragEnterEvent(QDragEnterEvent* ereignis) override;
+    void dragMoveEvent(QDragMoveEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
+
 private:
+    bool nimmt(const QMimeData* daten) const;
     void cmdvaldrome_Click();
     void zeigeAnfangszustand();
 
@@ -48,6 +67,7 @@ private:
 
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge* dialoge_;
+    std::unique_ptr<Laufsteuerung> laeufe_;
     std::unique_ptr<Eingabesperre> sperre_;
     Steuerelementliste elemente_{};
 };

@@ -16,4 +16,13 @@ inline std::filesystem::path alsPfad(const QString& pfad) {
 #endif
 }
 
+// The reverse, for a path the program hands to a dialog.
+inline QString alsQtPfad(const std::filesystem::path& pfad) {
+#ifdef _WIN32
+    return QString::fromStdWString(pfad.native());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(pfad.native()));
+#endif
+}
+
 }  // namespace valdrome

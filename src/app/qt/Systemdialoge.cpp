@@ -95,14 +95,14 @@ std::unique_ptr<QFileDialog> oeffnenDialogFuer(const Filterliste& filter, QWidge
 }
 
 std::unique_ptr<QFileDialog> speichernDialogFuer(const Filterliste& filter, QWidget* besitzer,
-                                                 const std::string& dateiname) {
+                                                 const std::filesystem::path& vorschlag) {
     auto dialog = std::make_unique<Speicherdialog>(besitzer);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     // The program asks about replacing a file itself, after adding the extension.
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     setzeFilter(*dialog, filter);
-    dialog->selectFile(text(dateiname));
+    dialog->selectFile(alsQtPfad(vorschlag));
     return dialog;
 }
 
@@ -130,8 +130,8 @@ std::filesystem::path Systemdialoge::OeffnenDialog(const Filterliste& filter) {
 }
 
 std::filesystem::path Systemdialoge::SpeichernDialog(const Filterliste& filter,
-                                                     const std::string& dateiname) {
-    return gewaehlterPfad(*speichernDialogFuer(filter, besitzer_, dateiname));
+                                                     const std::filesystem::path& vorschlag) {
+    return gewaehlterPfad(*speichernDialogFuer(filter, besitzer_, vorschlag));
 }
 
 Antwort Systemdialoge::Meldung(const Meldungstext& meldung) {

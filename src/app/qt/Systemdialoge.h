@@ -17,7 +17,7 @@ public:
 
     std::filesystem::path OeffnenDialog(const Filterliste& filter) override;
     std::filesystem::path SpeichernDialog(const Filterliste& filter,
-                                          const std::string& dateiname) override;
+                                          const std::filesystem::path& vorschlag) override;
     Antwort Meldung(const Meldungstext& meldung) override;
 
 private:
@@ -25,10 +25,11 @@ private:
 };
 
 // The dialogs and the message box as they are shown, built but not yet open.
-// Texts arrive as UTF-8 and the file name as the program names it.
+// Texts arrive as UTF-8 and the proposed name as the program names it; a whole
+// path opens the save dialog in its folder.
 std::unique_ptr<QFileDialog> oeffnenDialogFuer(const Filterliste& filter, QWidget* besitzer);
 std::unique_ptr<QFileDialog> speichernDialogFuer(const Filterliste& filter, QWidget* besitzer,
-                                                 const std::string& dateiname);
+                                                 const std::filesystem::path& vorschlag);
 std::unique_ptr<QMessageBox> meldungFuer(const Meldungstext& meldung, QWidget* besitzer);
 
 // The program's answer for the button a message box was closed with.

@@ -1,34 +1,61 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/Befehlszeile.h"
 #include "app/Stapellauf.h"
 #include "app/qt/Fensterprogramm.h"
 #include "plattform/Dateisystem.h"
 #include "plattform/Pfadtext.h"
 #include "plattform/Systemfehler.h"
 
+namespace {
+
+// X11 or Wayland; without either the window could not open, and a script that
+// named only a list gets its usage error rather than a program that hangs.
+bool bildschirmVorhanden() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* wert = std::getenv(name);
+        if (wert != nullptr && *wert != '\0') return true;
+    }
+    return false;
+}
+
+// Replaces this process with the window program beside it; returns only when
+// that fails. The list, if any, is the window program's one argument.
+int fensterStarten(char* programmname, char* liste) {
+    const std::filesystem::path fenster =
+        valdrome::programmverzeichnis() / valdrome::fensterprogramm;
+    char* const aufruf[] = {programmname, liste, nullptr};
+    execv(fenster.c_str(), aufruf);
+    std::cerr << "valdrome: Das Fenster \"" << valdrome::alsUtf8(fenster)
+              << "\" startet nicht: " << valdrome::cFehler(errno).message() << '\n';
+    return 1;
+}
+
+}  // namespace
+
 // The program as a script or a desktop starts it. It links no toolkit: with
 // arguments it converts on its command line (and answers --hilfe and --version)
 // with the standard library alone, fast and small, over ssh and without a
-// display. Without any it becomes the Qt window: it replaces itself with the
+// display. Without any, or with one that names a list (dropped on the program,
+// or opened with it), it becomes the Qt window: it replaces itself with the
 // window program beside it, so that nothing waits in between and the window
 // keeps this process, its id and its exit status.
 int main(int argc, char* argv[]) {
     valdrome::dateigrenzeAlsSchreibfehler();
     if (argc > 1) {
         const std::vector<std::string> argumente(argv + 1, argv + argc);
+        if (valdrome::listeFuersFenster(argumente) && bildschirmVorhanden()) {
+            return fensterStarten(argv[0], argv[1]);
+        }
         return valdrome::stapellauf(argumente, {std::cin, std::cout, std::cerr, std::cout});
     }
-    const std::filesystem::path fenster =
-        valdrome::programmverzeichnis() / valdrome::fensterprogramm;
-    char* const aufruf[] = {argv[0], nullptr};
-    execv(fenster.c_str(), aufruf);
-    std::cerr << "valdrome: Das Fenster \"" << valdrome::alsUtf8(fenster)
-              << "\" startet nicht: " << valdrome::cFehler(errno).message() << '\n';
-    return 1;
+    return fensterStarten(argv[0], nullptr);
 }

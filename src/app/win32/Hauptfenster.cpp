@@ -91,6 +91,8 @@ Hauptfenster::Hauptfenster(Dialoge* dialoge) : dialoge_(dialoge) {
         eigeneDialoge_ = std::make_unique<Systemdialoge>(hwnd());
         dialoge_ = eigeneDialoge_.get();
     }
+    laeufe_ = std::make_unique<Laufsteuerung>(*dialoge_, *this);
+    DragAcceptFiles(hwnd(), TRUE);
 }
 
 Hauptfenster::~Hauptfenster() {
@@ -125,6 +127,9 @@ LRESULT Hauptfenster::nachricht(UINT nachricht, WPARAM w, LPARAM l) {
             return beiErzeugung() ? 0 : -1;
         case WM_COMMAND:
             beiBefehl(LOWORD(w), HIWORD(w));
+            return 0;
+        case WM_DROPFILES:
+            beiAblage(reinterpret_cast<HDROP>(w));
             return 0;
         case WM_ACTIVATE:
             beiAktivierung(LOWORD(w) != WA_INACTIVE && HIWORD(w) == 0);
@@ -345,7 +350,25 @@ void Hauptfenster::beiZerstoerung() {
     if (erzeugt_) PostQuitMessage(endstatus_);
 }
 
-void Hauptfenster::cmdvaldrome_Click() { umwandlungslauf(*dialoge_, *this); }
+void Hauptfenster::cmdvaldrome_Click() { laeufe_->klick(); }
+
+void Hauptfenster::ablegen(const std::vector<std::filesystem::path>& pfade) { laeufe_->ablegen(pfade); }
+
+// The shell's handle is freed before the run, which may take long; a drop
+// while a run is going on (its dialogs pump this window's messages) is dropped.
+void Hauptfenster::beiAblage(HDROP ablage) {
+    std::vector<std::filesystem::path> pfade;
+    if (laeufe_->nimmtAblage()) {
+        const UINT anzahl = DragQueryFileW(ablage, 0xFFFFFFFF, nullptr, 0);
+        for (UINT i = 0; i < anzahl; ++i) {
+            std::wstring pfad(DragQueryFileW(ablage, i, nullptr, 0), L'\0');
+            DragQueryFileW(ablage, i, pfad.data(), static_cast<UINT>(pfad.size() + 1));
+            pfade.emplace_back(pfad);
+        }
+    }
+    DragFinish(ablage);
+    if (!pfade.empty()) ablegen(pfade);
+}
 
 void Hauptfenster::cmdEnde_Click() { DestroyWindow(hwnd()); }
 

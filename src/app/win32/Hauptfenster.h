@@ -1,7 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "app/Ablage.h"
 #include "app/Dialoge.h"
 #include "app/Steuerelemente.h"
 #include "app/Umwandlungslauf.h"
@@ -36,6 +39,10 @@ public:
     // Shows the window in the middle of the work area of its monitor.
     void zeigeZentriert(int anzeige);
 
+    // Paths dropped on the window, or named when the program started: one list
+    // is converted, anything else only answered.
+    void ablegen(const std::vector<std::filesystem::path>& pfade);
+
 private:
     static LRESULT CALLBACK fensterprozedur(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
     LRESULT nachricht(UINT nachricht, WPARAM w, LPARAM l);
@@ -50,6 +57,7 @@ private:
     void setzeSymbole();
 
     void beiBefehl(int id, int code);
+    void beiAblage(HDROP ablage);
     void beiAktivierung(bool aktiv);
     void beiDpiWechsel(unsigned dpi, const RECT& vorschlag);
     void beiEinstellungswechsel(WPARAM art);
@@ -64,6 +72,7 @@ private:
 
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge* dialoge_;
+    std::unique_ptr<Laufsteuerung> laeufe_;
     Fenstergriff fenster_;
     Schriftgriff schrift_;
     Symbolgriff grossesSymbol_;

@@ -14,11 +14,12 @@ constexpr DWORD oeffnenFlags = OFN_NOCHANGEDIR;
 // The folder must exist, and there is no read-only box to tick.
 constexpr DWORD speichernFlags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
 
+// A whole path as the name opens the dialog in its folder.
 std::unique_ptr<Dateidialog> dateidialog(const Filterliste& filter, HWND besitzer, DWORD flags,
-                                         const std::string& dateiname) {
+                                         const fs::path& vorschlag) {
     auto dialog = std::make_unique<Dateidialog>();
     dialog->filter = filtertext(filter);
-    dialog->name = breit(dateiname);
+    dialog->name = vorschlag.wstring();
     dialog->name.resize(namenspuffer, L'\0');
 
     OPENFILENAMEW& satz = dialog->satz;
@@ -59,8 +60,8 @@ std::unique_ptr<Dateidialog> oeffnenDialogFuer(const Filterliste& filter, HWND b
 }
 
 std::unique_ptr<Dateidialog> speichernDialogFuer(const Filterliste& filter, HWND besitzer,
-                                                 const std::string& dateiname) {
-    return dateidialog(filter, besitzer, speichernFlags, dateiname);
+                                                 const std::filesystem::path& vorschlag) {
+    return dateidialog(filter, besitzer, speichernFlags, vorschlag);
 }
 
 std::wstring meldungstext(const Meldungstext& meldung) {
@@ -95,8 +96,8 @@ fs::path Systemdialoge::OeffnenDialog(const Filterliste& filter) {
     return gewaehlt(*dialog, GetOpenFileNameW(&dialog->satz));
 }
 
-fs::path Systemdialoge::SpeichernDialog(const Filterliste& filter, const std::string& dateiname) {
-    const auto dialog = speichernDialogFuer(filter, besitzer_, dateiname);
+fs::path Systemdialoge::SpeichernDialog(const Filterliste& filter, const fs::path& vorschlag) {
+    const auto dialog = speichernDialogFuer(filter, besitzer_, vorschlag);
     return gewaehlt(*dialog, GetSaveFileNameW(&dialog->satz));
 }
 

@@ -17,7 +17,7 @@ public:
 
     std::filesystem::path OeffnenDialog(const Filterliste& filter) override;
     std::filesystem::path SpeichernDialog(const Filterliste& filter,
-                                          const std::string& dateiname) override;
+                                          const std::filesystem::path& vorschlag) override;
     Antwort Meldung(const Meldungstext& meldung) override;
 
 private:
@@ -41,7 +41,7 @@ struct Dateidialog {
 
 std::unique_ptr<Dateidialog> oeffnenDialogFuer(const Filterliste& filter, HWND besitzer);
 std::unique_ptr<Dateidialog> speichernDialogFuer(const Filterliste& filter, HWND besitzer,
-                                                 const std::string& dateiname);
+                                                 const std::filesystem::path& vorschlag);
 
 // The filter list as the dialog takes it: every text and pattern ended by a
 // NUL character, and one more NUL at the end.

@@ -1,8 +1,9 @@
 #pragma once
 
 // The parts of the Windows API the window uses, on top of the tamed
-// windows.h: common controls and the common dialogs.
+// windows.h: common controls, the common dialogs and files dropped from the shell.
 #include "plattform/Windows.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <shellapi.h>

@@ -1,8 +1,11 @@
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/Befehlszeile.h"
 #include "app/Stapellauf.h"
 #include "app/win32/Hauptfenster.h"
 #include "app/win32/Konsole.h"
@@ -19,10 +22,13 @@ int fehlerbeimStart(const char* ursache) {
 }  // namespace
 
 // With arguments the program converts on its command line, shows no window,
-// and passes the exit status on; without any it opens its window.
+// and passes the exit status on; without any it opens its window. One
+// argument that names a file (a list dropped on the program's icon, or opened
+// with it) opens the window, which converts that list.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int anzeige) {
-    if (const std::vector<std::string> argumente = valdrome::win32::aufrufargumente();
-        !argumente.empty()) {
+    const std::vector<std::string> argumente = valdrome::win32::aufrufargumente();
+    const std::optional<std::filesystem::path> liste = valdrome::listeFuersFenster(argumente);
+    if (!argumente.empty() && !liste) {
         valdrome::win32::Konsolenausgabe konsole;
         return valdrome::stapellauf(argumente,
                                     {konsole.ein(), konsole.aus(), konsole.fehler(), konsole.dxf()});
@@ -32,6 +38,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int anzeige) {
     try {
         valdrome::win32::Hauptfenster fenster;
         fenster.zeigeZentriert(anzeige);
+        if (liste) fenster.ablegen({*liste});
         return valdrome::win32::nachrichtenschleife(fenster.hwnd());
     } catch (const std::exception& fehler) {
         return fehlerbeimStart(fehler.what());

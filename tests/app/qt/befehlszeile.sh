@@ -53,6 +53,13 @@ status=0
 ohne_anzeige "$programm" --gibtsnicht "$ordner/liste.txt" "$ordner/neu.dxf" 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fehler "an unknown setting gave status $status"
 
+# One list alone opens the window where there is a screen; without one it stays
+# a usage error, at once, so that a script is not kept waiting.
+status=0
+ohne_anzeige timeout 20 "$programm" "$ordner/liste.txt" 2>"$ordner/zeile" || status=$?
+[ "$status" -eq 2 ] || fehler "one list without a display gave status $status: $(cat "$ordner/zeile")"
+grep -q '^Aufruf: valdrome' "$ordner/zeile" || fehler "no usage line: $(cat "$ordner/zeile")"
+
 # "-" reads the list from a pipe and writes the DXF file into one, byte for byte
 # as with files; the line on success goes to standard error then.
 ohne_anzeige "$programm" -ab --ohne-konfig "$ordner/liste.txt" "$ordner/datei.dxf" >/dev/null ||

@@ -2,7 +2,8 @@
 # End-to-end test of the desktop program: starts it on a private Xvfb display,
 # clicks "Valdrome", types the paths into Qt's file dialogs, checks the DXF file,
 # converts a second time answering the overwrite question, ends with "Ende",
-# and lastly lets a run fail to see the error message end the program.
+# starts it with a list as its one argument, as a file manager does, and
+# lastly lets a run fail to see the error message end the program.
 #
 #   e2e.sh PATH/TO/valdrome VERSION
 #
@@ -121,6 +122,22 @@ echo "Ende ends the program with status 0"
 klicke_ende "$fenster_id"
 ende_abwarten
 [ "$status" -eq 0 ] || fehler "exit status $status after Ende"
+
+echo "a list as the only argument: the window converts it, the save dialog proposing its name beside it"
+cp "$ordner/liste.txt" "$ordner/abgelegt.txt"
+(cd / && exec "$programm" "$ordner/abgelegt.txt") >"$ordner/programm.log" 2>&1 &
+programm_pid=$!
+merke_prozess "$programm_pid"
+fenster_id=$(warte_auf_fenster "$hauptfenster")
+speicherdialog=$(warte_auf_fenster "$speichern")
+kein_fenster "$oeffnen" || fehler "an open dialog came for the list given as argument"
+fokus "$speicherdialog"
+xdotool key Return
+warte_auf_dxf "$ordner/abgelegt.dxf"
+warte_bis_weg "$speichern"
+klicke_ende "$fenster_id"
+ende_abwarten
+[ "$status" -eq 0 ] || fehler "exit status $status after Ende: $(cat "$ordner/programm.log")"
 
 echo "a failed run shows the error message and ends the program"
 cp "$ordner/liste.txt" "$ordner/liste.dxf"

@@ -8,6 +8,7 @@ add_executable(valdrome_fenstertests
     app/win32/LesbarkeitTest.cpp
     app/win32/SystemdialogeTest.cpp
     app/win32/LaufTest.cpp
+    app/win32/AblageTest.cpp
     app/win32/BefehlszeileTest.cpp
     app/win32/RessourcenTest.cpp
     $<TARGET_OBJECTS:valdrome_ressourcen>

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/Umwandlungslauf.h"
+
+namespace valdrome::test {
+
+// The window as the run sees it: settings, a lock whose use is recorded, and
+// the end of the program it was asked for.
+class Testfenster : public Ausgangsfenster {
+public:
+    Umwandlungsoptionen einstellungen;
+    bool gesperrt = false;
+    int sperrungen = 0;
+    int optionenGelesen = 0;
+    std::optional<int> endstatus;
+
+    Umwandlungsoptionen optionen() const override {
+        ++const_cast<Testfenster*>(this)->optionenGelesen;
+        return einstellungen;
+    }
+    void sperren() override {
+        EXPECT_FALSE(gesperrt);
+        gesperrt = true;
+        ++sperrungen;
+    }
+    void entsperren() override {
+        EXPECT_TRUE(gesperrt);
+        gesperrt = false;
+    }
+    void beenden(int status) override {
+        EXPECT_FALSE(gesperrt);
+        EXPECT_EQ(endstatus, std::nullopt);
+        endstatus = status;
+    }
+};
+
+}  // namespace valdrome::test
