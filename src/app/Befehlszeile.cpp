@@ -222,7 +222,7 @@ bool istStandardstrom(const fs::path& pfad) { return pfad == "-"; }
 
 namespace {
 
-constexpr std::size_t hilfespalte = 34;
+constexpr std::size_t hilfespalte = 25;
 
 // "--kurz, --short", the name of the help's language first.
 std::string namen(const Einstellung& e, std::string_view wert) {
@@ -240,12 +240,13 @@ std::string namen(const Einstellung& e, std::string_view wert) {
     return text;
 }
 
-// "  -k, --kurz, --short       text", further lines of the text under its first;
-// names too long for the column put the text on the next line.
+// "  -k, --kurz, --short  text", further lines of the text under its first;
+// names that leave less than two blanks before the column put the text on the
+// next line, as GNU's programs do and help2man reads.
 void hilfezeile(const Einstellung& e, std::string& text) {
     std::string zeile = e.kurz != 0 ? std::string("  -") + e.kurz + ", " : std::string(6, ' ');
     zeile += namen(e, e.wert.empty() ? std::string_view() : tr(e.wert));
-    if (zeile.size() >= hilfespalte) zeile += '\n' + std::string(hilfespalte, ' ');
+    if (zeile.size() + 2 > hilfespalte) zeile += '\n' + std::string(hilfespalte, ' ');
     else zeile.resize(hilfespalte, ' ');
     std::string_view hilfe = tr(e.hilfe);
     for (std::size_t umbruch; (umbruch = hilfe.find('\n')) != std::string_view::npos;) {
