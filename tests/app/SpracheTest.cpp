@@ -6,12 +6,16 @@
 #include <cerrno>
 #include <map>
 #include <string>
+#include <utility>
 #include <system_error>
 
 #include "app/Sprache.h"
 #include "app/Ursache.h"
 #include "app/sprache/Katalog.h"
 #include "plattform/Systemfehler.h"
+#ifdef _WIN32
+#include "plattform/Windows.h"
+#endif
 #include "plattform/Systemsprache.h"
 #include "support/Sprachwahl.h"
 #include "umwandlung/Meldungen.h"
@@ -55,6 +59,16 @@ TEST(Systemsprache, FolgtLanguageLcAllLcMessagesLang) {
         EXPECT_EQ(spracheFuer(code), fall.sprache);
     }
 }
+
+#ifdef _WIN32
+// The user's UI language, whatever the environment says.
+TEST(Systemsprache, IstDieOberflaechenspracheDesNutzers) {
+    const bool deutsch = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_GERMAN;
+    const std::string code = systemsprache();
+    EXPECT_EQ(code == "de", deutsch) << code;
+    EXPECT_FALSE(code.empty());
+}
+#endif
 
 // The lookup is a binary search: the table must be sorted as string_view
 // compares, each German text once.
@@ -113,6 +127,29 @@ TEST(Ursache, HaeufigeUrsachenInBeidenSprachen) {
         EXPECT_EQ(ursache(cFehler(fall.fehlernummer)), fall.deutsch);
         const Sprachwahl englisch(Sprache::Englisch);
         EXPECT_EQ(ursache(cFehler(fall.fehlernummer)), fall.englisch);
+    }
+#ifdef _WIN32
+    // The system's own codes mean the same causes.
+    const std::pair<DWORD, std::string> systemfaelle[] = {
+        {ERROR_FILE_NOT_FOUND, "Datei oder Ordner nicht gefunden"},
+        {ERROR_PATH_NOT_FOUND, "Datei oder Ordner nicht gefunden"},
+        {ERROR_ACCESS_DENIED, "Zugriff verweigert"},
+        {ERROR_DISK_FULL, "Kein Platz mehr auf dem Datenträger"},
+        {ERROR_WRITE_PROTECT, "Schreibgeschütztes Dateisystem"},
+        {ERROR_FILE_TOO_LARGE, "Datei zu groß"},
+        {ERROR_FILE_EXISTS, "Datei ist schon vorhanden"},
+        {ERROR_ALREADY_EXISTS, "Datei ist schon vorhanden"},
+        {ERROR_FILENAME_EXCED_RANGE, "Name zu lang"},
+    };
+#else
+    // The system's own codes are errno values here.
+    const std::pair<int, std::string> systemfaelle[] = {
+        {ENOENT, "Datei oder Ordner nicht gefunden"},
+        {EROFS, "Schreibgeschütztes Dateisystem"},
+    };
+#endif
+    for (const auto& [code, deutsch] : systemfaelle) {
+        EXPECT_EQ(ursache({static_cast<int>(code), std::system_category()}), deutsch) << code;
     }
     const std::error_code anderer = cFehler(EBUSY);
     EXPECT_EQ(ursache(anderer), anderer.message());
