@@ -48,6 +48,12 @@ std::string ursacheVon(const std::exception& fehler) {
         }
         return std::string(tr(lauf->what()));
     }
+    // A failure of a file whose role no one named, such as the copy of standard input.
+    if (const auto* datei = dynamic_cast<const Dateifehler*>(&fehler)) {
+        std::string text(tr(datei->was()));
+        const std::string grund = datei->ursache() ? ursache(datei->ursache()) : datei->grund();
+        return grund.empty() ? text : text + ": " + grund;
+    }
     return fehler.what();
 }
 

@@ -22,7 +22,6 @@
 namespace valdrome {
 namespace {
 
-using test::alsText;
 using test::Dialogskript;
 using test::element;
 using test::textVon;

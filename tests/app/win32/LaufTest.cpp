@@ -21,7 +21,6 @@ namespace valdrome {
 namespace {
 
 namespace fs = std::filesystem;
-using test::alsText;
 using test::Dialogskript;
 using test::element;
 using win32::Hauptfenster;
