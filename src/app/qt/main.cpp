@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/Befehlszeile.h"
+#include "app/Sprache.h"
 #include "app/Stapellauf.h"
+#include "app/Ursache.h"
 #include "app/qt/Fensterprogramm.h"
 #include "plattform/Dateisystem.h"
 #include "plattform/Pfadtext.h"
@@ -34,8 +36,10 @@ int fensterStarten(char* programmname, char* liste) {
         valdrome::programmverzeichnis() / valdrome::fensterprogramm;
     char* const aufruf[] = {programmname, liste, nullptr};
     execv(fenster.c_str(), aufruf);
-    std::cerr << "valdrome: Das Fenster \"" << valdrome::alsUtf8(fenster)
-              << "\" startet nicht: " << valdrome::cFehler(errno).message() << '\n';
+    std::cerr << "valdrome: "
+              << valdrome::tr("Das Fenster \"%1\" startet nicht: %2",
+                              {valdrome::alsUtf8(fenster), valdrome::ursache(valdrome::cFehler(errno))})
+              << '\n';
     return 1;
 }
 
@@ -50,6 +54,7 @@ int fensterStarten(char* programmname, char* liste) {
 // keeps this process, its id and its exit status.
 int main(int argc, char* argv[]) {
     valdrome::dateigrenzeAlsSchreibfehler();
+    valdrome::setzeSprache(valdrome::spracheDesSystems());
     if (argc > 1) {
         const std::vector<std::string> argumente(argv + 1, argv + argc);
         if (valdrome::listeFuersFenster(argumente) && bildschirmVorhanden()) {

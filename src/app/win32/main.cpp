@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Befehlszeile.h"
+#include "app/Sprache.h"
 #include "app/Stapellauf.h"
 #include "app/win32/Hauptfenster.h"
 #include "app/win32/Konsole.h"
@@ -26,6 +27,7 @@ int fehlerbeimStart(const char* ursache) {
 // argument that names a file (a list dropped on the program's icon, or opened
 // with it) opens the window, which converts that list.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int anzeige) {
+    valdrome::setzeSprache(valdrome::spracheDesSystems());
     const std::vector<std::string> argumente = valdrome::win32::aufrufargumente();
     const std::optional<std::filesystem::path> liste = valdrome::listeFuersFenster(argumente);
     if (!argumente.empty() && !liste) {
