@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include "app/qt/Hauptfenster.h"
@@ -50,6 +52,22 @@ const char* klasseFuer(Art art) {
         case Art::Knopf: return "QPushButton";
     }
     return "";
+}
+
+// A click with the mouse as a person gives it: on the mark of a check box or
+// option button, which takes clicks on its mark and caption only (a short
+// caption leaves the middle of the control empty), else in the middle.
+void klicke(QWidget* element) {
+    QStyleOptionButton option;
+    option.initFrom(element);
+    QPoint punkt = element->rect().center();
+    if (element->inherits("QCheckBox")) {
+        punkt = element->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, element).center();
+    } else if (element->inherits("QRadioButton")) {
+        punkt =
+            element->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, element).center();
+    }
+    QTest::mouseClick(element, Qt::LeftButton, {}, punkt);
 }
 
 void zeigeAktiv(QWidget& fenster) {
@@ -169,7 +187,7 @@ private slots:
         Hauptfenster fenster;
         fenster.show();
         for (const Steuerelement id : klicks) {
-            QTest::mouseClick(fenster.steuerelement(id), Qt::LeftButton);
+            klicke(fenster.steuerelement(id));
         }
         const auto gewaehlt = [&](Steuerelement id) {
             return qobject_cast<QRadioButton*>(fenster.steuerelement(id))->isChecked();
@@ -202,7 +220,7 @@ private slots:
                                     Qt::NoModifier);
             }
         } else if (aenderung.steuerelement) {
-            QTest::mouseClick(fenster.steuerelement(*aenderung.steuerelement), Qt::LeftButton);
+            klicke(fenster.steuerelement(*aenderung.steuerelement));
         }
         QCOMPARE(optionenText(fenster.optionen()), optionenText(aenderung.erwartet()));
     }
