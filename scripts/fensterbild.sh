@@ -29,6 +29,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$programm" >"$ordner/programm.log" 2>&1 &
 merke_prozess $!
 fenster=$(warte_auf_fenster 'Valdrome V[0-9.]+')
+fokus "$fenster"  # drawn as a person sees it, with "Valdrome" focused
 sleep 2  # until everything is drawn
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$bild"

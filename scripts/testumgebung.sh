@@ -247,8 +247,11 @@ sprache_waehlen() {
     local locale
     locale=$(locale_fuer "$1")
     erzeuge_locale "$locale"
-    export LOCPATH="$ordner/locale" LANG="$locale" LANGUAGE="$1"
-    unset LC_ALL LC_MESSAGES
+    # This shell cannot load the locale (it read LOCPATH at its start) and would say so.
+    {
+        export LOCPATH="$ordner/locale" LANG="$locale" LANGUAGE="$1"
+        unset LC_ALL LC_MESSAGES
+    } 2>/dev/null
 }
 
 # uebersetzt TEXT: the program's German TEXT in the language sprache_waehlen
