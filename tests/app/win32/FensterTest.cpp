@@ -25,7 +25,6 @@
 namespace valdrome {
 namespace {
 
-using test::alsText;
 using test::Dialogskript;
 using test::element;
 using test::textVon;

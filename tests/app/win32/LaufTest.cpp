@@ -21,7 +21,6 @@ namespace valdrome {
 namespace {
 
 namespace fs = std::filesystem;
-using test::alsText;
 using test::Dialogskript;
 using test::element;
 using win32::Hauptfenster;
@@ -161,7 +160,7 @@ TEST_F(WindowsLauf, AbgebrocheneListeWarntUndDasFensterBleibt) {
     Protokoll protokoll(fenster.hwnd());
     protokoll.beobachte(dialoge);
 
-    klicke(fenster, id::cmdvaldrome);
+    klicke(fenster, S::cmdvaldrome);
 
     EXPECT_EQ(protokoll.folge(dialoge), "OS+-M");
     const Dialogskript::Frage& warnung = dialoge.gefragt.back();
