@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Writes the manual pages of valdrome from its own help (--hilfe), so that
-# they say what the program says: de/valdrome.1.gz in German, the program's
-# language, and en/valdrome.1.gz with an English name and description
-# (valdrome.en.h2m) above the same list of settings.
+# Writes the manual pages of valdrome from its own help, so that they say what
+# the program says: de/valdrome.1.gz from its German help (--hilfe), and
+# en/valdrome.1.gz from its English help (--help), each with a name and
+# description of its language (valdrome.de.h2m, valdrome.en.h2m).
 #
 #   handbuch.sh PATH/TO/valdrome OUTPUT_FOLDER
 set -euo pipefail
@@ -21,12 +21,14 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
     export LOCPATH=$ziel/locale
 fi
 
+# LANGUAGE chooses the program's language before any other setting of the locale.
 seite() {
-    local sprache=$1 locale=$2
-    help2man --no-info --no-discard-stderr --help-option=--hilfe --version-option=--version \
+    local sprache=$1 locale=$2 hilfe=$3
+    LANGUAGE=$sprache help2man --no-info --no-discard-stderr --help-option="$hilfe" \
+        --version-option=--version \
         --section=1 --locale="$locale" --include="$hier/valdrome.$sprache.h2m" \
         --output="$ziel/$sprache/valdrome.1" "$programm"
     gzip -9nf "$ziel/$sprache/valdrome.1"
 }
-seite de "$deutsch"
-seite en C.UTF-8
+seite de "$deutsch" --hilfe
+seite en C.UTF-8 --help

@@ -30,8 +30,10 @@ scripts/windows-build.sh -o "$ordner_bau"
 
 # A Wine of its own for this run, quiet and without a display: nothing of the
 # user's Wine is used or changed. The end-to-end and package tests make their own.
+# German, as the tests of the program's texts expect: under Wine the C locale
+# stands for an English Windows.
 arbeitsordner
-wine_vorbereiten C.UTF-8
+wine_vorbereiten de_DE.UTF-8
 export DISPLAY=
 export "${wine_umgebung[@]}"
 # Wine's own services up before the tests start processes of their own.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/Cp1252.h"
+#include "app/Sprache.h"
 
 namespace valdrome {
 
@@ -16,19 +17,21 @@ namespace {
 enum class Abschnitt { Layernamen, Layerformat, Layerkennung, Ausgabe };
 
 constexpr std::array<std::string_view, 4> abschnittstitel{
-    "Layernamen:",
-    "Layerformat:",
-    "Layerkennung (X ist ein Zeichen der Codepage 1252 oder leer):",
-    "Ausgabe:",
+    zuUebersetzen("Layernamen:"),
+    zuUebersetzen("Layerformat:"),
+    zuUebersetzen("Layerkennung (X ist ein Zeichen der Codepage 1252 oder leer):"),
+    zuUebersetzen("Ausgabe:"),
 };
 
-// One setting: its short letter (0 for none), its long name, the name of its
+// One setting: its short letter (0 for none), its long name, its English long
+// name (understood in every language, shown beside the German), the name of its
 // value in the help (empty when it takes none; given as --name=WERT or
 // --name WERT), its group and help text, and what it does. The help text may
 // run over several lines; the help indents them under the first.
 struct Einstellung {
     char kurz;
     std::string_view lang;
+    std::string_view englisch;
     std::string_view wert;
     Abschnitt abschnitt;
     std::string_view hilfe;
@@ -45,8 +48,8 @@ std::string mitStrichen(std::string_view name) {
 std::string kennung(std::string_view name, const std::string& wert) {
     const std::optional<std::string> bytes = utf8AlsCp1252(wert);
     if (!bytes || bytes->size() > 1) {
-        throw Aufruffehler(mitStrichen(name) + " braucht ein Zeichen der Codepage 1252 " +
-                           "oder nichts, nicht \"" + wert + "\".");
+        throw Aufruffehler(tr("%1 braucht ein Zeichen der Codepage 1252 oder nichts, nicht \"%2\".",
+                              {mitStrichen(name), wert}));
     }
     return *bytes;
 }
@@ -54,50 +57,50 @@ std::string kennung(std::string_view name, const std::string& wert) {
 using A = Abschnitt;
 
 constexpr Einstellung einstellungen[] = {
-    {'k', "kurz", {}, A::Layernamen, "kurze Layernamen (Spalten 32 bis 39) statt der langen",
+    {'k', "kurz", "short", {}, A::Layernamen, zuUebersetzen("kurze Layernamen (Spalten 32 bis 39) statt der langen"),
      [](Aufruf& a, const std::string&) { a.optionen.LangeLayernamen = false; }},
-    {'1', "ebene1", {}, A::Layernamen, "den Namen der Gruppe der Ebene 1 voranstellen",
+    {'1', "ebene1", "level1", {}, A::Layernamen, zuUebersetzen("den Namen der Gruppe der Ebene 1 voranstellen"),
      [](Aufruf& a, const std::string&) { a.optionen.Ebene1 = true; }},
-    {'2', "ebene2", {}, A::Layernamen, "den Namen der Gruppe der Ebene 2 voranstellen",
+    {'2', "ebene2", "level2", {}, A::Layernamen, zuUebersetzen("den Namen der Gruppe der Ebene 2 voranstellen"),
      [](Aufruf& a, const std::string&) { a.optionen.Ebene2 = true; }},
-    {'b', "beschriftung", {}, A::Layernamen,
-     "auf jeden Layer eine Beschriftung mit seinem Namen setzen",
+    {'b', "beschriftung", "labels", {}, A::Layernamen,
+     zuUebersetzen("auf jeden Layer eine Beschriftung mit seinem Namen setzen"),
      [](Aufruf& a, const std::string&) { a.optionen.Beschriftung = true; }},
-    {'s', "stift", {}, A::Layerformat, "Linienstärke aus dem Stift übernehmen",
+    {'s', "stift", "pen", {}, A::Layerformat, zuUebersetzen("Linienstärke aus dem Stift übernehmen"),
      [](Aufruf& a, const std::string&) { a.optionen.StiftUebernehmen = true; }},
-    {'t', "strich", {}, A::Layerformat, "Linientyp aus dem Strich übernehmen",
+    {'t', "strich", "linetype", {}, A::Layerformat, zuUebersetzen("Linientyp aus dem Strich übernehmen"),
      [](Aufruf& a, const std::string&) { a.optionen.StrichUebernehmen = true; }},
-    {'f', "farbe", {}, A::Layerformat, "Farbe übernehmen",
+    {'f', "farbe", "colour", {}, A::Layerformat, zuUebersetzen("Farbe übernehmen"),
      [](Aufruf& a, const std::string&) { a.optionen.FarbeUebernehmen = true; }},
-    {'a', "alle-attribute", {}, A::Layerformat, "Stift, Strich und Farbe übernehmen",
+    {'a', "alle-attribute", "all-attributes", {}, A::Layerformat, zuUebersetzen("Stift, Strich und Farbe übernehmen"),
      [](Aufruf& a, const std::string&) {
          a.optionen.StiftUebernehmen = a.optionen.StrichUebernehmen =
              a.optionen.FarbeUebernehmen = true;
      }},
-    {0, "konfig", "DATEI", A::Layerformat,
-     "die Zuordnungen aus DATEI statt aus valdrome.cfg neben\ndem Programm",
+    {0, "konfig", "config", zuUebersetzen("DATEI"), A::Layerformat,
+     zuUebersetzen("die Zuordnungen aus DATEI statt aus valdrome.cfg neben\ndem Programm"),
      [](Aufruf& a, const std::string& w) { a.konfigdatei = argumentAlsPfad(w); }},
-    {0, "ohne-konfig", {}, A::Layerformat,
-     "die eingebauten Tabellen, auch wenn valdrome.cfg\nvorhanden ist",
+    {0, "ohne-konfig", "no-config", {}, A::Layerformat,
+     zuUebersetzen("die eingebauten Tabellen, auch wenn valdrome.cfg\nvorhanden ist"),
      [](Aufruf& a, const std::string&) { a.ohneKonfig = true; }},
-    {0, "kennung1", "X", A::Layerkennung, "Satzart der Gruppen der Ebene 1 (Vorgabe g)",
+    {0, "kennung1", "identifier1", "X", A::Layerkennung, zuUebersetzen("Satzart der Gruppen der Ebene 1 (Vorgabe g)"),
      [](Aufruf& a, const std::string& w) { a.optionen.KennungE1 = kennung("kennung1", w); }},
-    {0, "kennung2", "X", A::Layerkennung, "Satzart der Gruppen der Ebene 2 (Vorgabe b)",
+    {0, "kennung2", "identifier2", "X", A::Layerkennung, zuUebersetzen("Satzart der Gruppen der Ebene 2 (Vorgabe b)"),
      [](Aufruf& a, const std::string& w) { a.optionen.KennungE2 = kennung("kennung2", w); }},
-    {0, "kennung3", "X", A::Layerkennung, "Satzart der Layer (Vorgabe u)",
+    {0, "kennung3", "identifier3", "X", A::Layerkennung, zuUebersetzen("Satzart der Layer (Vorgabe u)"),
      [](Aufruf& a, const std::string& w) { a.optionen.KennungE3 = kennung("kennung3", w); }},
-    {'e', "ersetzen", {}, A::Ausgabe,
-     "eine vorhandene DXFDATEI ersetzen; ohne diese\nEinstellung bleibt sie unberührt und der Aufruf\nscheitert",
+    {'e', "ersetzen", "replace", {}, A::Ausgabe,
+     zuUebersetzen("eine vorhandene DXFDATEI ersetzen; ohne diese\nEinstellung bleibt sie unberührt und der Aufruf\nscheitert"),
      [](Aufruf& a, const std::string&) { a.ersetzen = true; }},
-    {0, "streng", {}, A::Ausgabe,
-     "eine Layerliste, die vor ihrem Ende abbricht, ist ein\nFehlschlag: nichts wird geschrieben",
+    {0, "streng", "strict", {}, A::Ausgabe,
+     zuUebersetzen("eine Layerliste, die vor ihrem Ende abbricht, ist ein\nFehlschlag: nichts wird geschrieben"),
      [](Aufruf& a, const std::string&) { a.streng = true; }},
-    {'q', "still", {}, A::Ausgabe, "keine Zeile nach dem Erfolg",
+    {'q', "still", "quiet", {}, A::Ausgabe, zuUebersetzen("keine Zeile nach dem Erfolg"),
      [](Aufruf& a, const std::string&) { a.still = true; }},
-    {'h', "hilfe", {}, A::Ausgabe, "diese Hilfe zeigen",
+    {'h', "hilfe", "help", {}, A::Ausgabe, zuUebersetzen("diese Hilfe zeigen"),
      [](Aufruf& a, const std::string&) { a.art = Aufruf::Art::Hilfe; }},
     // Help wins over the version, and both over everything else.
-    {0, "version", {}, A::Ausgabe, "die Version zeigen",
+    {0, "version", "version", {}, A::Ausgabe, zuUebersetzen("die Version zeigen"),
      [](Aufruf& a, const std::string&) {
          if (a.art != Aufruf::Art::Hilfe) a.art = Aufruf::Art::Version;
      }},
@@ -105,7 +108,7 @@ constexpr Einstellung einstellungen[] = {
 
 const Einstellung* langeEinstellung(std::string_view name) {
     for (const Einstellung& e : einstellungen) {
-        if (e.lang == name) return &e;
+        if (e.lang == name || e.englisch == name) return &e;
     }
     return nullptr;
 }
@@ -118,7 +121,7 @@ const Einstellung* kurzeEinstellung(char buchstabe) {
 }
 
 [[noreturn]] void unbekannt(const std::string& argument) {
-    throw Aufruffehler("Unbekannte Einstellung \"" + argument + "\".");
+    throw Aufruffehler(tr("Unbekannte Einstellung \"%1\".", {argument}));
 }
 
 // Reads the arguments one by one, settings and paths in any order, as getopt
@@ -152,7 +155,7 @@ private:
         if (einstellung == nullptr) unbekannt(argument);
         if (einstellung->wert.empty()) {
             if (gleich != std::string::npos) {
-                throw Aufruffehler(mitStrichen(name) + " nimmt keinen Wert.");
+                throw Aufruffehler(tr("%1 nimmt keinen Wert.", {mitStrichen(name)}));
             }
             einstellung->setzen(aufruf_, {});
         } else if (gleich != std::string::npos) {
@@ -173,7 +176,7 @@ private:
 
     const std::string& wertFuer(const std::string& name) {
         if (naechstes_ == argumente_.size()) {
-            throw Aufruffehler(mitStrichen(name) + " braucht einen Wert.");
+            throw Aufruffehler(tr("%1 braucht einen Wert.", {mitStrichen(name)}));
         }
         return argumente_[naechstes_++];
     }
@@ -181,13 +184,13 @@ private:
     Aufruf abschliessen() {
         if (aufruf_.art != Aufruf::Art::Fenster) return aufruf_;
         if (aufruf_.konfigdatei && aufruf_.ohneKonfig) {
-            throw Aufruffehler("--konfig und --ohne-konfig schließen einander aus.");
+            throw Aufruffehler(std::string(tr("--konfig und --ohne-konfig schließen einander aus.")));
         }
         if (pfade_.size() != 2) {
-            throw Aufruffehler(pfade_.size() < 2 ? "Layerliste und DXF-Datei fehlen."
-                                                 : "Mehr als zwei Pfade angegeben.");
+            throw Aufruffehler(std::string(pfade_.size() < 2 ? tr("Layerliste und DXF-Datei fehlen.")
+                                                             : tr("Mehr als zwei Pfade angegeben.")));
         }
-        if (pfade_[0].empty() || pfade_[1].empty()) throw Aufruffehler("Ein Pfad ist leer.");
+        if (pfade_[0].empty() || pfade_[1].empty()) throw Aufruffehler(std::string(tr("Ein Pfad ist leer.")));
         aufruf_.art = Aufruf::Art::Umwandeln;
         aufruf_.layerdatei = argumentAlsPfad(pfade_[0]);
         aufruf_.dxfdatei = argumentAlsPfad(pfade_[1]);
@@ -221,16 +224,31 @@ namespace {
 
 constexpr std::size_t hilfespalte = 25;
 
-// "  -k, --kurz             text", further lines of the text under its first.
+// "--kurz, --short", the name of the help's language first.
+std::string namen(const Einstellung& e, std::string_view wert) {
+    const bool englisch = sprache() == Sprache::Englisch;
+    std::string text;
+    for (std::string_view name : {englisch ? e.englisch : e.lang, englisch ? e.lang : e.englisch}) {
+        if (!text.empty() && name == e.lang && name == e.englisch) break;
+        if (!text.empty()) text += ", ";
+        text += mitStrichen(name);
+        if (!wert.empty()) {
+            text += '=';
+            text += wert;
+        }
+    }
+    return text;
+}
+
+// "  -k, --kurz, --short  text", further lines of the text under its first;
+// names that leave less than two blanks before the column put the text on the
+// next line, as GNU's programs do and help2man reads.
 void hilfezeile(const Einstellung& e, std::string& text) {
     std::string zeile = e.kurz != 0 ? std::string("  -") + e.kurz + ", " : std::string(6, ' ');
-    zeile += mitStrichen(e.lang);
-    if (!e.wert.empty()) {
-        zeile += '=';
-        zeile += e.wert;
-    }
-    zeile.resize(std::max(hilfespalte, zeile.size() + 1), ' ');
-    std::string_view hilfe = e.hilfe;
+    zeile += namen(e, e.wert.empty() ? std::string_view() : tr(e.wert));
+    if (zeile.size() + 2 > hilfespalte) zeile += '\n' + std::string(hilfespalte, ' ');
+    else zeile.resize(hilfespalte, ' ');
+    std::string_view hilfe = tr(e.hilfe);
     for (std::size_t umbruch; (umbruch = hilfe.find('\n')) != std::string_view::npos;) {
         zeile += hilfe.substr(0, umbruch);
         zeile += '\n';
@@ -245,22 +263,22 @@ void hilfezeile(const Einstellung& e, std::string& text) {
 }  // namespace
 
 std::string hilfetext() {
-    std::string text = R"(Aufruf: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI
+    std::string text(tr(R"(Aufruf: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI
   oder: valdrome
 
 Wandelt eine Allplan-Layerliste in eine AutoCAD-2000-DXF-Datei mit denselben
 Layern um. Ohne Argumente öffnet sich das Fenster; mit LAYERLISTE und DXFDATEI
 wandelt das Programm ohne Fenster um und braucht keinen Bildschirm.
-)";
+)"));
     for (std::size_t abschnitt = 0; abschnitt < abschnittstitel.size(); ++abschnitt) {
         text += '\n';
-        text += abschnittstitel[abschnitt];
+        text += tr(abschnittstitel[abschnitt]);
         text += '\n';
         for (const Einstellung& e : einstellungen) {
             if (static_cast<std::size_t>(e.abschnitt) == abschnitt) hilfezeile(e, text);
         }
     }
-    text += R"(
+    text += tr(R"(
 Einstellungen mit Wert nehmen ihn auch als nächstes Argument (--konfig DATEI).
 Nach "--" ist jedes Argument ein Pfad.
 
@@ -284,7 +302,7 @@ Rückgabewert:
   0  umgewandelt (oder Hilfe, Version)
   1  Umwandlung fehlgeschlagen; der Grund steht auf der Standardfehlerausgabe
   2  falscher Aufruf
-)";
+)");
     return text;
 }
 

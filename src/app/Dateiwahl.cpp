@@ -1,5 +1,6 @@
 #include "app/Dateiwahl.h"
 
+#include "app/Sprache.h"
 #include "plattform/Dateisystem.h"
 
 namespace valdrome {
@@ -9,20 +10,23 @@ namespace fs = std::filesystem;
 namespace {
 
 Filterliste layerfilter() {
-    return {{"Allplan Layerdatei (*.txt)", "*.txt"}, {"Alle Dateien (*.*)", "*.*"}};
+    return {{std::string(tr("Allplan Layerdatei (*.txt)")), "*.txt"},
+            {std::string(tr("Alle Dateien (*.*)")), "*.*"}};
 }
 
 Filterliste dxffilter() {
-    return {{"AutoDesk DXF (*.dxf)", "*.dxf"}, {"Alle Dateien (*.*)", "*.*"}};
+    return {{std::string(tr("AutoDesk DXF (*.dxf)")), "*.dxf"},
+            {std::string(tr("Alle Dateien (*.*)")), "*.*"}};
 }
 
 Meldungstext nichtGefunden() {
-    return {"Datei konnte nicht gefunden werden!", "Öffnen", Symbol::Warnung, Knoepfe::Ok, {}};
+    return {std::string(tr("Datei konnte nicht gefunden werden!")), std::string(tr("Öffnen")),
+            Symbol::Warnung, Knoepfe::Ok, {}};
 }
 
 Meldungstext ersetzen() {
-    return {"Datei bereits vorhanden! Soll sie ersetzt werden?", "Speichern unter",
-            Symbol::Warnung, Knoepfe::JaNein, {}};
+    return {std::string(tr("Datei bereits vorhanden! Soll sie ersetzt werden?")),
+            std::string(tr("Speichern unter")), Symbol::Warnung, Knoepfe::JaNein, {}};
 }
 
 // Case-sensitive on purpose: "plan.DXF" becomes "plan.DXF.dxf". Appended to the

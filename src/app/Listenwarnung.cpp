@@ -1,6 +1,7 @@
 #include "app/Listenwarnung.h"
 
 #include "app/Cp1252.h"
+#include "app/Sprache.h"
 
 namespace valdrome {
 
@@ -9,33 +10,33 @@ namespace {
 // A record kind as the user typed it: the character in quotes, and in words
 // where it would not show.
 std::string zeichenBeschrieben(const std::string& satzart) {
-    if (satzart.empty()) return "„“ (leer)";
+    if (satzart.empty()) return std::string(tr("„“ (leer)"));
     const char32_t zeichen = ausCp1252(satzart.front());
-    if (zeichen == U' ') return "„ “ (Leerzeichen)";
+    if (zeichen == U' ') return std::string(tr("„ “ (Leerzeichen)"));
     if (!istDruckbaresCp1252Zeichen(zeichen)) {
         static constexpr char ziffern[] = "0123456789ABCDEF";
         const auto byte = static_cast<unsigned char>(satzart.front());
-        return std::string("Zeichen 0x") + ziffern[byte >> 4] + ziffern[byte & 0xF] +
-               " (Steuerzeichen)";
+        const char hex[] = {ziffern[byte >> 4], ziffern[byte & 0xF], '\0'};
+        return tr("Zeichen 0x%1 (Steuerzeichen)", {hex});
     }
     return "„" + alsUtf8(zeichen) + "“";
 }
 
 std::string grundDesAbbruchs(const Listenabbruch& abbruch, const Umwandlungsoptionen& optionen) {
-    if (abbruch.satzart.empty()) return "die Zeile ist leer";
-    return "die Zeile beginnt mit " + zeichenBeschrieben(abbruch.satzart) +
-           ", keiner der Kennungen " + zeichenBeschrieben(optionen.KennungE1) + ", " +
-           zeichenBeschrieben(optionen.KennungE2) + " und " + zeichenBeschrieben(optionen.KennungE3);
+    if (abbruch.satzart.empty()) return std::string(tr("die Zeile ist leer"));
+    return tr("die Zeile beginnt mit %1, keiner der Kennungen %2, %3 und %4",
+              {zeichenBeschrieben(abbruch.satzart), zeichenBeschrieben(optionen.KennungE1),
+               zeichenBeschrieben(optionen.KennungE2), zeichenBeschrieben(optionen.KennungE3)});
 }
 
 std::string ungelesenBeschrieben(const Listenabbruch& abbruch) {
-    const bool eine = abbruch.ungelesen == 1;
-    std::string text = "Ab dieser Zeile " + std::string(eine ? "wurde " : "wurden ") +
-                       std::to_string(abbruch.ungelesen) + (eine ? " Zeile" : " Zeilen") +
-                       " nicht gelesen";
+    const std::string anzahl = std::to_string(abbruch.ungelesen);
+    std::string text = abbruch.ungelesen == 1
+                           ? tr("Ab dieser Zeile wurde %1 Zeile nicht gelesen", {anzahl})
+                           : tr("Ab dieser Zeile wurden %1 Zeilen nicht gelesen", {anzahl});
     if (abbruch.mitKennung > 0) {
-        text += ", darunter " + std::to_string(abbruch.mitKennung) +
-                " mit einer Kennung (Layer oder Gruppen)";
+        text += tr(", darunter %1 mit einer Kennung (Layer oder Gruppen)",
+                   {std::to_string(abbruch.mitKennung)});
     }
     return text + ".";
 }
@@ -43,13 +44,15 @@ std::string ungelesenBeschrieben(const Listenabbruch& abbruch) {
 }  // namespace
 
 std::string listenabbruch(const Listenabbruch& abbruch, const Umwandlungsoptionen& optionen) {
-    return "Die Layerliste wurde nur bis Zeile " + std::to_string(abbruch.zeile) +
-           " gelesen: " + grundDesAbbruchs(abbruch, optionen) + ". " + ungelesenBeschrieben(abbruch);
+    return tr("Die Layerliste wurde nur bis Zeile %1 gelesen: %2.",
+              {std::to_string(abbruch.zeile), grundDesAbbruchs(abbruch, optionen)}) +
+           " " + ungelesenBeschrieben(abbruch);
 }
 
 Meldungstext listenwarnung(const Listenabbruch& abbruch, const Umwandlungsoptionen& optionen) {
-    return {listenabbruch(abbruch, optionen) + " Die DXF-Datei enthält nur, was davor steht.",
-            "Layerliste nicht ganz gelesen", Symbol::Warnung, Knoepfe::Ok, {}};
+    return {listenabbruch(abbruch, optionen) + " " +
+                std::string(tr("Die DXF-Datei enthält nur, was davor steht.")),
+            std::string(tr("Layerliste nicht ganz gelesen")), Symbol::Warnung, Knoepfe::Ok, {}};
 }
 
 }  // namespace valdrome

@@ -1,5 +1,10 @@
 #include "app/Sprache.h"
 
+#include <algorithm>
+
+#include "app/sprache/Katalog.h"
+#include "plattform/Systemsprache.h"
+
 namespace valdrome {
 namespace {
 
@@ -11,8 +16,21 @@ Sprache sprache() { return laufsprache; }
 
 void setzeSprache(Sprache neu) { laufsprache = neu; }
 
-// Until the English catalogue is built in, every text stays German.
-std::string_view tr(std::string_view deutsch) { return deutsch; }
+Sprache spracheFuer(std::string_view sprachcode) {
+    return sprachcode.empty() || sprachcode == "de" ? Sprache::Deutsch : Sprache::Englisch;
+}
+
+Sprache spracheDesSystems() { return spracheFuer(systemsprache()); }
+
+std::string_view tr(std::string_view deutsch) {
+    if (laufsprache == Sprache::Deutsch) return deutsch;
+    const auto& texte = katalog::englischeTexte;
+    const auto eintrag = std::lower_bound(
+        texte.begin(), texte.end(), deutsch,
+        [](const katalog::Eintrag& e, std::string_view text) { return e.deutsch < text; });
+    if (eintrag == texte.end() || eintrag->deutsch != deutsch) return deutsch;
+    return eintrag->uebersetzt;
+}
 
 std::string tr(std::string_view deutsch, std::initializer_list<std::string_view> werte) {
     const std::string_view text = tr(deutsch);

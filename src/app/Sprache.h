@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "grundtypen/Uebersetzbar.h"
+
 namespace valdrome {
 
 // The languages the program speaks. German is its own: every text is written
@@ -14,8 +16,15 @@ enum class Sprache { Deutsch, Englisch };
 Sprache sprache();
 void setzeSprache(Sprache sprache);
 
+// German for a German system and for one that names no language (the C or
+// POSIX locale, as on a server), English for every other.
+Sprache spracheFuer(std::string_view sprachcode);
+Sprache spracheDesSystems();
+
 // A text a person reads, in the language of the run. The German text is the key;
-// a text the catalogue does not hold comes back as it is.
+// a text the catalogue (sprache/en.po, built into the program) does not hold
+// comes back as it is. Every literal given to tr() must be in the catalogue:
+// the test valdrome_katalog fails otherwise.
 std::string_view tr(std::string_view deutsch);
 
 // A translated text with its placeholders %1, %2, ... filled in.

@@ -6,6 +6,8 @@
 
 #include "app/Befehlszeile.h"
 #include "app/Listenwarnung.h"
+#include "app/Sprache.h"
+#include "app/Ursache.h"
 #include "app/Stromersatz.h"
 #include "app/Version.h"
 #include "layers/Konfiguration.h"
@@ -35,9 +37,9 @@ fs::path konfigdateiFuer(const Aufruf& aufruf) {
 
 std::string herkunftDerAttribute(const Aufruf& aufruf, const Umwandlungsergebnis& ergebnis,
                                  const fs::path& konfigdatei) {
-    if (!aufruf.optionen.uebernimmtAttribute()) return "keine Attribute übernommen";
-    if (ergebnis.konfiguriert) return "Attribute aus \"" + alsUtf8(konfigdatei) + "\"";
-    return "Attribute aus den eingebauten Tabellen";
+    if (!aufruf.optionen.uebernimmtAttribute()) return std::string(tr("keine Attribute übernommen"));
+    if (ergebnis.konfiguriert) return tr("Attribute aus \"%1\"", {alsUtf8(konfigdatei)});
+    return std::string(tr("Attribute aus den eingebauten Tabellen"));
 }
 
 // Without --ersetzen no file already at the path is touched, not even a link
@@ -69,8 +71,9 @@ public:
 
     int umwandeln() {
         if (!aufruf_.ersetzen && !istStandardstrom(aufruf_.dxfdatei) && belegt(aufruf_.dxfdatei)) {
-            melde(dateimeldung(Datei::DxfDatei, aufruf_.dxfdatei,
-                               "ist schon vorhanden; --ersetzen ersetzt sie"));
+            melde(ursacheVon(dateifehler(
+                {Datei::DxfDatei, aufruf_.dxfdatei,
+                 std::string(zuUebersetzen("ist schon vorhanden; --ersetzen ersetzt sie")), {}, {}, {}})));
             return fehlgeschlagen;
         }
         std::optional<Eingabekopie> eingabe;
@@ -84,7 +87,8 @@ public:
             if (!aufruf_.still) erfolgszeile(ergebnis);
             return erfolg;
         } catch (const std::exception& grund) {
-            melde(eingabe ? mitStrichStattKopie(grund.what(), eingabe->pfad()) : grund.what());
+            const std::string text = ursacheVon(grund);
+            melde(eingabe ? mitStrichStattKopie(text, eingabe->pfad()) : text);
             return fehlgeschlagen;
         }
     }
@@ -102,24 +106,27 @@ private:
         pruefe(ergebnis);
         stroeme_.dxf.write(speicher.bytes().data(), static_cast<std::streamsize>(speicher.bytes().size()));
         stroeme_.dxf.flush();
-        if (!stroeme_.dxf) throw Umwandlungsfehler("Die Standardausgabe kann nicht geschrieben werden.");
+        if (!stroeme_.dxf) throw Umwandlungsfehler(
+                std::string(zuUebersetzen("Die Standardausgabe kann nicht geschrieben werden.")));
         return ergebnis;
     }
 
     // With --streng a list that stopped early is a failure, and nothing is written.
     void pruefe(const Umwandlungsergebnis& ergebnis) const {
         if (aufruf_.streng && ergebnis.abbruch) {
-            throw Umwandlungsfehler(listenabbruch(*ergebnis.abbruch, aufruf_.optionen) +
-                                    " Mit --streng wird keine DXF-Datei geschrieben.");
+            throw Umwandlungsfehler(listenabbruch(*ergebnis.abbruch, aufruf_.optionen) + " " +
+                                    std::string(tr("Mit --streng wird keine DXF-Datei geschrieben.")));
         }
     }
 
     // On standard error when the DXF file goes to standard output.
     void erfolgszeile(const Umwandlungsergebnis& ergebnis) const {
         std::ostream& ziel = istStandardstrom(aufruf_.dxfdatei) ? stroeme_.fehler : stroeme_.aus;
-        ziel << "\"" << alsUtf8(aufruf_.dxfdatei) << "\" geschrieben: " << ergebnis.layer
-             << " Layer, " << ergebnis.beschriftungen << " Beschriftungen, "
-             << herkunftDerAttribute(aufruf_, ergebnis, konfigdatei_) << ".\n";
+        ziel << tr("\"%1\" geschrieben: %2 Layer, %3 Beschriftungen, %4.",
+                   {alsUtf8(aufruf_.dxfdatei), std::to_string(ergebnis.layer),
+                    std::to_string(ergebnis.beschriftungen),
+                    herkunftDerAttribute(aufruf_, ergebnis, konfigdatei_)})
+             << '\n';
     }
 
     void melde(const std::string& text) const { stroeme_.fehler << "valdrome: " << text << '\n'; }
@@ -139,7 +146,8 @@ int stapellauf(const std::vector<std::string>& argumente, const Standardstroeme&
         aufruf = leseAufruf(argumente);
     } catch (const Aufruffehler& grund) {
         fehler << "valdrome: " << grund.what() << "\n"
-               << "Aufruf: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI (mehr mit --hilfe)\n";
+               << tr("Aufruf: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI (mehr mit --hilfe)")
+               << '\n';
         return falscherAufruf;
     }
     switch (aufruf.art) {
@@ -148,7 +156,7 @@ int stapellauf(const std::vector<std::string>& argumente, const Standardstroeme&
         case Aufruf::Art::Umwandeln: return Kommandolauf(aufruf, stroeme).umwandeln();
         case Aufruf::Art::Fenster: break;
     }
-    fehler << "valdrome: Ohne Argumente öffnet sich das Fenster.\n";
+    fehler << "valdrome: " << tr("Ohne Argumente öffnet sich das Fenster.") << '\n';
     return falscherAufruf;
 }
 

@@ -5,6 +5,8 @@
 
 #include "app/Dateiwahl.h"
 #include "app/Listenwarnung.h"
+#include "app/Sprache.h"
+#include "app/Ursache.h"
 #include "layers/Konfiguration.h"
 #include "umwandlung/Umwandlung.h"
 
@@ -45,8 +47,8 @@ Laufende durchfuehren(Dialoge& dialoge, Ausgangsfenster& fenster) {
 }  // namespace
 
 Meldungstext fehlermeldung(const std::string& ursache) {
-    return {"Es ist ein Fehler aufgetreten! Die Anwendung wird abgebrochen.", "Fehler!",
-            Symbol::Fehler, Knoepfe::Ok, ursache};
+    return {std::string(tr("Es ist ein Fehler aufgetreten! Die Anwendung wird abgebrochen.")),
+            std::string(tr("Fehler!")), Symbol::Fehler, Knoepfe::Ok, ursache};
 }
 
 Laufende umwandlungslauf(Dialoge& dialoge, Ausgangsfenster& fenster) {
@@ -54,9 +56,9 @@ Laufende umwandlungslauf(Dialoge& dialoge, Ausgangsfenster& fenster) {
     try {
         return durchfuehren(dialoge, fenster);
     } catch (const std::exception& fehler) {
-        ursache = fehler.what();
+        ursache = ursacheVon(fehler);
     } catch (...) {
-        ursache = "Unbekannter Fehler.";
+        ursache = tr("Unbekannter Fehler.");
     }
     // Shown after the lock is gone, so that the message box takes input.
     dialoge.Meldung(fehlermeldung(ursache));

@@ -26,8 +26,9 @@ std::string hexadezimal(unsigned zahl) {
 
 std::string Handlezaehler::naechster() {
     if (wert_ == std::numeric_limits<std::int16_t>::max()) {
-        throw Ueberlauf("höchstens " + std::to_string(hoechstzahl) +
-                        " Layer und Beschriftungen zusammen passen in eine Datei");
+        throw Ueberlauf(
+            zuUebersetzen("höchstens %1 Layer und Beschriftungen zusammen passen in eine Datei"),
+            hoechstzahl);
     }
     ++wert_;
     return hexadezimal(static_cast<unsigned>(wert_));

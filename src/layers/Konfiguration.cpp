@@ -79,7 +79,8 @@ Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
     Zuordnungslisten listen;
     std::ifstream datei(konfigdatei, std::ios::binary);
     if (!datei.is_open()) {
-        throw Dateifehler(konfigdatei, "kann nicht gelesen werden", cFehler(errno).message());
+        throw Dateifehler(konfigdatei, std::string(zuUebersetzen("kann nicht gelesen werden")),
+                          cFehler(errno));
     }
     Liste stifte{listen.stifte}, striche{listen.striche}, farben{listen.farben};
     Zeilenleser leser(datei, anfangsspalten, linientypbreite);

@@ -18,8 +18,8 @@ using namespace zieldateisystem;
 
 namespace {
 
-[[noreturn]] void wirf(const fs::path& ziel, const char* was, const std::error_code& grund = {}) {
-    throw Dateifehler(ziel, was, grund ? grund.message() : std::string());
+[[noreturn]] void wirf(const fs::path& ziel, std::string_view was, const std::error_code& grund = {}) {
+    throw Dateifehler(ziel, std::string(was), grund);
 }
 
 // Refuses a target that is not nothing or an ordinary file. Tested before the
@@ -27,8 +27,8 @@ namespace {
 // may have taken the target's place meanwhile.
 void pruefeArt(const fs::path& ziel) {
     switch (artVon(ziel)) {
-        case Zielart::ordner: wirf(ziel, "ist ein Ordner", cFehler(EISDIR));
-        case Zielart::keineDatei: wirf(ziel, "ist keine gewöhnliche Datei");
+        case Zielart::ordner: wirf(ziel, zuUebersetzen("ist ein Ordner"), cFehler(EISDIR));
+        case Zielart::keineDatei: wirf(ziel, zuUebersetzen("ist keine gewöhnliche Datei"));
         case Zielart::nichts:
         case Zielart::gewoehnlicheDatei: break;
     }
@@ -60,7 +60,7 @@ public:
     void aufPlatteSchreiben() {
         leeren();
         if (const std::error_code grund = aufPlatte(griff_)) {
-            wirf(ziel_, "kann nicht gespeichert werden", grund);
+            wirf(ziel_, zuUebersetzen("kann nicht gespeichert werden"), grund);
         }
     }
 
@@ -84,7 +84,7 @@ private:
             std::size_t anzahl = 0;
             const std::error_code grund =
                 schreibeInDatei(griff_, anfang, static_cast<std::size_t>(ende - anfang), anzahl);
-            if (grund) wirf(ziel_, "kann nicht geschrieben werden", grund);
+            if (grund) wirf(ziel_, zuUebersetzen("kann nicht geschrieben werden"), grund);
             anfang += anzahl;
             geschrieben_ += static_cast<long long>(anzahl);
         }
@@ -106,12 +106,12 @@ private:
 Zieldatei::Zieldatei(const fs::path& ziel) : ziel_(wirklichesZiel(ziel)) {
     pruefeArt(ziel_);
     if (const std::error_code grund = schreibschutz(ziel_)) {
-        wirf(ziel_, "ist schreibgeschützt", grund);
+        wirf(ziel_, zuUebersetzen("ist schreibgeschützt"), grund);
     }
     raeumeAuf(ziel_);
     Neu neu;
     if (const std::error_code grund = oeffneNeu(ziel_, neu)) {
-        wirf(ziel_, "kann nicht angelegt werden", grund);
+        wirf(ziel_, zuUebersetzen("kann nicht angelegt werden"), grund);
     }
     temporaer_ = neu.pfad;
     puffer_ = std::make_unique<Puffer>(neu.griff, ziel_);
@@ -132,18 +132,18 @@ void Zieldatei::abschliessen() {
     Neu neu{puffer_->griff(), temporaer_};
     const std::error_code fertig = fertigstellen(neu, ziel_);
     temporaer_ = neu.pfad;  // named now: a failure from here on removes it
-    if (fertig) wirf(ziel_, "kann nicht gespeichert werden", fertig);
+    if (fertig) wirf(ziel_, zuUebersetzen("kann nicht gespeichert werden"), fertig);
     if (const std::error_code grund = puffer_->schliessen()) {
-        wirf(ziel_, "kann nicht gespeichert werden", grund);
+        wirf(ziel_, zuUebersetzen("kann nicht gespeichert werden"), grund);
     }
     pruefeArt(ziel_);
     if (const std::error_code grund = ersetze(temporaer_, ziel_)) {
-        wirf(ziel_, "kann nicht ersetzt werden", grund);
+        wirf(ziel_, zuUebersetzen("kann nicht ersetzt werden"), grund);
     }
     abgeschlossen_ = true;  // the temporary file is the target now
     // Reported although the new file is in place: it may not survive a power cut.
     if (const std::error_code grund = ordnerAufPlatte(ordnerVon(ziel_))) {
-        wirf(ziel_, "kann nicht gespeichert werden", grund);
+        wirf(ziel_, zuUebersetzen("kann nicht gespeichert werden"), grund);
     }
 }
 

@@ -17,22 +17,22 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void wirf(const fs::path& layerdatei, std::string_view was,
-                       std::string_view grund = {}) {
-    throw Umwandlungsfehler(dateimeldung(Datei::Layerdatei, layerdatei, was, grund));
+                       const std::error_code& ursache = {}) {
+    throw dateifehler({Datei::Layerdatei, layerdatei, std::string(was), ursache, {}, {}});
 }
 
 std::ifstream oeffne(const fs::path& layerdatei) {
     std::error_code fehler;
     const fs::file_status art = fs::status(layerdatei, fehler);
-    if (fs::is_directory(art)) wirf(layerdatei, "ist ein Ordner");
+    if (fs::is_directory(art)) wirf(layerdatei, zuUebersetzen("ist ein Ordner"));
     // A device may have no end, and a pipe blocks until someone writes into it
     // and can be read only once: neither is opened.
     if (fs::exists(art) && !fs::is_regular_file(art)) {
-        wirf(layerdatei, "ist keine gewöhnliche Datei");
+        wirf(layerdatei, zuUebersetzen("ist keine gewöhnliche Datei"));
     }
     std::ifstream datei(layerdatei, std::ios::binary);
     if (!datei.is_open()) {
-        wirf(layerdatei, "kann nicht geöffnet werden", cFehler(errno).message());
+        wirf(layerdatei, zuUebersetzen("kann nicht geöffnet werden"), cFehler(errno));
     }
     return datei;
 }
@@ -99,7 +99,7 @@ Listenende durchlaufe(const fs::path& layerdatei, const Umwandlungsoptionen& opt
             }
         }
     } catch (const std::ios_base::failure&) {
-        wirf(layerdatei, "kann nicht gelesen werden", cFehler(errno).message());
+        wirf(layerdatei, zuUebersetzen("kann nicht gelesen werden"), cFehler(errno));
     }
     return {Listenende::Grund::Dateiende, zeilennummer, {}};
 }
@@ -124,7 +124,7 @@ Ungelesen zaehleUngelesene(const fs::path& layerdatei, const Umwandlungsoptionen
             }
         }
     } catch (const std::ios_base::failure&) {
-        wirf(layerdatei, "kann nicht gelesen werden", cFehler(errno).message());
+        wirf(layerdatei, zuUebersetzen("kann nicht gelesen werden"), cFehler(errno));
     }
     return ungelesen;
 }

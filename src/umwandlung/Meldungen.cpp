@@ -8,11 +8,11 @@ namespace {
 
 std::string_view name(Datei datei) {
     switch (datei) {
-        case Datei::Layerdatei: return "Die Layerdatei";
-        case Datei::DxfDatei: return "Die DXF-Datei";
-        case Datei::Konfigurationsdatei: return "Die Konfigurationsdatei";
+        case Datei::Layerdatei: return zuUebersetzen("Die Layerdatei");
+        case Datei::DxfDatei: return zuUebersetzen("Die DXF-Datei");
+        case Datei::Konfigurationsdatei: return zuUebersetzen("Die Konfigurationsdatei");
     }
-    return "Die Datei";
+    return zuUebersetzen("Die Datei");
 }
 
 // Ends the sentence with exactly one period, also where the system's text
@@ -22,11 +22,9 @@ void schliesseSatz(std::string& text) {
     text += '.';
 }
 
-}  // namespace
-
-std::string dateimeldung(Datei datei, const std::filesystem::path& pfad, std::string_view was,
-                         std::string_view grund) {
-    std::string meldung(name(datei));
+std::string satz(std::string_view name, const std::filesystem::path& pfad, std::string_view was,
+                 std::string_view grund) {
+    std::string meldung(name);
     meldung += " \"";
     meldung += alsUtf8(pfad);
     meldung += "\" ";
@@ -39,8 +37,51 @@ std::string dateimeldung(Datei datei, const std::filesystem::path& pfad, std::st
     return meldung;
 }
 
+std::string deutsch(std::string_view vorlage, std::initializer_list<std::string_view> werte) {
+    std::string text(vorlage);
+    char platzhalter[] = "%1";
+    for (std::string_view wert : werte) {
+        if (const std::size_t stelle = text.find(platzhalter); stelle != std::string::npos) {
+            text.replace(stelle, 2, wert);
+        }
+        ++platzhalter[1];
+    }
+    return text;
+}
+
+std::string systemtext(const std::error_code& ursache) { return ursache.message(); }
+
+}  // namespace
+
+std::string dateimeldung(Datei datei, const std::filesystem::path& pfad, std::string_view was,
+                         std::string_view grund) {
+    return satz(name(datei), pfad, was, grund);
+}
+
 std::string dateimeldung(Datei datei, const Dateifehler& fehler) {
     return dateimeldung(datei, fehler.pfad(), fehler.was(), fehler.grund());
+}
+
+std::string wortlaut(const Dateimeldung& meldung, const Wortwahl& wortwahl) {
+    std::string grund;
+    if (meldung.ursache) {
+        grund = wortwahl.ursache(meldung.ursache);
+    } else if (!meldung.grenze.empty()) {
+        grund = wortwahl.text(meldung.grenze, {meldung.grenzwert});
+    }
+    return satz(wortwahl.text(name(meldung.datei), {}), meldung.pfad,
+                wortwahl.text(meldung.was, {}), grund);
+}
+
+Umwandlungsfehler dateifehler(Dateimeldung meldung) {
+    std::string text = wortlaut(meldung, {deutsch, systemtext});
+    return Umwandlungsfehler(text, std::move(meldung));
+}
+
+Dateimeldung teileVon(Datei datei, const Dateifehler& fehler) {
+    // A reason given as text (no system error) is shown as it is.
+    return {datei, fehler.pfad(), fehler.was(), fehler.ursache(),
+            fehler.ursache() ? std::string() : fehler.grund(), {}};
 }
 
 }  // namespace valdrome

@@ -30,21 +30,24 @@ constexpr int meisteBeschriftungen =
 
 std::int16_t beschriftungsY(std::int16_t beschriftungsindex) {
     if (beschriftungsindex >= meisteBeschriftungen) {
-        throw Ueberlauf("höchstens " + std::to_string(meisteBeschriftungen) +
-                        " Layer können beschriftet werden");
+        throw Ueberlauf(zuUebersetzen("höchstens %1 Layer können beschriftet werden"),
+                        meisteBeschriftungen);
     }
     return static_cast<std::int16_t>(-beschriftungsabstand * beschriftungsindex);
 }
 
-std::string zuVieleLayer(const fs::path& layerdatei, const Ueberlauf& ueberlauf) {
-    return dateimeldung(Datei::Layerdatei, layerdatei, "enthält zu viele Layer", ueberlauf.what());
+Umwandlungsfehler zuVieleLayer(const fs::path& layerdatei, const Ueberlauf& ueberlauf) {
+    return dateifehler({Datei::Layerdatei, layerdatei,
+                        std::string(zuUebersetzen("enthält zu viele Layer")), {},
+                        std::string(ueberlauf.vorlage()), std::to_string(ueberlauf.grenze())});
 }
 
 void pruefeZiel(const fs::path& layerdatei, const fs::path& dxfdatei) {
     if (gleicheDatei(layerdatei, dxfdatei)) {
-        throw Umwandlungsfehler(
-            dateimeldung(Datei::DxfDatei, dxfdatei,
-                         "ist die Layerdatei selbst; sie wird nicht überschrieben"));
+        throw dateifehler({Datei::DxfDatei, dxfdatei,
+                           std::string(zuUebersetzen(
+                               "ist die Layerdatei selbst; sie wird nicht überschrieben")),
+                           {}, {}, {}});
     }
 }
 
@@ -52,7 +55,7 @@ Attributwahl attributwahlFuer(const Umwandlungsoptionen& optionen, const fs::pat
     try {
         return Attributwahl(optionen, konfigdatei);
     } catch (const Dateifehler& fehler) {
-        throw Umwandlungsfehler(dateimeldung(Datei::Konfigurationsdatei, fehler));
+        throw dateifehler(teileVon(Datei::Konfigurationsdatei, fehler));
     }
 }
 
@@ -110,9 +113,9 @@ Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const fs::pat
     } catch (const Dateifehler& fehler) {
         // Only the output file reports this way here: the layer list's pass
         // words its own failures, and the mapping file is read before.
-        throw Umwandlungsfehler(dateimeldung(Datei::DxfDatei, fehler));
+        throw dateifehler(teileVon(Datei::DxfDatei, fehler));
     } catch (const Ueberlauf& ueberlauf) {
-        throw Umwandlungsfehler(zuVieleLayer(layerdatei, ueberlauf));
+        throw zuVieleLayer(layerdatei, ueberlauf);
     }
     return ergebnis;
 }
@@ -126,7 +129,7 @@ Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const fs::pat
         dxf::DxfAusgabe aus(dxf);
         schreibeDatei(aus, optionen, layerdatei, attributwahl, ergebnis);
     } catch (const Ueberlauf& ueberlauf) {
-        throw Umwandlungsfehler(zuVieleLayer(layerdatei, ueberlauf));
+        throw zuVieleLayer(layerdatei, ueberlauf);
     }
     return ergebnis;
 }

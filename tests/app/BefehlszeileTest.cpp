@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Befehlszeile.h"
+#include "app/Sprache.h"
 #include "plattform/Pfadtext.h"
 #include "support/Dateien.h"
 #include "support/Optionentext.h"
@@ -147,23 +148,40 @@ TEST(Befehlszeile, HilfeNenntJedeEinstellung) {
 // The manual page is made from the help by help2man: a usage line first, and
 // every setting on a line of its own, "  -x, --name" or "      --name", with its
 // text starting in one column; lines of a text that runs on start there too.
+// Each setting's names from column 3, its text from column 26, on the same line
+// or, where the names leave no room, on the next.
 TEST(Befehlszeile, HilfeHatDieFormDerManualseite) {
-    const std::string hilfe = hilfetext();
-    EXPECT_TRUE(hilfe.starts_with("Aufruf: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI\n"));
-    std::size_t einstellungen = 0;
-    std::size_t anfang = 0;
-    for (std::size_t ende; (ende = hilfe.find('\n', anfang)) != std::string::npos; anfang = ende + 1) {
-        const std::string zeile = hilfe.substr(anfang, ende - anfang);
-        SCOPED_TRACE(zeile);
-        const bool mitBuchstabe = zeile.size() > 6 && zeile.starts_with("  -") && zeile[3] != '-' &&
-                                  zeile.substr(4, 4) == ", --";
-        if (!mitBuchstabe && !zeile.starts_with("      --")) continue;
-        ++einstellungen;
-        ASSERT_GT(zeile.size(), 25u);
-        EXPECT_EQ(zeile[24], ' ');
-        EXPECT_NE(zeile[25], ' ');
+    for (const Sprache sprache : {Sprache::Deutsch, Sprache::Englisch}) {
+        setzeSprache(sprache);
+        const std::string hilfe = hilfetext();
+        setzeSprache(Sprache::Deutsch);
+        EXPECT_TRUE(hilfe.starts_with(sprache == Sprache::Deutsch
+                                          ? "Aufruf: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI\n"
+                                          : "Usage: valdrome [SETTINGS] LAYERLIST DXFFILE\n"));
+        std::vector<std::string> zeilen;
+        std::size_t anfang = 0;
+        for (std::size_t ende; (ende = hilfe.find('\n', anfang)) != std::string::npos; anfang = ende + 1) {
+            zeilen.push_back(hilfe.substr(anfang, ende - anfang));
+        }
+        std::size_t einstellungen = 0;
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            const std::string& zeile = zeilen[i];
+            SCOPED_TRACE(zeile);
+            const bool mitBuchstabe = zeile.size() > 6 && zeile.starts_with("  -") &&
+                                      zeile[3] != '-' && zeile.substr(4, 4) == ", --";
+            if (!mitBuchstabe && !zeile.starts_with("      --")) continue;
+            ++einstellungen;
+            const bool textDarunter = zeile.find("  ", 6) == std::string::npos;
+            const std::string& text = textDarunter ? zeilen.at(i + 1) : zeile;
+            ASSERT_GT(text.size(), 25u);
+            EXPECT_EQ(text.substr(23, 2), "  ");
+            EXPECT_NE(text[25], ' ');
+            if (textDarunter) {
+                EXPECT_EQ(text.find_first_not_of(' '), 25u);
+            }
+        }
+        EXPECT_GT(einstellungen, 15u);
     }
-    EXPECT_GT(einstellungen, 15u);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "plattform/Pfadtext.h"
 #include "support/Dateien.h"
 #include "support/Layerliste.h"
+#include "support/Sprachwahl.h"
 
 namespace valdrome {
 namespace {
@@ -173,10 +174,50 @@ TEST_F(StapellaufTest, FehlschlagGibtEinsUndHinterlaesstNichts) {
     }
 }
 
+// In English the help, the messages and the success line are English, the
+// English names of the settings do what the German ones do, and the DXF file
+// is the same to the byte.
+TEST_F(StapellaufTest, AufEnglischGleicheBytesUndEnglischeTexte) {
+    const Lauf deutsch = starte({"-k", "--ebene1", "--beschriftung", "-a", pfad("liste.txt"), pfad("de.dxf")});
+    ASSERT_EQ(deutsch.status, 0) << deutsch.fehler;
+    const test::Sprachwahl englisch(Sprache::Englisch);
+    const Lauf lauf = starte({"--short", "--level1", "--labels", "--pen", "--linetype", "--colour",
+                              pfad("liste.txt"), pfad("en.dxf")});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(leseDatei(ordner / "en.dxf"), leseDatei(ordner / "de.dxf"));
+    EXPECT_EQ(lauf.aus, "\"" + pfad("en.dxf") +
+                            "\" written: 2 layers, 2 labels, attributes from the built-in tables.\n");
+
+    const Lauf vorhanden = starte({pfad("liste.txt"), pfad("en.dxf")});
+    EXPECT_EQ(vorhanden.status, 1);
+    EXPECT_EQ(vorhanden.fehler, "valdrome: The DXF file \"" + pfad("en.dxf") +
+                                    "\" exists already; --replace replaces it.\n");
+    EXPECT_EQ(starte({"--replace", "--quiet", pfad("liste.txt"), pfad("en.dxf")}).aus, "");
+
+    const Lauf fehlt = starte({pfad("fehlt.txt"), pfad("x.dxf")});
+    EXPECT_EQ(fehlt.fehler, "valdrome: The layer file \"" + pfad("fehlt.txt") +
+                                "\" cannot be opened: File or folder not found.\n");
+
+    const Lauf falsch = starte({"--unknown", pfad("liste.txt"), pfad("x.dxf")});
+    EXPECT_EQ(falsch.status, 2);
+    EXPECT_EQ(falsch.fehler, "valdrome: Unknown setting \"--unknown\".\n"
+                             "Usage: valdrome [SETTINGS] LAYERLIST DXFFILE (more with --help)\n");
+    EXPECT_EQ(starte({"--config=a.cfg", "--no-config", "a", "b"}).fehler,
+              "valdrome: --config and --no-config exclude each other.\n"
+              "Usage: valdrome [SETTINGS] LAYERLIST DXFFILE (more with --help)\n");
+
+    const Lauf hilfe = starte({"--help"});
+    EXPECT_TRUE(hilfe.aus.starts_with("Usage: valdrome [SETTINGS] LAYERLIST DXFFILE\n")) << hilfe.aus;
+    EXPECT_NE(hilfe.aus.find("  -k, --short, --kurz    short layer names"), std::string::npos)
+        << hilfe.aus;
+    EXPECT_EQ(hilfe.aus.find("ü"), std::string::npos) << hilfe.aus;
+}
+
 TEST_F(StapellaufTest, HilfeUndVersion) {
     const Lauf hilfe = starte({"--hilfe"});
     EXPECT_EQ(hilfe.status, 0);
     EXPECT_TRUE(hilfe.aus.starts_with("Aufruf: valdrome")) << hilfe.aus;
+    EXPECT_NE(hilfe.aus.find("  -k, --kurz, --short    kurze Layernamen"), std::string::npos);
     EXPECT_EQ(starte({"-h"}).aus, hilfe.aus);
     const Lauf version = starte({"--version"});
     EXPECT_EQ(version.status, 0);

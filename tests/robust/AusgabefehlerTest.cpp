@@ -30,6 +30,7 @@ namespace fs = std::filesystem;
 using test::abbild;
 using test::schreibeDatei;
 using test::systemtext;
+using test::ursachentext;
 using test::temporaereDateien;
 using test::unterschiede;
 
@@ -126,15 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A file size limit, reached in the first fixed block, amid the layers, and
         // with the very last byte; a limit that just fits shows that it is the limit.
         Ausgabefall{"DateigrenzeImErstenBlock", [](Aufbau& a) { grenze(a, 4096); },
-                    systemtext(EFBIG)},
+                    ursachentext(EFBIG)},
         Ausgabefall{"DateigrenzeBeiDenLayern", [](Aufbau& a) { grenze(a, 200 * 1024); },
-                    systemtext(EFBIG)},
+                    ursachentext(EFBIG)},
         Ausgabefall{"DateigrenzeBeimLetztenByte",
-                    [](Aufbau& a) { grenze(a, a.volleGroesse() - 1); }, systemtext(EFBIG)},
+                    [](Aufbau& a) { grenze(a, a.volleGroesse() - 1); }, ursachentext(EFBIG)},
         Ausgabefall{"DateigrenzeGeradeGross", [](Aufbau& a) { grenze(a, a.volleGroesse()); }, ""},
         // Folders that are not there or not writable.
         Ausgabefall{"ZielordnerFehlt", [](Aufbau& a) { a.dxf = a.aus / "fehlt" / "Layer.dxf"; },
-                    systemtext(ENOENT)},
+                    ursachentext(ENOENT)},
         Ausgabefall{"ZielordnerIstEineDatei", [](Aufbau& a) { a.dxf = a.liste / "Layer.dxf"; },
                     systemtext(ENOTDIR)},
         Ausgabefall{"ZielordnerNichtBeschreibbar",
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         fs::perm_options::remove);
                         a.umgebung.alsNiemand = true;
                     },
-                    systemtext(EACCES)},
+                    ursachentext(EACCES)},
         // A folder that may be written but not read cannot be synced after the
         // move: the file is written all the same.
         Ausgabefall{"ZielordnerNurBeschreibbar",
@@ -164,13 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
                                                    fs::perms::others_read);
                         a.umgebung.alsNiemand = true;
                     },
-                    "schreibgesch\xC3\xBCtzt: " + systemtext(EACCES)},
+                    "schreibgesch\xC3\xBCtzt: " + ursachentext(EACCES)},
         Ausgabefall{"ZielEinesAnderenImStickyOrdner",
                     [](Aufbau& a) {
                         fs::permissions(a.aus, fs::perms::sticky_bit, fs::perm_options::add);
                         a.umgebung.alsNiemand = true;
                     },
-                    systemtext(EPERM), true},
+                    ursachentext(EPERM), true},
         // The layer list as the target, through links of every kind.
         Ausgabefall{"VerweisketteAufDieListe",
                     [](Aufbau& a) {

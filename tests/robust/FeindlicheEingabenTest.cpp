@@ -34,6 +34,7 @@ using test::layerzeile;
 using test::leseDatei;
 using test::schreibeDatei;
 using test::systemtext;
+using test::ursachentext;
 
 // One column past the last one the reader looks at, and two more.
 constexpr std::size_t letzteSpalte = 58;
@@ -297,17 +298,17 @@ INSTANTIATE_TEST_SUITE_P(
                      fs::permissions(konfig, fs::perms::none);
                      return mit(alleAttribute, liste, dxf, konfig);
                  },
-                 "valdrome.cfg", systemtext(EACCES)},
+                 "valdrome.cfg", ursachentext(EACCES)},
         Lesefall{"LayerlisteOhneLeserecht",
                  [](auto&, auto& liste, auto& dxf, auto&) {
                      fs::permissions(liste, fs::perms::none);
                      return mit({}, liste, dxf);
                  },
-                 "liste.txt", systemtext(EACCES)},
+                 "liste.txt", ursachentext(EACCES)},
         // A read error amid the file: /proc/self/mem cannot be read at its start.
         Lesefall{"LayerlisteMitLesefehler",
                  [](auto&, auto&, auto& dxf, auto&) { return mit({}, "/proc/self/mem", dxf); },
-                 "/proc/self/mem", systemtext(EIO)},
+                 "/proc/self/mem", ursachentext(EIO)},
         // A device has no end, a pipe blocks until someone writes into it: both
         // are refused before they are read.
         Lesefall{"LayerlisteIstEinGeraet",

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -19,6 +20,22 @@ namespace valdrome::test {
 // The system's text for an error number, as a message quotes it.
 inline std::string systemtext(int fehlernummer) {
     return std::system_category().message(fehlernummer);
+}
+
+// The cause as the program's messages give it: its own German words for the
+// common causes, the system's text for any other.
+inline std::string ursachentext(int fehlernummer) {
+    static const std::map<int, std::string> eigene{
+        {ENOENT, "Datei oder Ordner nicht gefunden"},
+        {EACCES, "Zugriff verweigert"},
+        {EPERM, "Zugriff verweigert"},
+        {ENOSPC, "Kein Platz mehr auf dem Datentr\xC3\xA4ger"},
+        {EROFS, "Schreibgesch\xC3\xBCtztes Dateisystem"},
+        {EFBIG, "Datei zu gro\xC3\x9F"},
+        {EIO, "Ein-/Ausgabefehler"},
+    };
+    const auto eigener = eigene.find(fehlernummer);
+    return eigener != eigene.end() ? eigener->second : systemtext(fehlernummer);
 }
 
 // What a run wrote, read back, or why it is not a well-formed file of ours.

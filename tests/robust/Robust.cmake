@@ -9,5 +9,7 @@ if(UNIX)
     target_compile_definitions(valdrome_robusttests PRIVATE
         VALDROME_PROGRAMM="$<TARGET_FILE:valdrome>")
     add_dependencies(valdrome_robusttests valdrome)
-    gtest_discover_tests(valdrome_robusttests TEST_PREFIX "robust." DISCOVERY_TIMEOUT 60)
+    # The program speaks German, whatever the language of the machine that tests.
+    gtest_discover_tests(valdrome_robusttests TEST_PREFIX "robust." DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "LANGUAGE=;LC_ALL=C.UTF-8")
 endif()

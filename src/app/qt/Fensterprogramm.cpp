@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/Sprache.h"
 #include "app/qt/Hauptfenster.h"
 #include "app/qt/Uebersetzung.h"
 #include "plattform/Dateisystem.h"
@@ -9,7 +10,8 @@
 int main(int argc, char* argv[]) {
     valdrome::dateigrenzeAlsSchreibfehler();
     QApplication anwendung(argc, argv);
-    valdrome::deutscheQtTexte(anwendung);
+    valdrome::setzeSprache(valdrome::spracheDesSystems());
+    if (valdrome::sprache() == valdrome::Sprache::Deutsch) valdrome::deutscheQtTexte(anwendung);
 
     valdrome::Hauptfenster fenster;
     fenster.zeigeZentriert();

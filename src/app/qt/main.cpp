@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Sprache.h"
 #include "app/Stapellauf.h"
+#include "app/Ursache.h"
 #include "app/qt/Fensterprogramm.h"
 #include "plattform/Dateisystem.h"
 #include "plattform/Pfadtext.h"
@@ -20,6 +22,7 @@
 // keeps this process, its id and its exit status.
 int main(int argc, char* argv[]) {
     valdrome::dateigrenzeAlsSchreibfehler();
+    valdrome::setzeSprache(valdrome::spracheDesSystems());
     if (argc > 1) {
         const std::vector<std::string> argumente(argv + 1, argv + argc);
         return valdrome::stapellauf(argumente, {std::cin, std::cout, std::cerr, std::cout});
@@ -28,7 +31,9 @@ int main(int argc, char* argv[]) {
         valdrome::programmverzeichnis() / valdrome::fensterprogramm;
     char* const aufruf[] = {argv[0], nullptr};
     execv(fenster.c_str(), aufruf);
-    std::cerr << "valdrome: Das Fenster \"" << valdrome::alsUtf8(fenster)
-              << "\" startet nicht: " << valdrome::cFehler(errno).message() << '\n';
+    std::cerr << "valdrome: "
+              << valdrome::tr("Das Fenster \"%1\" startet nicht: %2",
+                              {valdrome::alsUtf8(fenster), valdrome::ursache(valdrome::cFehler(errno))})
+              << '\n';
     return 1;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Sprache.h"
 #include "app/Stapellauf.h"
 #include "app/win32/Hauptfenster.h"
 #include "app/win32/Konsole.h"
@@ -21,6 +22,7 @@ int fehlerbeimStart(const char* ursache) {
 // With arguments the program converts on its command line, shows no window,
 // and passes the exit status on; without any it opens its window.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int anzeige) {
+    valdrome::setzeSprache(valdrome::spracheDesSystems());
     if (const std::vector<std::string> argumente = valdrome::win32::aufrufargumente();
         !argumente.empty()) {
         valdrome::win32::Konsolenausgabe konsole;

@@ -1,0 +1,51 @@
+#include "app/Ursache.h"
+
+#include <string_view>
+
+#include "app/Sprache.h"
+#include "grundtypen/Fehler.h"
+#include "plattform/Fehlerart.h"
+#include "umwandlung/Meldungen.h"
+
+namespace valdrome {
+
+namespace {
+
+std::string_view eigenerText(Fehlerart art) {
+    switch (art) {
+        case Fehlerart::nichtGefunden: return tr("Datei oder Ordner nicht gefunden");
+        case Fehlerart::zugriffVerweigert: return tr("Zugriff verweigert");
+        case Fehlerart::platteVoll: return tr("Kein Platz mehr auf dem Datenträger");
+        case Fehlerart::nurLesbar: return tr("Schreibgeschütztes Dateisystem");
+        case Fehlerart::istOrdner: return tr("Ist ein Ordner");
+        case Fehlerart::zuGross: return tr("Datei zu groß");
+        case Fehlerart::einAusgabefehler: return tr("Ein-/Ausgabefehler");
+        case Fehlerart::vorhanden: return tr("Datei ist schon vorhanden");
+        case Fehlerart::nameZuLang: return tr("Name zu lang");
+        case Fehlerart::andere: break;
+    }
+    return {};
+}
+
+std::string uebersetzt(std::string_view deutsch, std::initializer_list<std::string_view> werte) {
+    return tr(deutsch, werte);
+}
+
+}  // namespace
+
+std::string ursache(const std::error_code& fehler) {
+    const std::string_view eigener = eigenerText(fehlerart(fehler));
+    return eigener.empty() ? fehler.message() : std::string(eigener);
+}
+
+std::string ursacheVon(const std::exception& fehler) {
+    if (const auto* lauf = dynamic_cast<const Umwandlungsfehler*>(&fehler)) {
+        if (const Dateimeldung* meldung = lauf->dateimeldung()) {
+            return wortlaut(*meldung, {uebersetzt, ursache});
+        }
+        return std::string(tr(lauf->what()));
+    }
+    return fehler.what();
+}
+
+}  // namespace valdrome

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The language the user reads the system's interface in, as its ISO 639 code
+// in lower case ("de", "en", "fr"), or empty where none is set. One
+// implementation for POSIX (SystemsprachePosix.cpp) and one for Windows
+// (SystemspracheWindows.cpp).
+namespace valdrome {
+
+// POSIX: the first of LANGUAGE (its first entry), LC_ALL, LC_MESSAGES and LANG
+// that is set and not empty; the C and POSIX locales name no language.
+// Windows: the user's UI language (GetUserDefaultUILanguage).
+std::string systemsprache();
+
+// The POSIX rule, on an environment given as a lookup that returns null for a
+// variable that is not set.
+std::string spracheDerUmgebung(const std::function<const char*(const char*)>& variable);
+
+}  // namespace valdrome
