@@ -57,22 +57,28 @@ std::string kennung(std::string_view name, const std::string& wert) {
 using A = Abschnitt;
 
 constexpr Einstellung einstellungen[] = {
-    {'k', "kurz", "short", {}, A::Layernamen, zuUebersetzen("kurze Layernamen (Spalten 32 bis 39) statt der langen"),
+    {'k', "kurz", "short", {}, A::Layernamen,
+     zuUebersetzen("kurze Layernamen (Spalten 32 bis 39) statt der langen"),
      [](Aufruf& a, const std::string&) { a.optionen.LangeLayernamen = false; }},
-    {'1', "ebene1", "level1", {}, A::Layernamen, zuUebersetzen("den Namen der Gruppe der Ebene 1 voranstellen"),
+    {'1', "ebene1", "level1", {}, A::Layernamen,
+     zuUebersetzen("den Namen der Gruppe der Ebene 1 voranstellen"),
      [](Aufruf& a, const std::string&) { a.optionen.Ebene1 = true; }},
-    {'2', "ebene2", "level2", {}, A::Layernamen, zuUebersetzen("den Namen der Gruppe der Ebene 2 voranstellen"),
+    {'2', "ebene2", "level2", {}, A::Layernamen,
+     zuUebersetzen("den Namen der Gruppe der Ebene 2 voranstellen"),
      [](Aufruf& a, const std::string&) { a.optionen.Ebene2 = true; }},
     {'b', "beschriftung", "labels", {}, A::Layernamen,
      zuUebersetzen("auf jeden Layer eine Beschriftung mit seinem Namen setzen"),
      [](Aufruf& a, const std::string&) { a.optionen.Beschriftung = true; }},
-    {'s', "stift", "pen", {}, A::Layerformat, zuUebersetzen("Linienstärke aus dem Stift übernehmen"),
+    {'s', "stift", "pen", {}, A::Layerformat,
+     zuUebersetzen("Linienstärke aus dem Stift übernehmen"),
      [](Aufruf& a, const std::string&) { a.optionen.StiftUebernehmen = true; }},
-    {'t', "strich", "linetype", {}, A::Layerformat, zuUebersetzen("Linientyp aus dem Strich übernehmen"),
+    {'t', "strich", "linetype", {}, A::Layerformat,
+     zuUebersetzen("Linientyp aus dem Strich übernehmen"),
      [](Aufruf& a, const std::string&) { a.optionen.StrichUebernehmen = true; }},
     {'f', "farbe", "colour", {}, A::Layerformat, zuUebersetzen("Farbe übernehmen"),
      [](Aufruf& a, const std::string&) { a.optionen.FarbeUebernehmen = true; }},
-    {'a', "alle-attribute", "all-attributes", {}, A::Layerformat, zuUebersetzen("Stift, Strich und Farbe übernehmen"),
+    {'a', "alle-attribute", "all-attributes", {}, A::Layerformat,
+     zuUebersetzen("Stift, Strich und Farbe übernehmen"),
      [](Aufruf& a, const std::string&) {
          a.optionen.StiftUebernehmen = a.optionen.StrichUebernehmen =
              a.optionen.FarbeUebernehmen = true;
@@ -83,17 +89,22 @@ constexpr Einstellung einstellungen[] = {
     {0, "ohne-konfig", "no-config", {}, A::Layerformat,
      zuUebersetzen("die eingebauten Tabellen, auch wenn valdrome.cfg\nvorhanden ist"),
      [](Aufruf& a, const std::string&) { a.ohneKonfig = true; }},
-    {0, "kennung1", "identifier1", "X", A::Layerkennung, zuUebersetzen("Satzart der Gruppen der Ebene 1 (Vorgabe g)"),
+    {0, "kennung1", "identifier1", "X", A::Layerkennung,
+     zuUebersetzen("Satzart der Gruppen der Ebene 1 (Vorgabe g)"),
      [](Aufruf& a, const std::string& w) { a.optionen.KennungE1 = kennung("kennung1", w); }},
-    {0, "kennung2", "identifier2", "X", A::Layerkennung, zuUebersetzen("Satzart der Gruppen der Ebene 2 (Vorgabe b)"),
+    {0, "kennung2", "identifier2", "X", A::Layerkennung,
+     zuUebersetzen("Satzart der Gruppen der Ebene 2 (Vorgabe b)"),
      [](Aufruf& a, const std::string& w) { a.optionen.KennungE2 = kennung("kennung2", w); }},
-    {0, "kennung3", "identifier3", "X", A::Layerkennung, zuUebersetzen("Satzart der Layer (Vorgabe u)"),
+    {0, "kennung3", "identifier3", "X", A::Layerkennung,
+     zuUebersetzen("Satzart der Layer (Vorgabe u)"),
      [](Aufruf& a, const std::string& w) { a.optionen.KennungE3 = kennung("kennung3", w); }},
     {'e', "ersetzen", "replace", {}, A::Ausgabe,
-     zuUebersetzen("eine vorhandene DXFDATEI ersetzen; ohne diese\nEinstellung bleibt sie unberührt und der Aufruf\nscheitert"),
+     zuUebersetzen("eine vorhandene DXFDATEI ersetzen; ohne diese\n"
+                   "Einstellung bleibt sie unberührt und der Aufruf\nscheitert"),
      [](Aufruf& a, const std::string&) { a.ersetzen = true; }},
     {0, "streng", "strict", {}, A::Ausgabe,
-     zuUebersetzen("eine Layerliste, die vor ihrem Ende abbricht, ist ein\nFehlschlag: nichts wird geschrieben"),
+     zuUebersetzen("eine Layerliste, die vor ihrem Ende abbricht, ist ein\n"
+                   "Fehlschlag: nichts wird geschrieben"),
      [](Aufruf& a, const std::string&) { a.streng = true; }},
     {'q', "still", "quiet", {}, A::Ausgabe, zuUebersetzen("keine Zeile nach dem Erfolg"),
      [](Aufruf& a, const std::string&) { a.still = true; }},
@@ -184,13 +195,13 @@ private:
     Aufruf abschliessen() {
         if (aufruf_.art != Aufruf::Art::Fenster) return aufruf_;
         if (aufruf_.konfigdatei && aufruf_.ohneKonfig) {
-            throw Aufruffehler(std::string(tr("--konfig und --ohne-konfig schließen einander aus.")));
+            throw Aufruffehler(tr("--konfig und --ohne-konfig schließen einander aus."));
         }
         if (pfade_.size() != 2) {
-            throw Aufruffehler(std::string(pfade_.size() < 2 ? tr("Layerliste und DXF-Datei fehlen.")
-                                                             : tr("Mehr als zwei Pfade angegeben.")));
+            throw Aufruffehler(pfade_.size() < 2 ? tr("Layerliste und DXF-Datei fehlen.")
+                                                 : tr("Mehr als zwei Pfade angegeben."));
         }
-        if (pfade_[0].empty() || pfade_[1].empty()) throw Aufruffehler(std::string(tr("Ein Pfad ist leer.")));
+        if (pfade_[0].empty() || pfade_[1].empty()) throw Aufruffehler(tr("Ein Pfad ist leer."));
         aufruf_.art = Aufruf::Art::Umwandeln;
         aufruf_.layerdatei = argumentAlsPfad(pfade_[0]);
         aufruf_.dxfdatei = argumentAlsPfad(pfade_[1]);

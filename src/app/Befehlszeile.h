@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "umwandlung/Umwandlungsoptionen.h"
@@ -30,10 +31,12 @@ struct Aufruf {
 // output; after "--" too. A file of that name is "./-".
 bool istStandardstrom(const std::filesystem::path& pfad);
 
-// A command line the program does not understand; the text says why, in German.
+// A command line the program does not understand; the text says why, in the
+// language of the run.
 class Aufruffehler : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    explicit Aufruffehler(std::string_view text) : std::runtime_error(std::string(text)) {}
 };
 
 // Reads the arguments after the program's name: UTF-8 on Windows, the bytes the
@@ -42,8 +45,9 @@ public:
 // identifier that is not one character of code page 1252.
 Aufruf leseAufruf(const std::vector<std::string>& argumente);
 
-// The usage text of --hilfe, in German, made from the same table as the
-// reader: a usage line, then one line "  -x, --name   text" per setting.
+// The usage text of --hilfe, in the language of the run, made from the same
+// table as the reader: a usage line, then per setting "  -x, --name, --english"
+// and its text (on the next line where the names are long).
 std::string hilfetext();
 
 // A path given as an argument, as the file system names it.

@@ -13,7 +13,6 @@
 #include "layers/Konfiguration.h"
 #include "plattform/Pfadtext.h"
 #include "grundtypen/Fehler.h"
-#include "umwandlung/Meldungen.h"
 #include "umwandlung/Umwandlung.h"
 
 namespace valdrome {
@@ -37,7 +36,9 @@ fs::path konfigdateiFuer(const Aufruf& aufruf) {
 
 std::string herkunftDerAttribute(const Aufruf& aufruf, const Umwandlungsergebnis& ergebnis,
                                  const fs::path& konfigdatei) {
-    if (!aufruf.optionen.uebernimmtAttribute()) return std::string(tr("keine Attribute übernommen"));
+    if (!aufruf.optionen.uebernimmtAttribute()) {
+        return std::string(tr("keine Attribute übernommen"));
+    }
     if (ergebnis.konfiguriert) return tr("Attribute aus \"%1\"", {alsUtf8(konfigdatei)});
     return std::string(tr("Attribute aus den eingebauten Tabellen"));
 }
@@ -71,9 +72,9 @@ public:
 
     int umwandeln() {
         if (!aufruf_.ersetzen && !istStandardstrom(aufruf_.dxfdatei) && belegt(aufruf_.dxfdatei)) {
-            melde(ursacheVon(dateifehler(
-                {Datei::DxfDatei, aufruf_.dxfdatei,
-                 std::string(zuUebersetzen("ist schon vorhanden; --ersetzen ersetzt sie")), {}, {}, {}})));
+            const std::string_view was =
+                zuUebersetzen("ist schon vorhanden; --ersetzen ersetzt sie");
+            melde(wortlaut({Datei::DxfDatei, aufruf_.dxfdatei, std::string(was), {}, {}, {}}));
             return fehlgeschlagen;
         }
         std::optional<Eingabekopie> eingabe;
@@ -106,16 +107,19 @@ private:
         pruefe(ergebnis);
         stroeme_.dxf.write(speicher.bytes().data(), static_cast<std::streamsize>(speicher.bytes().size()));
         stroeme_.dxf.flush();
-        if (!stroeme_.dxf) throw Umwandlungsfehler(
+        if (!stroeme_.dxf) {
+            throw Umwandlungsfehler(
                 std::string(zuUebersetzen("Die Standardausgabe kann nicht geschrieben werden.")));
+        }
         return ergebnis;
     }
 
     // With --streng a list that stopped early is a failure, and nothing is written.
     void pruefe(const Umwandlungsergebnis& ergebnis) const {
         if (aufruf_.streng && ergebnis.abbruch) {
-            throw Umwandlungsfehler(listenabbruch(*ergebnis.abbruch, aufruf_.optionen) + " " +
-                                    std::string(tr("Mit --streng wird keine DXF-Datei geschrieben.")));
+            throw Umwandlungsfehler(
+                listenabbruch(*ergebnis.abbruch, aufruf_.optionen) + " " +
+                std::string(tr("Mit --streng wird keine DXF-Datei geschrieben.")));
         }
     }
 

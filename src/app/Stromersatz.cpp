@@ -30,7 +30,10 @@ Eingabekopie::Eingabekopie(std::istream& ein) : pfad_(neuerName()) {
     while (ein.read(block.data(), block.size()) || ein.gcount() > 0) {
         kopie.schreibe({block.data(), static_cast<std::size_t>(ein.gcount())});
     }
-    if (ein.bad()) throw Umwandlungsfehler(std::string(zuUebersetzen("Die Standardeingabe kann nicht gelesen werden.")));
+    if (ein.bad()) {
+        throw Umwandlungsfehler(
+            std::string(zuUebersetzen("Die Standardeingabe kann nicht gelesen werden.")));
+    }
     kopie.abschliessen();
 }
 

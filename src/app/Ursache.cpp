@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "app/Sprache.h"
-#include "grundtypen/Fehler.h"
 #include "plattform/Fehlerart.h"
 #include "umwandlung/Meldungen.h"
 
@@ -38,12 +37,22 @@ std::string ursache(const std::error_code& fehler) {
     return eigener.empty() ? fehler.message() : std::string(eigener);
 }
 
+std::string wortlaut(const Dateimeldung& meldung) {
+    return wortlaut(meldung, {uebersetzt, ursache});
+}
+
 std::string ursacheVon(const std::exception& fehler) {
     if (const auto* lauf = dynamic_cast<const Umwandlungsfehler*>(&fehler)) {
         if (const Dateimeldung* meldung = lauf->dateimeldung()) {
-            return wortlaut(*meldung, {uebersetzt, ursache});
+            return wortlaut(*meldung);
         }
         return std::string(tr(lauf->what()));
+    }
+    // A failure of a file whose role no one named, such as the copy of standard input.
+    if (const auto* datei = dynamic_cast<const Dateifehler*>(&fehler)) {
+        std::string text(tr(datei->was()));
+        const std::string grund = datei->ursache() ? ursache(datei->ursache()) : datei->grund();
+        return grund.empty() ? text : text + ": " + grund;
     }
     return fehler.what();
 }

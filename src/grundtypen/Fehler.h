@@ -34,7 +34,8 @@ class Umwandlungsfehler : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
     Umwandlungsfehler(const std::string& text, Dateimeldung teile)
-        : std::runtime_error(text), teile_(std::make_shared<const Dateimeldung>(std::move(teile))) {}
+        : std::runtime_error(text),
+          teile_(std::make_shared<const Dateimeldung>(std::move(teile))) {}
 
     // Null for a failure that concerns no file.
     const Dateimeldung* dateimeldung() const noexcept { return teile_.get(); }

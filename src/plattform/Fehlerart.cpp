@@ -4,8 +4,6 @@
 
 namespace valdrome {
 
-Fehlerart systemfehlerart(int code);  // FehlerartPosix.cpp, FehlerartWindows.cpp
-
 Fehlerart errnoFehlerart(int nummer) {
     switch (nummer) {
         case ENOENT: return Fehlerart::nichtGefunden;

@@ -24,4 +24,9 @@ enum class Fehlerart {
 // on Windows, the system's error codes.
 Fehlerart fehlerart(const std::error_code& fehler);
 
+// Its two halves: errno values (Fehlerart.cpp), and the system's own codes
+// (FehlerartPosix.cpp, FehlerartWindows.cpp).
+Fehlerart errnoFehlerart(int nummer);
+Fehlerart systemfehlerart(int code);
+
 }  // namespace valdrome

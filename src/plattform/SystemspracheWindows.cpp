@@ -11,7 +11,8 @@ std::string systemsprache() {
     if (LCIDToLocaleName(kennung, name, LOCALE_NAME_MAX_LENGTH, 0) == 0) return {};
     std::string code;
     for (const wchar_t* zeichen = name; *zeichen != L'\0' && *zeichen != L'-'; ++zeichen) {
-        code += static_cast<char>(*zeichen >= L'A' && *zeichen <= L'Z' ? *zeichen - L'A' + L'a' : *zeichen);
+        const bool gross = *zeichen >= L'A' && *zeichen <= L'Z';
+        code += static_cast<char>(gross ? *zeichen - L'A' + L'a' : *zeichen);
     }
     return code;
 }

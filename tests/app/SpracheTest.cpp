@@ -177,6 +177,8 @@ TEST(Ursache, DateimeldungInDerSpracheDesLaufs) {
               "The layer file \"liste.txt\" holds too many layers: at most 8192 layers can be labelled.");
     EXPECT_EQ(ursacheVon(Umwandlungsfehler("Die Standardeingabe kann nicht gelesen werden.")),
               "Standard input cannot be read.");
+    EXPECT_EQ(ursacheVon(Dateifehler("/tmp/x", "kann nicht angelegt werden", cFehler(ENOSPC))),
+              "cannot be created: No space left on the disk");
 }
 
 }  // namespace
