@@ -187,9 +187,7 @@ wine_vorbereiten() {
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     wine_umgebung=(LANG="$sprache" LC_ALL="$sprache")
     if [[ $sprache != C.UTF-8 ]]; then
-        mkdir -p "$ordner/locale"
-        localedef -i "${sprache%%.*}" -f UTF-8 "$ordner/locale/$sprache" >/dev/null 2>&1 || true
-        [[ -d $ordner/locale/$sprache ]] || fehler "localedef made no $sprache (Debian package locales)"
+        erzeuge_locale "$sprache"
         wine_umgebung=(LOCPATH="$ordner/locale" "${wine_umgebung[@]}")
     fi
     # The display driver is chosen when the server starts: no display now, and
@@ -221,3 +219,63 @@ dpi_reg() {
 
 # Paths as a Windows program sees them: on Wine's drive Z:.
 windowspfad() { printf 'Z:%s' "${1//\//\\}"; }
+
+# --- languages ----------------------------------------------------------------------
+# erzeuge_locale LOCALE: a locale such as de_DE.UTF-8 generated into
+# $ordner/locale, for the programs given LOCPATH=$ordner/locale alone.
+erzeuge_locale() {
+    mkdir -p "$ordner/locale"
+    [[ -d $ordner/locale/$1 ]] ||
+        localedef -i "${1%%.*}" -f UTF-8 "$ordner/locale/$1" >/dev/null 2>&1 || true
+    [[ -d $ordner/locale/$1 ]] || fehler "localedef made no $1 (Debian package locales)"
+}
+
+# The locale that speaks a language of the program: de or en.
+locale_fuer() {
+    case $1 in
+        de) echo de_DE.UTF-8 ;;
+        en) echo en_US.UTF-8 ;;
+        *) fehler "no language $1 (de or en)" ;;
+    esac
+}
+
+# sprache_waehlen de|en: the language of the programs started from here on, set
+# as a desktop sets it (LANGUAGE and LANG, with the locale generated), and of
+# the texts that uebersetzt gives.
+sprache_waehlen() {
+    testsprache=$1
+    local locale
+    locale=$(locale_fuer "$1")
+    erzeuge_locale "$locale"
+    # This shell cannot load the locale (it read LOCPATH at its start) and would say so.
+    {
+        export LOCPATH="$ordner/locale" LANG="$locale" LANGUAGE="$1"
+        unset LC_ALL LC_MESSAGES
+    } 2>/dev/null
+}
+
+# uebersetzt TEXT: the program's German TEXT in the language sprache_waehlen
+# chose, as the program's catalogue (src/app/sprache/LANGUAGE.po) gives it; a
+# text the catalogue does not hold stays as it is, as in the program.
+uebersetzt() {
+    if [[ ${testsprache:-de} == de ]]; then
+        printf '%s' "$1"
+        return
+    fi
+    awk -v gesucht="$1" '
+        function wert(zeile) {
+            sub(/^[a-z]* *"/, "", zeile)
+            sub(/"[ \t]*$/, "", zeile)
+            gsub(/\\"/, "\"", zeile)
+            return zeile
+        }
+        function gib_aus() {
+            if (feld == "str" && id == gesucht && str != "") { print str; gefunden = 1; exit }
+        }
+        /^msgid "/ { gib_aus(); feld = "id"; id = wert($0); next }
+        /^msgstr "/ { feld = "str"; str = wert($0); next }
+        /^"/ { if (feld == "id") id = id wert($0); else if (feld == "str") str = str wert($0); next }
+        { gib_aus(); feld = "" }
+        END { if (!gefunden) gib_aus(); if (!gefunden) print gesucht }
+    ' "$testumgebung_quellen/src/app/sprache/$testsprache.po"
+}

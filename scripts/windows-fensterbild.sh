@@ -1,24 +1,31 @@
 #!/usr/bin/env bash
 # Takes a picture of valdrome.exe's window under Wine, on a private Xvfb
-# display in a fresh Wine, for the README (docs/fenster-windows.png).
+# display in a fresh Wine whose Windows speaks the language given, for the
+# README (docs/fenster-windows.png in German, docs/fenster-windows-en.png in
+# English).
 #
-#   scripts/windows-fensterbild.sh [DPI] [BILD.png]   (default: 96, docs/fenster-windows.png)
+#   scripts/windows-fensterbild.sh [DPI] [BILD.png] [de|en]
+#                     (default: 96, the picture for the language, de)
 #
 # Needs build/windows/valdrome.exe (./dev windows), Wine, fonts-wine, Xvfb,
-# xdotool and ImageMagick.
+# xdotool, ImageMagick and localedef (Debian package locales).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 dpi=${1:-96}
-bild=${2:-docs/fenster-windows.png}
+sprache=${3:-de}
+standardbild=docs/fenster-windows.png
+[[ $sprache == de ]] || standardbild=docs/fenster-windows-$sprache.png
+bild=${2:-$standardbild}
 programm=$PWD/build/windows/valdrome.exe
 [[ -f $programm ]] || { echo "FAIL: no $programm: run ./dev windows first" >&2; exit 1; }
 
 # shellcheck source=testumgebung.sh
 source scripts/testumgebung.sh
-ohne_werkzeuge_abbrechen "Debian packages xvfb, xdotool, imagemagick" Xvfb xdotool import
+ohne_werkzeuge_abbrechen "Debian packages xvfb, xdotool, imagemagick, locales" Xvfb xdotool import \
+    localedef
 arbeitsordner
-wine_vorbereiten C.UTF-8 "$(dpi_reg "$dpi")"
+wine_vorbereiten "$(locale_fuer "$sprache")" "$(dpi_reg "$dpi")"
 starte_xvfb
 
 mit_wine "$programm" >"$ordner/programm.log" 2>&1 &
@@ -27,4 +34,4 @@ fenster=$(warte_auf_fenster 'Valdrome V[0-9.]+')  # the main window, whatever th
 sleep 2  # until everything is drawn
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$bild"
-echo "$bild: ${WIDTH}x${HEIGHT} at $dpi dpi"
+echo "$bild: ${WIDTH}x${HEIGHT} at $dpi dpi in $sprache"

@@ -39,8 +39,8 @@ export "${wine_umgebung[@]}"
 # Wine's own services up before the tests start processes of their own.
 mit_wine cmd /c exit >/dev/null 2>&1 || true
 
-# Every test, then the window tests once more with the system at 192 dpi as the
-# window finds it at its start. The reports keep the whole output of each test.
+# Every test, then the window tests (in German and English) once more with the
+# system at 192 dpi as the window finds it at its start. The reports keep the whole output of each test.
 bericht=$(realpath -m "$ordner_bau")/wine-tests.xml
 bericht_dpi=$(realpath -m "$ordner_bau")/wine-tests-192dpi.xml
 ctest_lauf() {
@@ -57,8 +57,8 @@ wine_neu_starten
 mit_wine regedit /S "$(dpi_reg 192)" || fehler "Wine did not take the 192 dpi setting"
 wine_neu_starten
 mit_wine cmd /c exit >/dev/null 2>&1 || true
-VALDROME_TEST_DPI=192 ctest_lauf -R '^valdrome_fenstertests$' --output-junit "$bericht_dpi"
+VALDROME_TEST_DPI=192 ctest_lauf -R '^valdrome_fenstertests(_en)?$' --output-junit "$bericht_dpi"
 echo "windows-test: under Wine in $((SECONDS - beginn)) s; reports $bericht and $bericht_dpi"
 
-python3 scripts/windows-testbericht.py "$bericht:$alle_tests" "$bericht_dpi:valdrome_fenstertests" ||
+python3 scripts/windows-testbericht.py "$bericht:$alle_tests" "$bericht_dpi:valdrome_fenstertests,valdrome_fenstertests_en" ||
     fehler "not every test ran and passed under Wine"

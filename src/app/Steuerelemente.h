@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/Fensterplan.h"
+#include "grundtypen/Uebersetzbar.h"
 #include "umwandlung/Umwandlungsoptionen.h"
 
 namespace valdrome {
@@ -52,7 +53,7 @@ struct Steuerelementeintrag {
     Steuerelement id;
     std::string_view name;
     Art art;
-    std::string_view beschriftung;        // UTF-8; an identifier box has none
+    std::string_view beschriftung;        // German UTF-8, shown through tr(); a box has none
     std::optional<Steuerelement> rahmen;  // the frame it stands in; none: the window
     int tab;                              // its place in the tab order, from 0
     Platz platz;
@@ -69,33 +70,38 @@ using U = Umwandlungsoptionen;
 // the controls inside it, so that it exists when they are placed in it.
 inline constexpr std::array<Steuerelementeintrag, 16> zeilen{{
     // id, name, kind, caption, frame, tab, twips, setting
-    {frameLayername, "frameLayername", Rahmen, "Layerbezeichnung", {}, 12, {240, 120, 3135, 1455}, {}},
-    {optkurz, "optkurz", Option, "Kurze Layernamen", frameLayername, 1, {120, 345, 1700, 195},
-     {&U::LangeLayernamen, false}},
-    {optlang, "optlang", Option, "Lange Layernamen", frameLayername, 2, {120, 720, 1700, 225},
-     {&U::LangeLayernamen}},
-    {chkLevel1, "chkLevel1", Kontrollkaestchen, "Ebene 1", frameLayername, 3, {2040, 360, 975, 195},
-     {&U::Ebene1}},
-    {chkLevel2, "chkLevel2", Kontrollkaestchen, "Ebene 2", frameLayername, 4, {2040, 720, 975, 255},
-     {&U::Ebene2}},
-    {chkLayerbeschriftung, "chkLayerbeschriftung", Kontrollkaestchen, "Beschriftung auf Layer",
-     frameLayername, 5, {120, 1080, 1935, 255}, {&U::Beschriftung}},
-    {FrameLayerformat, "FrameLayerformat", Rahmen, "Layerformat", {}, 14, {3480, 120, 1215, 1455}, {}},
-    {chkStift, "chkStift", Kontrollkaestchen, "Stift", FrameLayerformat, 6, {120, 360, 735, 195},
-     {&U::StiftUebernehmen}},
-    {chkStrich, "chkStrich", Kontrollkaestchen, "Strich", FrameLayerformat, 7, {120, 720, 735, 195},
-     {&U::StrichUebernehmen}},
-    {chkFarbe, "chkFarbe", Kontrollkaestchen, "Farbe", FrameLayerformat, 8, {120, 1080, 855, 195},
-     {&U::FarbeUebernehmen}},
-    {frameLayerKennung, "frameLayerKennung", Rahmen, "Layerkennung", {}, 15, {240, 1680, 1335, 735}, {}},
+    {frameLayername, "frameLayername", Rahmen, zuUebersetzen("Layerbezeichnung"),
+     {}, 12, {240, 120, 3135, 1455}, {}},
+    {optkurz, "optkurz", Option, zuUebersetzen("Kurze Layernamen"),
+     frameLayername, 1, {120, 345, 1700, 195}, {&U::LangeLayernamen, false}},
+    {optlang, "optlang", Option, zuUebersetzen("Lange Layernamen"),
+     frameLayername, 2, {120, 720, 1700, 225}, {&U::LangeLayernamen}},
+    {chkLevel1, "chkLevel1", Kontrollkaestchen, zuUebersetzen("Ebene 1"),
+     frameLayername, 3, {2040, 360, 975, 195}, {&U::Ebene1}},
+    {chkLevel2, "chkLevel2", Kontrollkaestchen, zuUebersetzen("Ebene 2"),
+     frameLayername, 4, {2040, 720, 975, 255}, {&U::Ebene2}},
+    {chkLayerbeschriftung, "chkLayerbeschriftung", Kontrollkaestchen,
+     zuUebersetzen("Beschriftung auf Layer"), frameLayername, 5, {120, 1080, 1935, 255},
+     {&U::Beschriftung}},
+    {FrameLayerformat, "FrameLayerformat", Rahmen, zuUebersetzen("Layerformat"),
+     {}, 14, {3480, 120, 1215, 1455}, {}},
+    {chkStift, "chkStift", Kontrollkaestchen, zuUebersetzen("Stift"),
+     FrameLayerformat, 6, {120, 360, 735, 195}, {&U::StiftUebernehmen}},
+    {chkStrich, "chkStrich", Kontrollkaestchen, zuUebersetzen("Strich"),
+     FrameLayerformat, 7, {120, 720, 735, 195}, {&U::StrichUebernehmen}},
+    {chkFarbe, "chkFarbe", Kontrollkaestchen, zuUebersetzen("Farbe"),
+     FrameLayerformat, 8, {120, 1080, 855, 195}, {&U::FarbeUebernehmen}},
+    {frameLayerKennung, "frameLayerKennung", Rahmen, zuUebersetzen("Layerkennung"),
+     {}, 15, {240, 1680, 1335, 735}, {}},
     {txtKennungE1, "txtKennungE1", Kennungsfeld, {}, frameLayerKennung, 9, {120, 360, 375, 285},
      {&U::KennungE1}},
     {txtKennungE2, "txtKennungE2", Kennungsfeld, {}, frameLayerKennung, 10, {480, 360, 375, 285},
      {&U::KennungE2}},
     {txtKennungE3, "txtKennungE3", Kennungsfeld, {}, frameLayerKennung, 11, {840, 360, 375, 285},
      {&U::KennungE3}},
-    {cmdEnde, "cmdEnde", Knopf, "Ende", {}, 13, {2040, 2040, 1215, 375}, {}},
-    {cmdvaldrome, "cmdvaldrome", Knopf, "Valdrome", {}, 0, {3480, 2040, 1215, 375}, {}},
+    {cmdEnde, "cmdEnde", Knopf, zuUebersetzen("Ende"), {}, 13, {2040, 2040, 1215, 375}, {}},
+    {cmdvaldrome, "cmdvaldrome", Knopf, zuUebersetzen("Valdrome"),
+     {}, 0, {3480, 2040, 1215, 375}, {}},
 }};
 
 }  // namespace fenstertabelle

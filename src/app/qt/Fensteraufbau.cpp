@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/Planmassstab.h"
+#include "app/Sprache.h"
 #include "app/qt/Kennungsfeld.h"
 #include "app/qt/Optionsknopf.h"
 
@@ -19,7 +20,8 @@ QString alsQString(std::string_view text) {
 }
 
 QWidget* neuesSteuerelement(const Steuerelementeintrag& element, QWidget* eltern) {
-    const QString beschriftung = alsQString(element.beschriftung);
+    // The table holds the German caption, the key of its translation.
+    const QString beschriftung = alsQString(tr(element.beschriftung));
     switch (element.art) {
         case Art::Rahmen: return new QGroupBox(beschriftung, eltern);
         case Art::Option: return new Optionsknopf(beschriftung, eltern);

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/Sprache.h"
 #include "app/Version.h"
 #include "app/win32/Anordnung.h"
 #include "app/win32/Anzeige.h"
@@ -182,7 +183,7 @@ void Hauptfenster::erzeugeSteuerelemente() {
         const bool gruppeGehtWeiter =
             vorher != nullptr && vorher->art == Art::Option && steuerelement.art == Art::Option;
         const Bauart bauart = bauartVon(steuerelement, gruppeGehtWeiter);
-        const std::wstring beschriftung = breit(steuerelement.beschriftung);
+        const std::wstring beschriftung = breit(tr(steuerelement.beschriftung));
         const HWND neu = CreateWindowExW(
             bauart.erweitert, bauart.klasse, beschriftung.c_str(),
             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | bauart.stil, 0, 0, 0, 0, hwnd(),

@@ -27,6 +27,15 @@ public:
         return groesse;
     }
 
+    // A caption as the control draws it: an & marks the next character as the
+    // control's mnemonic and takes no room itself.
+    SIZE beschriftung(const std::wstring& text) const {
+        RECT flaeche{};
+        DrawTextW(kontext_, text.c_str(), static_cast<int>(text.size()), &flaeche,
+                  DT_CALCRECT | DT_SINGLELINE);
+        return {flaeche.right - flaeche.left, flaeche.bottom - flaeche.top};
+    }
+
     TEXTMETRICW metrik() const {
         TEXTMETRICW metrik{};
         GetTextMetricsW(kontext_, &metrik);
@@ -73,7 +82,7 @@ int breitestesZeichen(const Messkontext& kontext) {
 }
 
 Bedarf knopfbedarf(const Messkontext& kontext, const std::wstring& text, unsigned dpi) {
-    const SIZE groesse = kontext.text(text);
+    const SIZE groesse = kontext.beschriftung(text);
     const TEXTMETRICW metrik = kontext.metrik();
     // Border and focus rectangle, and room beside the caption.
     const int rand = 2 * GetSystemMetricsForDpi(SM_CXEDGE, dpi) + metrik.tmAveCharWidth;
@@ -83,7 +92,7 @@ Bedarf knopfbedarf(const Messkontext& kontext, const std::wstring& text, unsigne
 
 // Option buttons and check boxes: the glyph, a gap, the caption, the focus rectangle.
 Bedarf auswahlbedarf(const Messkontext& kontext, const std::wstring& text, unsigned dpi) {
-    const SIZE groesse = kontext.text(text);
+    const SIZE groesse = kontext.beschriftung(text);
     const TEXTMETRICW metrik = kontext.metrik();
     const int zeichen = GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi);
     return {zeichen + metrik.tmAveCharWidth + groesse.cx + 2,
@@ -91,7 +100,7 @@ Bedarf auswahlbedarf(const Messkontext& kontext, const std::wstring& text, unsig
 }
 
 Bedarf rahmenbedarf(const Messkontext& kontext, const std::wstring& text, unsigned dpi) {
-    const SIZE groesse = kontext.text(text);
+    const SIZE groesse = kontext.beschriftung(text);
     const TEXTMETRICW metrik = kontext.metrik();
     const int rand = GetSystemMetricsForDpi(SM_CXEDGE, dpi) + metrik.tmAveCharWidth;
     return {groesse.cx + 2 * rand, static_cast<int>(metrik.tmHeight) + 2 * rand};

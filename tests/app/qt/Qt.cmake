@@ -15,11 +15,22 @@ foreach(quelle ${fenstertests})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${fenstertest_umgebung}" TIMEOUT 120)
 endforeach()
 
-# The layout at 150 % and 200 % display scaling as well.
-foreach(skalierung 1.5 2)
-    add_test(NAME tst_Lesbarkeit_Skalierung_${skalierung} COMMAND tst_Lesbarkeit)
-    set_tests_properties(tst_Lesbarkeit_Skalierung_${skalierung} PROPERTIES
-        ENVIRONMENT "${fenstertest_umgebung};QT_SCALE_FACTOR=${skalierung}" TIMEOUT 120)
+# The window in English too, with the captions of the catalogue.
+foreach(name tst_Fenster tst_Lesbarkeit)
+    add_test(NAME ${name}_en COMMAND ${name})
+    set_tests_properties(${name}_en PROPERTIES
+        ENVIRONMENT "${fenstertest_umgebung};VALDROME_TESTSPRACHE=en" TIMEOUT 120)
+endforeach()
+
+# The layout at 150 % and 200 % display scaling as well, in each language.
+foreach(sprache de en)
+    foreach(skalierung 1.5 2)
+        set(name tst_Lesbarkeit_${sprache}_Skalierung_${skalierung})
+        add_test(NAME ${name} COMMAND tst_Lesbarkeit)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT
+            "${fenstertest_umgebung};QT_SCALE_FACTOR=${skalierung};VALDROME_TESTSPRACHE=${sprache}"
+            TIMEOUT 120)
+    endforeach()
 endforeach()
 
 # The real program under Xvfb, driven from outside with xdotool.
@@ -30,10 +41,14 @@ if(UNIX AND NOT APPLE)
         # which LeakSanitizer would report as the program's exit status.
         set(e2e_umgebung ASAN_OPTIONS=detect_leaks=0)
     endif()
-    add_test(NAME e2e COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/qt/e2e.sh $<TARGET_FILE:valdrome> ${PROJECT_VERSION})
-    # Alone, so that no other test's load delays its windows past their deadline.
-    set_tests_properties(e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE
-        ENVIRONMENT "${e2e_umgebung}")
+    foreach(sprache de en)
+        add_test(NAME e2e_${sprache}
+            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/qt/e2e.sh $<TARGET_FILE:valdrome> ${PROJECT_VERSION}
+                    ${sprache})
+        # Alone, so that no other test's load delays its windows past their deadline.
+        set_tests_properties(e2e_${sprache} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE
+            ENVIRONMENT "${e2e_umgebung}")
+    endforeach()
 endif()
 
 # The real program on its command line, without a display.

@@ -3,9 +3,12 @@
 # clicks "Valdrome", types the paths into Qt's file dialogs, checks the DXF file,
 # converts a second time answering the overwrite question, ends with "Ende",
 # starts it with a list as its one argument, as a file manager does, and
-# lastly lets a run fail to see the error message end the program.
+# lastly lets a run fail to see the error message end the program. The
+# program runs in the language given (de or en, default de), set in the
+# environment as a desktop sets it; the titles of its own boxes are expected
+# as its catalogue gives them in that language.
 #
-#   e2e.sh PATH/TO/valdrome VERSION
+#   e2e.sh PATH/TO/valdrome VERSION [de|en]
 #
 # Needs Xvfb and xdotool (Debian: xvfb, xdotool); without them it reports a skip
 # (exit 77). It always uses a display of its own, so it never types into a
@@ -14,12 +17,14 @@ set -euo pipefail
 
 programm=${1:?usage: e2e.sh PATH/TO/valdrome VERSION}
 version=${2:?usage: e2e.sh PATH/TO/valdrome VERSION}
+sprache=${3:-de}
 # shellcheck source=../../../scripts/testumgebung.sh
 source "$(dirname "$0")/../../../scripts/testumgebung.sh"
 wartezeit=20
 
 ohne_werkzeuge_ueberspringen "Debian packages xvfb and xdotool" Xvfb xdotool
 arbeitsordner
+sprache_waehlen "$sprache"
 starte_xvfb
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
@@ -40,8 +45,8 @@ klicke_ende() { klicke "$1" 2040 2040 1215 375; }
 
 hauptfenster="Valdrome V${version//./\\.}"
 oeffnen='Öffnen|Open'
-speichern='Speichern unter|Save As'
-fehlerfenster='Fehler!'
+speichern="Speichern unter|Save As|$(uebersetzt 'Speichern unter')"
+fehlerfenster=$(uebersetzt 'Fehler!')
 
 # Sets programm_pid and fenster_id. A first argument limits the size of the
 # files the program may write, in blocks of the shell's ulimit.

@@ -1,10 +1,13 @@
 // The main window: captions, initial state, tab order, focus, the option
-// buttons, keys, and how the controls fill Umwandlungsoptionen.
+// buttons, keys and mnemonics, and how the controls fill Umwandlungsoptionen.
+// Runs in the language VALDROME_TESTSPRACHE gives (German unless "en").
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include "app/qt/Hauptfenster.h"
@@ -12,7 +15,9 @@
 #include "app/Version.h"
 #include "support/Dialogskript.h"
 #include "support/Erwartetesfenster.h"
+#include "support/Kurztasten.h"
 #include "support/Optionentext.h"
+#include "support/Testsprache.h"
 #include "tst_Programmlauf.h"
 
 using valdrome::Art;
@@ -26,6 +31,11 @@ namespace {
 
 QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A caption as the window must show it in the test's language.
+QString beschriftung(const valdrome::test::ErwartetesSteuerelement& soll) {
+    return text(valdrome::tr(soll.beschriftung));
 }
 
 QString optionenText(const valdrome::Umwandlungsoptionen& optionen) {
@@ -44,6 +54,22 @@ const char* klasseFuer(Art art) {
     return "";
 }
 
+// A click with the mouse as a person gives it: on the mark of a check box or
+// option button, which takes clicks on its mark and caption only (a short
+// caption leaves the middle of the control empty), else in the middle.
+void klicke(QWidget* element) {
+    QStyleOptionButton option;
+    option.initFrom(element);
+    QPoint punkt = element->rect().center();
+    if (element->inherits("QCheckBox")) {
+        punkt = element->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, element).center();
+    } else if (element->inherits("QRadioButton")) {
+        punkt =
+            element->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, element).center();
+    }
+    QTest::mouseClick(element, Qt::LeftButton, {}, punkt);
+}
+
 void zeigeAktiv(QWidget& fenster) {
     fenster.show();
     QApplication::setActiveWindow(&fenster);
@@ -56,6 +82,8 @@ class tst_Fenster : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { valdrome::test::setzeTestsprache(); }
+
     void beschriftungUndAnfangszustand_data() {
         QTest::addColumn<int>("zeile");
         for (int i = 0; i < int(std::size(valdrome::test::erwartetesFenster)); ++i) {
@@ -76,10 +104,10 @@ private slots:
         QCOMPARE(steuerelement->parentWidget(),
                  soll.rahmen ? fenster.steuerelement(*soll.rahmen) : &fenster);
         if (auto* rahmen = qobject_cast<QGroupBox*>(steuerelement)) {
-            QCOMPARE(rahmen->title(), text(soll.beschriftung));
+            QCOMPARE(rahmen->title(), beschriftung(soll));
             QVERIFY(!rahmen->isCheckable());
         } else if (auto* knopf = qobject_cast<QAbstractButton*>(steuerelement)) {
-            QCOMPARE(knopf->text(), text(soll.beschriftung));
+            QCOMPARE(knopf->text(), beschriftung(soll));
             QCOMPARE(knopf->isChecked(), soll.gewaehlt);
         } else if (auto* feld = qobject_cast<QLineEdit*>(steuerelement)) {
             QCOMPARE(feld->text(), text(soll.text));
@@ -159,7 +187,7 @@ private slots:
         Hauptfenster fenster;
         fenster.show();
         for (const Steuerelement id : klicks) {
-            QTest::mouseClick(fenster.steuerelement(id), Qt::LeftButton);
+            klicke(fenster.steuerelement(id));
         }
         const auto gewaehlt = [&](Steuerelement id) {
             return qobject_cast<QRadioButton*>(fenster.steuerelement(id))->isChecked();
@@ -192,7 +220,7 @@ private slots:
                                     Qt::NoModifier);
             }
         } else if (aenderung.steuerelement) {
-            QTest::mouseClick(fenster.steuerelement(*aenderung.steuerelement), Qt::LeftButton);
+            klicke(fenster.steuerelement(*aenderung.steuerelement));
         }
         QCOMPARE(optionenText(fenster.optionen()), optionenText(aenderung.erwartet()));
     }
@@ -224,6 +252,38 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(taste));
         QCOMPARE(QString::fromStdString(skript.folge()), folge);
         QVERIFY(fenster.isVisible());
+    }
+
+    // Alt with a caption's mnemonic clicks its control, as a click by mouse
+    // would; "Ende" then ends the program.
+    void kurztasten() {
+        int geprueft = 0;
+        for (const auto& soll : valdrome::test::erwartetesFenster) {
+            for (const std::string& taste : valdrome::test::kurztasten(valdrome::tr(soll.beschriftung))) {
+                QVERIFY2(taste.size() == 1, taste.c_str());  // QTest types ASCII only
+                Dialogskript skript({""});
+                Hauptfenster fenster(&skript);
+                zeigeAktiv(fenster);
+                auto* knopf = qobject_cast<QAbstractButton*>(fenster.steuerelement(soll.id));
+                QVERIFY2(knopf != nullptr, soll.name.data());
+                QSignalSpy klicks(knopf, &QAbstractButton::clicked);
+                const auto druecke = [&] {
+                    QTest::keyClick(QApplication::focusWidget(), taste[0], Qt::AltModifier);
+                };
+                if (soll.id == Steuerelement::cmdEnde) {
+                    QCOMPARE(valdrome::test::programmlauf(druecke), 0);
+                    QVERIFY(!fenster.isVisible());
+                } else {
+                    druecke();
+                    QTRY_COMPARE(klicks.count(), 1);
+                    QCOMPARE(QApplication::focusWidget(), knopf);
+                }
+                ++geprueft;
+            }
+        }
+        // The English captions mark one each; the German ones mark none.
+        const bool englisch = valdrome::sprache() == valdrome::Sprache::Englisch;
+        QVERIFY(englisch ? geprueft > 0 : geprueft == 0);
     }
 
     void endeUndSchliessfeldFragenNicht_data() {

@@ -1,6 +1,6 @@
 // Every caption and identifier of the main window is shown in full, whatever
 // the font: the layout scales with it. CMake runs this at several display
-// scalings as well.
+// scalings as well, and in each language (VALDROME_TESTSPRACHE).
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -12,6 +12,7 @@
 #include "app/Fensterplan.h"
 #include "app/qt/Hauptfenster.h"
 #include "support/Erwartetesfenster.h"
+#include "support/Testsprache.h"
 
 using valdrome::Hauptfenster;
 using valdrome::test::erwartetesFenster;
@@ -68,6 +69,16 @@ QSize textbedarf(const QFontMetrics& metrik, const QString& text) {
     return {metrik.horizontalAdvance(text), metrik.height()};
 }
 
+// A caption as it is drawn: an & before a mnemonic is not, "&&" is one &.
+QString sichtbar(const QString& beschriftung) {
+    QString text;
+    for (qsizetype i = 0; i < beschriftung.size(); ++i) {
+        if (beschriftung[i] == u'&' && i + 1 < beschriftung.size()) ++i;
+        text += beschriftung[i];
+    }
+    return text;
+}
+
 }  // namespace
 
 class tst_Lesbarkeit : public QObject {
@@ -77,7 +88,10 @@ private:
     QFont ursprung_;
 
 private slots:
-    void initTestCase() { ursprung_ = QApplication::font(); }
+    void initTestCase() {
+        valdrome::test::setzeTestsprache();
+        ursprung_ = QApplication::font();
+    }
     void cleanup() { QApplication::setFont(ursprung_); }
 
     void allesSichtbar_data() {
@@ -114,12 +128,12 @@ private slots:
 
             const QFontMetrics metrik = element->fontMetrics();
             if (const auto* knopf = qobject_cast<const QAbstractButton*>(element)) {
-                const QSize text = textbedarf(metrik, knopf->text());
+                const QSize text = textbedarf(metrik, sichtbar(knopf->text()));
                 QVERIFY2(passt(text, textflaeche(*knopf)),
                          qPrintable(beschreibe(*element, textflaeche(*knopf), text)));
             } else if (const auto* rahmen = qobject_cast<const QGroupBox*>(element)) {
                 // The caption is drawn clipped to its own rectangle: its ink must fit.
-                const QSize text = metrik.boundingRect(rahmen->title()).size();
+                const QSize text = metrik.boundingRect(sichtbar(rahmen->title())).size();
                 const QRect flaeche = textflaeche(*rahmen);
                 QVERIFY2(passt(text, flaeche) && element->rect().contains(flaeche),
                          qPrintable(beschreibe(*element, flaeche, text)));

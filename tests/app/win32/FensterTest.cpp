@@ -1,6 +1,7 @@
 // The main window: captions, kinds and initial state of the controls, icon,
-// focus, tab order, option buttons, keys, ending, and how the controls fill
-// Umwandlungsoptionen.
+// focus, tab order, option buttons, keys and mnemonics, ending, and how the
+// controls fill Umwandlungsoptionen. Runs in the language VALDROME_TESTSPRACHE
+// gives (German unless "en").
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Sprache.h"
 #include "app/Version.h"
 #include "support/Dialogskript.h"
 #include "app/win32/Hauptfenster.h"
@@ -17,6 +19,7 @@
 #include "app/win32/Text.h"
 #include "Fensterhilfen.h"
 #include "support/Erwartetesfenster.h"
+#include "support/Kurztasten.h"
 #include "support/Optionentext.h"
 
 namespace valdrome {
@@ -71,7 +74,7 @@ TEST(WindowsFenster, SteuerelementeMitBeschriftungUndAnfangszustand) {
             EXPECT_EQ(stilVon(steuerelement) & bauart.art, bauart.art);
             EXPECT_EQ(SendMessageW(steuerelement, EM_GETLIMITTEXT, 0, 0), 1);
         } else {
-            EXPECT_EQ(textVon(steuerelement), win32::breit(soll.beschriftung));
+            EXPECT_EQ(textVon(steuerelement), win32::breit(tr(soll.beschriftung)));
             EXPECT_EQ(stilVon(steuerelement) & BS_TYPEMASK, bauart.art);
             EXPECT_EQ(test::angekreuzt(steuerelement), soll.gewaehlt);
         }
@@ -206,6 +209,50 @@ TEST(WindowsFenster, TabUndPfeiltastenMitDenDialogtasten) {
     EXPECT_EQ(GetFocus(), element(fenster, S::optkurz));
     druecke(fenster.hwnd(), VK_TAB, true);
     EXPECT_EQ(GetFocus(), element(fenster, S::cmdvaldrome));
+}
+
+// Alt with a character, as the program's message loop passes it: through the
+// dialog keys, which look for the control whose caption marks it.
+void drueckeMitAlt(HWND hauptfenster, char zeichen) {
+    constexpr LPARAM altGedrueckt = LPARAM{1} << 29;
+    MSG nachricht{GetFocus(), WM_SYSCHAR, static_cast<WPARAM>(zeichen), 1 | altGedrueckt,
+                  GetTickCount(), {}};
+    if (IsDialogMessageW(hauptfenster, &nachricht) == FALSE) {
+        TranslateMessage(&nachricht);
+        DispatchMessageW(&nachricht);
+    }
+    test::verarbeiteNachrichten();
+}
+
+// Alt with a caption's mnemonic clicks its control, as a click by mouse would:
+// a box is ticked, an option selected, "Valdrome" asks for the list, "Ende"
+// ends the program.
+TEST(WindowsFenster, KurztastenKlickenIhrSteuerelement) {
+    int geprueft = 0;
+    for (const test::ErwartetesSteuerelement& soll : test::erwartetesFenster) {
+        for (const std::string& taste : test::kurztasten(tr(soll.beschriftung))) {
+            SCOPED_TRACE(testing::Message() << soll.name << ", Alt+" << taste);
+            ASSERT_EQ(taste.size(), 1u);
+            Dialogskript skript({});
+            Hauptfenster fenster(&skript);
+            fenster.zeigeZentriert(SW_SHOWNORMAL);
+            SetForegroundWindow(fenster.hwnd());
+            test::verarbeiteNachrichten();
+
+            drueckeMitAlt(fenster.hwnd(), taste[0]);
+            const bool endet = soll.id == S::cmdEnde;
+            EXPECT_EQ(IsWindow(fenster.hwnd()) == FALSE, endet);
+            EXPECT_EQ(test::programmende(), endet ? std::optional<int>(0) : std::nullopt);
+            EXPECT_EQ(skript.folge(), soll.id == S::cmdvaldrome ? "O" : "");
+            if (soll.art == Art::Option || soll.art == Art::Kontrollkaestchen) {
+                EXPECT_TRUE(test::angekreuzt(element(fenster, soll.id)));
+                EXPECT_EQ(GetFocus(), element(fenster, soll.id));
+            }
+            ++geprueft;
+        }
+    }
+    // The English captions mark one each; the German ones mark none.
+    EXPECT_EQ(geprueft > 0, sprache() == Sprache::Englisch);
 }
 
 struct Tastenfall {

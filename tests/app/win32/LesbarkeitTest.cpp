@@ -1,7 +1,8 @@
 // Every caption and identifier of the main window is shown in full at 100, 150
 // and 200 % and with larger message fonts: the layout scales with DPI and font,
-// and keeps the plan's proportions. The script runs this program again with
-// the system at 192 dpi (VALDROME_TEST_DPI).
+// and keeps the plan's proportions, in each language (VALDROME_TESTSPRACHE).
+// The script runs this program again with the system at 192 dpi
+// (VALDROME_TEST_DPI).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -30,13 +31,17 @@ struct Messung {
     TEXTMETRICW metrik;
 };
 
-// The text as the control draws it: in the font the control was given.
-Messung miss(HWND steuerelement, const std::wstring& text) {
+// The text as the control draws it: in the font the control was given, and for
+// a caption without the & that marks its mnemonic.
+Messung miss(HWND steuerelement, const std::wstring& text, bool beschriftung = true) {
     const HDC kontext = GetDC(steuerelement);
     const auto schrift = reinterpret_cast<HFONT>(SendMessageW(steuerelement, WM_GETFONT, 0, 0));
     const HGDIOBJ vorher = SelectObject(kontext, schrift);
     Messung messung{};
-    GetTextExtentPoint32W(kontext, text.c_str(), static_cast<int>(text.size()), &messung.text);
+    RECT flaeche{};
+    DrawTextW(kontext, text.c_str(), static_cast<int>(text.size()), &flaeche,
+              DT_CALCRECT | DT_SINGLELINE | (beschriftung ? 0 : DT_NOPREFIX));
+    messung.text = {flaeche.right - flaeche.left, flaeche.bottom - flaeche.top};
     GetTextMetricsW(kontext, &messung.metrik);
     SelectObject(kontext, vorher);
     ReleaseDC(steuerelement, kontext);
@@ -86,7 +91,7 @@ void pruefeSichtbar(const Hauptfenster& fenster) {
                 SendMessageW(element, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&textflaeche));
                 for (const wchar_t zeichen : breiteZeichen) {
                     SCOPED_TRACE(testing::Message() << "U+" << std::hex << int(zeichen));
-                    const Messung breit = miss(element, std::wstring(1, zeichen));
+                    const Messung breit = miss(element, std::wstring(1, zeichen), false);
                     pruefePasst(steuerelement, textflaeche, breit.text.cx, texthoehe);
                 }
                 break;

@@ -1,11 +1,12 @@
-// The window tests' main: common controls as the program has them, and a
-// crash that ends the run with status 70, since under Wine a crashed program
-// may otherwise end with status 0.
+// The window tests' main: common controls as the program has them, the
+// language VALDROME_TESTSPRACHE gives, and a crash that ends the run with
+// status 70, since under Wine a crashed program may otherwise end with status 0.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
 #include "app/win32/Win32api.h"
+#include "support/Testsprache.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     SetUnhandledExceptionFilter(absturz);
     INITCOMMONCONTROLSEX steuerelemente{sizeof(steuerelemente), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&steuerelemente);
+    valdrome::test::setzeTestsprache();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

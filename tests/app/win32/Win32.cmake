@@ -22,6 +22,11 @@ target_include_directories(valdrome_fenstertests PRIVATE ${CMAKE_CURRENT_SOURCE_
 target_link_libraries(valdrome_fenstertests PRIVATE valdrome_win32 GTest::gtest version)
 add_test(NAME valdrome_fenstertests COMMAND valdrome_fenstertests)
 set_tests_properties(valdrome_fenstertests PROPERTIES TIMEOUT 300)
+# The window in English too, with the captions of the catalogue.
+add_test(NAME valdrome_fenstertests_en
+    COMMAND valdrome_fenstertests --gtest_filter=WindowsFenster*:WindowsLesbarkeit*)
+set_tests_properties(valdrome_fenstertests_en PROPERTIES TIMEOUT 300
+    ENVIRONMENT VALDROME_TESTSPRACHE=en)
 
 # valdrome.exe under Wine and Xvfb with its real dialogs, compared with a
 # conversion on the command line: that of a native build when one is given
@@ -33,10 +38,13 @@ if(VALDROME_REFERENZ)
 else()
     set(e2e_referenz $<TARGET_FILE:valdrome>)
 endif()
-add_test(NAME e2e_windows
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/win32/e2e.sh $<TARGET_FILE:valdrome> ${e2e_referenz}
-            ${PROJECT_VERSION})
-set_tests_properties(e2e_windows PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
+foreach(sprache de en)
+    add_test(NAME e2e_windows_${sprache}
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/win32/e2e.sh $<TARGET_FILE:valdrome> ${e2e_referenz}
+                ${PROJECT_VERSION} ${sprache})
+    set_tests_properties(e2e_windows_${sprache} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+        RUN_SERIAL TRUE)
+endforeach()
 
 # The MSI package installed, replaced by a newer one, and removed silently in
 # a fresh Wine. The newer one is this program as the next patch version, with a

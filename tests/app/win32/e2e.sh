@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # End-to-end test of valdrome.exe under Wine: starts it on a private Xvfb
-# display in a fresh Wine with German texts, sets three boxes with the
-# keyboard, clicks "Valdrome", types the paths into Wine's real open and save
+# display in a fresh Wine in the language given (de or en, default de: Wine's
+# Windows language follows the Linux locale), sets three boxes with the
+# keyboard (in English with their mnemonics, Alt+1, Alt+2, Alt+B), clicks
+# "Valdrome", types the paths into Wine's real open and save
 # dialogs, and compares the DXF file byte for byte with a reference conversion
 # of the same case; answers No and then Yes to the overwrite question, ends
 # with "Ende", and lastly lets a run fail to see the error message end the
 # program and leave the old file as it was.
 #
-#   e2e.sh VALDROME.EXE REFERENZ VERSION
+#   e2e.sh VALDROME.EXE REFERENZ VERSION [de|en]
 #
 # REFERENZ converts the same case on its command line: the program of a native
 # build, or a .exe (valdrome.exe itself) that is run under Wine as well.
@@ -18,7 +20,8 @@ set -euo pipefail
 
 programm=$(realpath "${1:?usage: e2e.sh VALDROME.EXE REFERENZ VERSION}")
 referenz=$(realpath "${2:?usage: e2e.sh VALDROME.EXE REFERENZ VERSION}")
-version=${3:?usage: e2e.sh VALDROME.EXE REFERENZ VERSION}
+version=${3:?usage: e2e.sh VALDROME.EXE REFERENZ VERSION [de|en]}
+sprache=${4:-de}
 quellen=$(cd "$(dirname "$0")/../../.." && pwd)
 fall=$quellen/tests/umwandlung/faelle/gruppen_und_beschriftung
 # shellcheck source=../../../scripts/testumgebung.sh
@@ -27,7 +30,8 @@ source "$quellen/scripts/testumgebung.sh"
 ohne_werkzeuge_ueberspringen "Debian packages wine, xvfb, xdotool, locales" Xvfb xdotool localedef
 finde_wine || { echo "SKIP: Wine is not installed (Debian packages wine, wine64)" >&2; exit 77; }
 arbeitsordner
-wine_vorbereiten de_DE.UTF-8
+sprache_waehlen "$sprache"
+wine_vorbereiten "$LANG"
 starte_xvfb
 
 # --- helpers -------------------------------------------------------------------
@@ -50,8 +54,8 @@ hauptfenster="Valdrome V${version//./\\.}"
 # Wine's titles; Windows' differ, which is why no test of the window asserts them.
 oeffnen='Öffnen|Open'
 speichern='Speichern als|Speichern unter|Save As'
-ersetzen='Speichern unter'
-fehlerfenster='Fehler!'
+ersetzen=$(uebersetzt 'Speichern unter')
+fehlerfenster=$(uebersetzt 'Fehler!')
 
 starte() {
     (cd "$ordner" && mit_wine "$programm") >"$ordner/programm.log" 2>&1 &
@@ -112,8 +116,12 @@ mitte_y=$((Y + HEIGHT / 2))
 
 echo "reference: $referenz"
 echo "first run: level names and labels set with the keyboard, a new file named without extension"
-# The focus starts on "Valdrome"; Tab goes to the selected option, then to the boxes.
-tasten "$fenster_id" Tab Tab space Tab space Tab space
+if [[ $sprache == de ]]; then
+    # The focus starts on "Valdrome"; Tab goes to the selected option, then to the boxes.
+    tasten "$fenster_id" Tab Tab space Tab space Tab space
+else
+    tasten "$fenster_id" alt+1 alt+2 alt+b
+fi
 waehle "$ordner/liste.txt" "$ordner/ausgabe"
 warte_auf_gleich "$ordner/ausgabe.dxf" "$ordner/referenz.dxf"
 warte_bis_weg "$speichern"
