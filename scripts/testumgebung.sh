@@ -122,6 +122,17 @@ warte_auf_fenster() { bis fenster "$@" || fehler "no window \"$1\" appeared"; }
 kein_fenster() { ! xdotool search --onlyvisible --name "^($1)\$" >/dev/null 2>&1; }
 warte_bis_weg() { bis kein_fenster "$1" || fehler "window \"$1\" did not close"; }
 
+# Fails unless the window's middle is the middle of the 1280 x 1024 screen
+# that starte_xvfb makes, give or take two pixels.
+pruefe_mittig() {
+    # shellcheck disable=SC2034 # SCREEN and WINDOW come with the geometry
+    local WIDTH HEIGHT X Y SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    local mitte_x=$((X + WIDTH / 2)) mitte_y=$((Y + HEIGHT / 2))
+    ((mitte_x - 640 <= 2 && 640 - mitte_x <= 2 && mitte_y - 512 <= 2 && 512 - mitte_y <= 2)) ||
+        fehler "window not centred: middle at $mitte_x,$mitte_y"
+}
+
 # Without a window manager no window gets the keyboard by itself.
 fokus() { xdotool windowfocus --sync "$1"; }
 

@@ -105,11 +105,7 @@ printf 'g Gruppe\r\nb Untergruppe\r\n%-31s%-15s%s\r\neF\r\n' 'u Wand' 'WAND' ' 1
     >"$ordner/liste.txt"
 
 starte
-eval "$(xdotool getwindowgeometry --shell "$fenster_id")"
-mitte_x=$((X + WIDTH / 2))
-mitte_y=$((Y + HEIGHT / 2))
-((mitte_x - 640 <= 2 && 640 - mitte_x <= 2 && mitte_y - 512 <= 2 && 512 - mitte_y <= 2)) ||
-    fehler "window not centred: middle at $mitte_x,$mitte_y"
+pruefe_mittig "$fenster_id"
 
 echo "first run: a new DXF file, name given without extension"
 umwandlung "$fenster_id" "$ordner/liste.txt" "$ordner/ausgabe"

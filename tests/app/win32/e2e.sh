@@ -108,11 +108,7 @@ done
 
 # --- the test ----------------------------------------------------------------------
 starte
-eval "$(xdotool getwindowgeometry --shell "$fenster_id")"
-mitte_x=$((X + WIDTH / 2))
-mitte_y=$((Y + HEIGHT / 2))
-((mitte_x - 640 <= 2 && 640 - mitte_x <= 2 && mitte_y - 512 <= 2 && 512 - mitte_y <= 2)) ||
-    fehler "window not centred: middle at $mitte_x,$mitte_y"
+pruefe_mittig "$fenster_id"
 
 echo "reference: $referenz"
 echo "first run: level names and labels set with the keyboard, a new file named without extension"
