@@ -54,6 +54,16 @@ bool belegt(const fs::path& pfad) {
     return fs::is_regular_file(ziel) || !fs::exists(ziel);
 }
 
+// The counts of the success line, with one of a kind in the singular.
+std::string layeranzahl(std::size_t anzahl) {
+    return anzahl == 1 ? std::string(tr("1 Layer")) : tr("%1 Layer", {std::to_string(anzahl)});
+}
+
+std::string beschriftungsanzahl(std::size_t anzahl) {
+    return anzahl == 1 ? std::string(tr("1 Beschriftung"))
+                       : tr("%1 Beschriftungen", {std::to_string(anzahl)});
+}
+
 // A message about the copy of standard input names it as the user did: "-".
 std::string mitStrichStattKopie(std::string meldung, const fs::path& kopie) {
     // Built by appending, since "\"" + text trips a false warning of GCC 12.
@@ -126,9 +136,9 @@ private:
     // On standard error when the DXF file goes to standard output.
     void erfolgszeile(const Umwandlungsergebnis& ergebnis) const {
         std::ostream& ziel = istStandardstrom(aufruf_.dxfdatei) ? stroeme_.fehler : stroeme_.aus;
-        ziel << tr("\"%1\" geschrieben: %2 Layer, %3 Beschriftungen, %4.",
-                   {alsUtf8(aufruf_.dxfdatei), std::to_string(ergebnis.layer),
-                    std::to_string(ergebnis.beschriftungen),
+        ziel << tr("\"%1\" geschrieben: %2, %3, %4.",
+                   {alsUtf8(aufruf_.dxfdatei), layeranzahl(ergebnis.layer),
+                    beschriftungsanzahl(ergebnis.beschriftungen),
                     herkunftDerAttribute(aufruf_, ergebnis, konfigdatei_)})
              << '\n';
     }

@@ -98,8 +98,8 @@ TEST(Katalog, FuelltDiePlatzhalterInDerSpracheDesLaufs) {
     const Sprachwahl englisch(Sprache::Englisch);
     EXPECT_EQ(tr(deutsch, {"9", "the line is empty"}),
               "The layer list was read only up to line 9: the line is empty.");
-    EXPECT_EQ(tr("\"%1\" geschrieben: %2 Layer, %3 Beschriftungen, %4.", {"a%2.dxf", "1", "2", "x"}),
-              "\"a%2.dxf\" written: 1 layers, 2 labels, x.");
+    EXPECT_EQ(tr("\"%1\" geschrieben: %2, %3, %4.", {"a%2.dxf", "1 layer", "2 labels", "x"}),
+              "\"a%2.dxf\" written: 1 layer, 2 labels, x.");
 }
 
 // The common causes in the program's own words, the same for the C library's

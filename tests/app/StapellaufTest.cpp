@@ -175,6 +175,17 @@ TEST_F(StapellaufTest, FehlschlagGibtEinsUndHinterlaesstNichts) {
     }
 }
 
+// One layer and one label are counted in the singular, in either language.
+TEST_F(StapellaufTest, EinLayerUndEineBeschriftungInDerEinzahl) {
+    schreibeDatei(ordner / "eins.txt", test::layerzeile("u", "Wand", "WAND") + "\r\n");
+    const std::string zeile = " 1 Layer, 1 Beschriftung, keine Attribute übernommen.\n";
+    EXPECT_EQ(starte({"-b", pfad("eins.txt"), pfad("de.dxf")}).aus,
+              "\"" + pfad("de.dxf") + "\" geschrieben:" + zeile);
+    const test::Sprachwahl englisch(Sprache::Englisch);
+    EXPECT_EQ(starte({"-b", pfad("eins.txt"), pfad("en.dxf")}).aus,
+              "\"" + pfad("en.dxf") + "\" written: 1 layer, 1 label, no attributes taken.\n");
+}
+
 // In English the help, the messages and the success line are English, the
 // English names of the settings do what the German ones do, and the DXF file
 // is the same to the byte.

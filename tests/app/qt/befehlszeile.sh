@@ -67,7 +67,7 @@ ohne_anzeige "$programm" -ab --ohne-konfig "$ordner/liste.txt" "$ordner/datei.dx
 ohne_anzeige "$programm" -ab --ohne-konfig - - <"$ordner/liste.txt" >"$ordner/strom.dxf" 2>"$ordner/zeile" ||
     fehler "- - failed: $(cat "$ordner/zeile")"
 cmp -s "$ordner/strom.dxf" "$ordner/datei.dxf" || fehler "- - gave other bytes than files"
-grep -q '^"-" geschrieben: 1 Layer, 1 Beschriftungen' "$ordner/zeile" || fehler "$(cat "$ordner/zeile")"
+grep -q '^"-" geschrieben: 1 Layer, 1 Beschriftung,' "$ordner/zeile" || fehler "$(cat "$ordner/zeile")"
 # shellcheck disable=SC2002 # a pipe on standard input, not a file
 cat "$ordner/liste.txt" | ohne_anzeige "$programm" -ab --ohne-konfig -q -- - "$ordner/von-rohr.dxf" ||
     fehler "a list from a pipe failed"
