@@ -3,16 +3,15 @@
 the sources, and refusing a catalogue that lacks a text or whose forms'
 placeholders differ."""
 
-import importlib.util
 import pathlib
+import runpy
 import tempfile
+import types
 import unittest
 
 QUELLEN = pathlib.Path(__file__).resolve().parents[2]
-spec = importlib.util.spec_from_file_location(
-    "katalog", QUELLEN / "src" / "app" / "sprache" / "katalog.py")
-katalog = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(katalog)
+# The script as a module of its own, though its file name is no module name.
+katalog = types.SimpleNamespace(**runpy.run_path(str(QUELLEN / "src" / "app" / "sprache" / "katalog.py")))
 
 KOPF = 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
 

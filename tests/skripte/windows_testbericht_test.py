@@ -3,18 +3,17 @@
 under Wine can go wrong, and for the runs that are right."""
 
 import contextlib
-import importlib.util
 import io
 import pathlib
+import runpy
 import tempfile
+import types
 import unittest
 from xml.sax.saxutils import escape
 
 QUELLEN = pathlib.Path(__file__).resolve().parents[2]
-spec = importlib.util.spec_from_file_location(
-    "windows_testbericht", QUELLEN / "scripts" / "windows-testbericht.py")
-testbericht = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(testbericht)
+# The script as a module of its own, though its file name is no module name.
+testbericht = types.SimpleNamespace(**runpy.run_path(str(QUELLEN / "scripts" / "windows-testbericht.py")))
 
 
 def gtest(*tests, summary=True, skipped=(), failed=()):
