@@ -63,11 +63,15 @@ done
 # --- what desktops and software centres read ----------------------------------------
 desktop-file-validate "$wurzel/usr/share/applications/valdrome.desktop" >"$ordner/desktop.log" 2>&1 ||
     fehler "the desktop entry is not valid: $(cat "$ordner/desktop.log")"
-metainfo=("$wurzel"/usr/share/metainfo/*.metainfo.xml)
-[ -f "${metainfo[0]}" ] || fehler "the package installs no AppStream description in /usr/share/metainfo"
-appstreamcli validate --no-net "${metainfo[@]}" >"$ordner/appstream.log" 2>&1 ||
+# Named from the package's own contents: installed system-wide, the folder also
+# holds the descriptions of other packages.
+metainfo=$(dpkg-deb -c "$paket" | grep -o 'usr/share/metainfo/[^/ ]*\.metainfo\.xml$' || true)
+[ -n "$metainfo" ] && [ -f "$wurzel/$metainfo" ] ||
+    fehler "the package installs no AppStream description in /usr/share/metainfo"
+metainfo=$wurzel/$metainfo
+appstreamcli validate --no-net "$metainfo" >"$ordner/appstream.log" 2>&1 ||
     fehler "the AppStream description is not valid: $(cat "$ordner/appstream.log")"
-grep -q "<release version=\"$erwartete_version\"" "${metainfo[0]}" ||
+grep -q "<release version=\"$erwartete_version\"" "$metainfo" ||
     fehler "the AppStream description does not name version $erwartete_version"
 echo "desktop entry and AppStream description valid"
 
