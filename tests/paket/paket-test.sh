@@ -66,8 +66,9 @@ desktop-file-validate "$wurzel/usr/share/applications/valdrome.desktop" >"$ordne
 # Named from the package's own contents: installed system-wide, the folder also
 # holds the descriptions of other packages.
 metainfo=$(dpkg-deb -c "$paket" | grep -o 'usr/share/metainfo/[^/ ]*\.metainfo\.xml$' || true)
-[ -n "$metainfo" ] && [ -f "$wurzel/$metainfo" ] ||
+if [ -z "$metainfo" ] || [ ! -f "$wurzel/$metainfo" ]; then
     fehler "the package installs no AppStream description in /usr/share/metainfo"
+fi
 metainfo=$wurzel/$metainfo
 appstreamcli validate --no-net "$metainfo" >"$ordner/appstream.log" 2>&1 ||
     fehler "the AppStream description is not valid: $(cat "$ordner/appstream.log")"

@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "support/Dialogskript.h"
-#include "support/Optionentext.h"
-#include "app/win32/Hauptfenster.h"
 #include "Fensterhilfen.h"
+#include "app/win32/Hauptfenster.h"
 #include "support/Dateien.h"
+#include "support/Dialogskript.h"
 #include "support/Layerliste.h"
 #include "support/Optionentext.h"
 #include "umwandlung/Umwandlung.h"
@@ -76,76 +76,79 @@ protected:
                                           test::layerzeile("u", "Wand", "WAND", " 2", " 3", "  4"),
                                           "eF"});
 
+    // Made by oeffne(), destroyed in reverse: the log before the window before its script.
+    std::optional<Dialogskript> dialoge;
+    std::optional<Hauptfenster> fenster;
+    std::optional<Protokoll> protokoll;
+
     void SetUp() override { test::schreibeDatei(ordner / "liste.txt", liste); }
 
-    Dialogskript skript(const std::vector<std::string>& namen, std::vector<Antwort> antworten = {}) {
+    // The window, asking its questions from a script: the files named (in the
+    // test's folder; an empty name cancels) and the answers given.
+    void oeffne(const std::vector<std::string>& namen, std::vector<Antwort> antworten = {}) {
         std::vector<fs::path> pfade;
         for (const std::string& name : namen) pfade.push_back(name.empty() ? fs::path() : ordner / name);
-        return Dialogskript(pfade, std::move(antworten));
+        dialoge.emplace(pfade, std::move(antworten));
+        fenster.emplace(&*dialoge);
+        protokoll.emplace(fenster->hwnd());
+        protokoll->beobachte(*dialoge);
     }
+
+    void klicke(Steuerelement knopf) {
+        SendMessageW(element(*fenster, knopf), BM_CLICK, 0, 0);
+        test::verarbeiteNachrichten();
+    }
+
+    std::string folge() const { return protokoll->folge(*dialoge); }
 };
 
-void klicke(const Hauptfenster& fenster, Steuerelement knopf) {
-    SendMessageW(element(fenster, knopf), BM_CLICK, 0, 0);
-    test::verarbeiteNachrichten();
-}
-
 TEST_F(WindowsLauf, UmwandeltGesperrtMitDenEinstellungenDerSteuerelemente) {
-    Dialogskript dialoge = skript({"liste.txt", "plan"});
-    Hauptfenster fenster(&dialoge);
-    Protokoll protokoll(fenster.hwnd());
-    protokoll.beobachte(dialoge);
+    oeffne({"liste.txt", "plan"});
     for (const Steuerelement knopf :
          {S::optkurz, S::chkLevel1, S::chkLayerbeschriftung, S::chkStift, S::chkFarbe}) {
-        klicke(fenster, knopf);
+        klicke(knopf);
     }
-    SetWindowTextW(element(fenster, S::txtKennungE2), L"x");
-    const Umwandlungsoptionen einstellungen = fenster.optionen();
+    SetWindowTextW(element(*fenster, S::txtKennungE2), L"x");
+    const Umwandlungsoptionen einstellungen = fenster->optionen();
 
-    klicke(fenster, S::cmdvaldrome);
+    klicke(S::cmdvaldrome);
 
-    EXPECT_EQ(protokoll.folge(dialoge), "OS+-");
-    for (const auto& frage : dialoge.gefragt) EXPECT_FALSE(frage.gesperrt);
+    EXPECT_EQ(folge(), "OS+-");
+    for (const auto& frage : dialoge->gefragt) EXPECT_FALSE(frage.gesperrt);
     // The same file as a conversion with those settings writes.
     umwandeln(einstellungen, ordner / "liste.txt", ordner / "erwartet.dxf", ordner / "fehlt.cfg");
     EXPECT_EQ(test::leseDatei(ordner / "plan.dxf"), test::leseDatei(ordner / "erwartet.dxf"));
     EXPECT_NE(test::leseDatei(ordner / "plan.dxf").find("\r\nRohbau-WAND\r\n"), std::string::npos);
     // The window is as it was, ready for the next run.
-    EXPECT_TRUE(IsWindowEnabled(fenster.hwnd()));
-    EXPECT_EQ(test::optionenText(fenster.optionen()), test::optionenText(einstellungen));
+    EXPECT_TRUE(IsWindowEnabled(fenster->hwnd()));
+    EXPECT_EQ(test::optionenText(fenster->optionen()), test::optionenText(einstellungen));
     EXPECT_EQ(test::programmende(), std::nullopt);
 }
 
 TEST_F(WindowsLauf, AbbrechenSperrtNichtsUndSchreibtNichts) {
-    Dialogskript dialoge = skript({"liste.txt", ""});
-    Hauptfenster fenster(&dialoge);
-    Protokoll protokoll(fenster.hwnd());
-    protokoll.beobachte(dialoge);
+    oeffne({"liste.txt", ""});
 
-    klicke(fenster, S::cmdvaldrome);
+    klicke(S::cmdvaldrome);
 
-    EXPECT_EQ(protokoll.folge(dialoge), "OS");
+    EXPECT_EQ(folge(), "OS");
     EXPECT_FALSE(fs::exists(ordner / "Layer.dxf"));
-    EXPECT_TRUE(IsWindow(fenster.hwnd()));
+    EXPECT_TRUE(IsWindow(fenster->hwnd()));
     EXPECT_EQ(test::programmende(), std::nullopt);
 }
 
 TEST_F(WindowsLauf, FehlerZeigtDieMeldungUngesperrtUndBeendetMitStatus1) {
     test::schreibeDatei(ordner / "liste.dxf", liste);
-    Dialogskript dialoge = skript({"liste.dxf", "liste.dxf"}, {Antwort::Ja, Antwort::Ok});
-    Hauptfenster fenster(&dialoge);
-    Protokoll protokoll(fenster.hwnd());
-    protokoll.beobachte(dialoge);
+    oeffne({"liste.dxf", "liste.dxf"}, {Antwort::Ja, Antwort::Ok});
 
-    klicke(fenster, S::cmdvaldrome);
+    klicke(S::cmdvaldrome);
 
-    EXPECT_EQ(protokoll.folge(dialoge), "OSM+-M");
-    const Dialogskript::Frage& meldung = dialoge.gefragt.back();
+    EXPECT_EQ(folge(), "OSM+-M");
+    const Dialogskript::Frage& meldung = dialoge->gefragt.back();
     EXPECT_EQ(meldung.meldung.text, "Es ist ein Fehler aufgetreten! Die Anwendung wird abgebrochen.");
     EXPECT_EQ(meldung.meldung.titel, "Fehler!");
     EXPECT_NE(meldung.meldung.details.find("liste.dxf"), std::string::npos) << meldung.meldung.details;
     EXPECT_FALSE(meldung.gesperrt);
-    EXPECT_FALSE(IsWindow(fenster.hwnd()));
+    EXPECT_FALSE(IsWindow(fenster->hwnd()));
     EXPECT_EQ(test::programmende(), std::optional<int>(1));
     EXPECT_EQ(test::leseDatei(ordner / "liste.dxf"), liste);
 }
@@ -155,20 +158,17 @@ TEST_F(WindowsLauf, FehlerZeigtDieMeldungUngesperrtUndBeendetMitStatus1) {
 TEST_F(WindowsLauf, AbgebrocheneListeWarntUndDasFensterBleibt) {
     test::schreibeDatei(ordner / "liste.txt", test::crlf({test::layerzeile("u", "Wand", "WAND"), "",
                                                           test::layerzeile("u", "Dach", "DACH")}));
-    Dialogskript dialoge = skript({"liste.txt", "plan"});
-    Hauptfenster fenster(&dialoge);
-    Protokoll protokoll(fenster.hwnd());
-    protokoll.beobachte(dialoge);
+    oeffne({"liste.txt", "plan"});
 
-    klicke(fenster, S::cmdvaldrome);
+    klicke(S::cmdvaldrome);
 
-    EXPECT_EQ(protokoll.folge(dialoge), "OS+-M");
-    const Dialogskript::Frage& warnung = dialoge.gefragt.back();
+    EXPECT_EQ(folge(), "OS+-M");
+    const Dialogskript::Frage& warnung = dialoge->gefragt.back();
     EXPECT_EQ(warnung.meldung.symbol, Symbol::Warnung);
     EXPECT_TRUE(warnung.meldung.text.starts_with(
         "Die Layerliste wurde nur bis Zeile 2 gelesen: die Zeile ist leer."))
         << warnung.meldung.text;
-    EXPECT_TRUE(IsWindowEnabled(fenster.hwnd()));
+    EXPECT_TRUE(IsWindowEnabled(fenster->hwnd()));
     EXPECT_EQ(test::programmende(), std::nullopt);
     EXPECT_EQ(test::leseDatei(ordner / "plan.dxf").find("\r\nDach\r\n"), std::string::npos);
 }
