@@ -10,6 +10,6 @@ if(UNIX)
         VALDROME_PROGRAMM="$<TARGET_FILE:valdrome>")
     add_dependencies(valdrome_robusttests valdrome)
     # The program speaks German, whatever the language of the machine that tests.
-    gtest_discover_tests(valdrome_robusttests TEST_PREFIX "robust." DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(valdrome_robusttests TEST_PREFIX "robust." DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "LANGUAGE=;LC_ALL=C.UTF-8")
 endif()
