@@ -27,8 +27,6 @@ struct Listenende {
     Grund grund = Grund::Dateiende;
     std::size_t zeile = 0;  // the line that ended the pass, counted from 1
     std::string satzart;    // with Grund::Zeile its record kind, empty for an empty line
-
-    bool operator==(const Listenende&) const = default;
 };
 
 // One pass over the layer list from its beginning. Group records set the current

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Befehlszeile.h"
@@ -10,6 +11,7 @@
 #include "plattform/Pfadtext.h"
 #include "support/Dateien.h"
 #include "support/Optionentext.h"
+#include "support/Sprachwahl.h"
 
 namespace valdrome {
 namespace {
@@ -191,27 +193,24 @@ TEST(Befehlszeile, HilfeNenntJedeEinstellung) {
 // or, where the names leave no room, on the next.
 TEST(Befehlszeile, HilfeHatDieFormDerManualseite) {
     for (const Sprache sprache : {Sprache::Deutsch, Sprache::Englisch}) {
-        setzeSprache(sprache);
-        const std::string hilfe = hilfetext();
-        setzeSprache(Sprache::Deutsch);
+        const std::string hilfe = [sprache] {
+            const test::Sprachwahl gewaehlt(sprache);
+            return hilfetext();
+        }();
         EXPECT_TRUE(hilfe.starts_with(sprache == Sprache::Deutsch
                                           ? "Aufruf: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI\n"
                                           : "Usage: valdrome [SETTINGS] LAYERLIST DXFFILE\n"));
-        std::vector<std::string> zeilen;
-        std::size_t anfang = 0;
-        for (std::size_t ende; (ende = hilfe.find('\n', anfang)) != std::string::npos; anfang = ende + 1) {
-            zeilen.push_back(hilfe.substr(anfang, ende - anfang));
-        }
+        const std::vector<std::string_view> zeilen = test::zerlegeInZeilen(hilfe);
         std::size_t einstellungen = 0;
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
-            const std::string& zeile = zeilen[i];
+            const std::string_view zeile = zeilen[i];
             SCOPED_TRACE(zeile);
             const bool mitBuchstabe = zeile.size() > 6 && zeile.starts_with("  -") &&
                                       zeile[3] != '-' && zeile.substr(4, 4) == ", --";
             if (!mitBuchstabe && !zeile.starts_with("      --")) continue;
             ++einstellungen;
-            const bool textDarunter = zeile.find("  ", 6) == std::string::npos;
-            const std::string& text = textDarunter ? zeilen.at(i + 1) : zeile;
+            const bool textDarunter = zeile.find("  ", 6) == std::string_view::npos;
+            const std::string_view text = textDarunter ? zeilen.at(i + 1) : zeile;
             ASSERT_GT(text.size(), 25u);
             EXPECT_EQ(text.substr(23, 2), "  ");
             EXPECT_NE(text[25], ' ');

@@ -10,6 +10,7 @@
 #include "app/Sprache.h"
 #include "support/Erwartetesfenster.h"
 #include "support/Kurztasten.h"
+#include "support/Sprachwahl.h"
 
 namespace valdrome {
 namespace {
@@ -19,8 +20,7 @@ using test::kurztasten;
 
 class Fensterbeschriftung : public ::testing::TestWithParam<Sprache> {
 protected:
-    void SetUp() override { setzeSprache(GetParam()); }
-    void TearDown() override { setzeSprache(Sprache::Deutsch); }
+    const test::Sprachwahl sprache{GetParam()};
 };
 
 // One mnemonic per control at most, none twice in the window, none on a frame:
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Sprachen, Fensterbeschriftung,
                          });
 
 TEST(FensterbeschriftungDeutsch, WieDasFensterAufgezeichnetIst) {
-    setzeSprache(Sprache::Deutsch);
+    const test::Sprachwahl sprache(Sprache::Deutsch);
     for (const test::ErwartetesSteuerelement& soll : erwartetesFenster) {
         EXPECT_EQ(tr(soll.beschriftung), soll.beschriftung) << soll.name;
     }
@@ -58,13 +58,12 @@ TEST(FensterbeschriftungDeutsch, WieDasFensterAufgezeichnetIst) {
 // Every caption has its English form in the catalogue; the identifier boxes
 // have none to translate.
 TEST(FensterbeschriftungEnglisch, JedeBeschriftungUebersetzt) {
-    setzeSprache(Sprache::Englisch);
+    const test::Sprachwahl sprache(Sprache::Englisch);
     for (const test::ErwartetesSteuerelement& soll : erwartetesFenster) {
         if (soll.beschriftung.empty()) continue;
         EXPECT_NE(tr(soll.beschriftung), soll.beschriftung) << soll.name;
         EXPECT_FALSE(tr(soll.beschriftung).empty()) << soll.name;
     }
-    setzeSprache(Sprache::Deutsch);
 }
 
 }  // namespace

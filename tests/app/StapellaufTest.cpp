@@ -16,6 +16,7 @@
 #include "support/Dateien.h"
 #include "support/Layerliste.h"
 #include "support/Sprachwahl.h"
+#include "support/Testfenster.h"
 #include "support/Umgebung.h"
 
 namespace valdrome {
@@ -53,14 +54,7 @@ protected:
     std::string pfad(const std::string& name) const { return alsUtf8(ordner / name); }
 
     // Only what is in the folder, so that a left temporary file shows.
-    std::vector<std::string> dateien() const {
-        std::vector<std::string> namen;
-        for (const auto& eintrag : fs::directory_iterator(ordner.pfad())) {
-            namen.push_back(alsUtf8(eintrag.path().filename()));
-        }
-        std::sort(namen.begin(), namen.end());
-        return namen;
-    }
+    std::vector<std::string> dateien() const { return test::namenImOrdner(ordner.pfad()); }
 };
 
 TEST_F(StapellaufTest, ErfolgMeldetDateiLayerBeschriftungenUndHerkunft) {
@@ -238,18 +232,6 @@ TEST_F(StapellaufTest, HilfeUndVersion) {
 
 // The same settings give the same bytes, whether chosen in the window or given
 // on the command line.
-class Fensterstand : public Ausgangsfenster {
-public:
-    explicit Fensterstand(Umwandlungsoptionen o) : optionen_(std::move(o)) {}
-    Umwandlungsoptionen optionen() const override { return optionen_; }
-    void sperren() override {}
-    void entsperren() override {}
-    void beenden(int) override {}
-
-private:
-    Umwandlungsoptionen optionen_;
-};
-
 TEST_F(StapellaufTest, GleicheBytesWieImFenster) {
     struct Fall {
         Argumente argumente;
@@ -275,7 +257,8 @@ TEST_F(StapellaufTest, GleicheBytesWieImFenster) {
         SCOPED_TRACE(testing::PrintToString(fall.argumente));
         const std::string listenname = fall.optionen.KennungE3 == "u" ? "liste.txt" : "kennungen.txt";
         test::Dialogskript dialoge({ordner / listenname, ordner / "fenster.dxf"}, {Antwort::Ja});
-        Fensterstand fenster(fall.optionen);
+        test::Testfenster fenster;
+        fenster.einstellungen = fall.optionen;
         ASSERT_EQ(umwandlungslauf(dialoge, fenster), Laufende::Fertig);
 
         Argumente argumente = fall.argumente;

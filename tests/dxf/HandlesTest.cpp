@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "dxf/Handles.h"
 #include "dxf/Handlezaehler.h"
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
@@ -41,10 +42,6 @@ const BekannterVerweis bekannteVerweise[] = {
 std::string_view ohneEinrueckung(std::string_view code) {
     while (code.starts_with(' ')) code.remove_prefix(1);
     return code;
-}
-
-unsigned hexwert(const std::string& handle) {
-    return static_cast<unsigned>(std::stoul(handle, nullptr, 16));
 }
 
 // Where a handle or a reference stands: the record it belongs to.
@@ -139,10 +136,10 @@ TEST_F(GanzeDatei, JederHandleIstEinmalVergeben) {
 // one after the other, with no gap and none left over.
 TEST_F(GanzeDatei, FesteHandlesLiegenUnterDemSeedErzeugteFolgenAb1001) {
     ASSERT_FALSE(plan.handseed.empty()) << "no $HANDSEED in the header";
-    const unsigned seed = hexwert(plan.handseed);
+    const unsigned seed = dxf::handles::wert(plan.handseed);
     std::vector<unsigned> erzeugt;
     for (const auto& [handle, stellen] : plan.definiert) {
-        const unsigned wert = hexwert(handle);
+        const unsigned wert = dxf::handles::wert(handle);
         if (wert > static_cast<unsigned>(dxf::Handlezaehler::anfang)) {
             erzeugt.push_back(wert);
         } else {

@@ -4,7 +4,6 @@
 // them; messages name every path in UTF-8.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "grundtypen/Fehler.h"
 #include "layers/Konfiguration.h"
+#include "plattform/Pfadtext.h"
 #include "plattform/Systemfehler.h"
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
@@ -25,19 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using Zeilen = std::vector<std::string>;
 
-// The bytes of UTF-8 text, as a message holds them.
-std::string bytes(std::u8string_view text) { return std::string(text.begin(), text.end()); }
-
 const fs::path umlautordner = fs::path(u8"Pläne für Größe Łódź Ω");
-
-Zeilen eintraege(const fs::path& ordner) {
-    Zeilen namen;
-    for (const auto& eintrag : fs::directory_iterator(ordner)) {
-        namen.push_back(bytes(eintrag.path().filename().u8string()));
-    }
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
 
 std::string fehlerBeim(const fs::path& liste, const fs::path& dxf) {
     try {
@@ -68,9 +56,8 @@ TEST(Umlautpfade, InListeKonfigurationUndAusgabe) {
         EXPECT_TRUE(teile.rahmenIntakt);
         EXPECT_EQ(test::werte(teile.layer, "2"), Zeilen{"Wand"});
         EXPECT_EQ(test::werte(teile.layer, "62"), Zeilen{"201"});
-        EXPECT_EQ(eintraege(ordner), (Zeilen{bytes(u8"Ebenenübersicht Straße.txt"),
-                                             bytes(u8"Einstellungen ä"),
-                                             bytes(u8"Grundriß Öl Ω.dxf")}));
+        EXPECT_EQ(test::namenImOrdner(ordner),
+                  (Zeilen{"Ebenenübersicht Straße.txt", "Einstellungen ä", "Grundriß Öl Ω.dxf"}));
     }
 }
 
@@ -84,10 +71,10 @@ TEST(Umlautpfade, MeldungenNennenDenPfadInUtf8) {
     test::schreibeDatei(liste, test::crlf({test::layerzeile("u", "Wand", "W")}));
 
     EXPECT_EQ(fehlerBeim(fehlt, ordner / "Layer.dxf"),
-              "Die Layerdatei \"" + bytes(fehlt.u8string()) +
+              "Die Layerdatei \"" + alsUtf8(fehlt) +
                   "\" kann nicht geöffnet werden: " + cFehler(ENOENT).message() + ".");
     EXPECT_EQ(fehlerBeim(liste, dxfOrdner),
-              "Die DXF-Datei \"" + bytes(dxfOrdner.u8string()) + "\" ist ein Ordner: " +
+              "Die DXF-Datei \"" + alsUtf8(dxfOrdner) + "\" ist ein Ordner: " +
                   cFehler(EISDIR).message() + ".");
 }
 

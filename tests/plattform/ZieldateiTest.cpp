@@ -4,7 +4,6 @@
 // names of devices, and a run ended from outside.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <numeric>
@@ -48,17 +47,6 @@ std::string muster(std::size_t laenge) {
     return bytes;
 }
 
-// The names in the folder, as UTF-8, sorted.
-Zeilen eintraege(const fs::path& ordner) {
-    Zeilen namen;
-    for (const auto& eintrag : fs::directory_iterator(ordner)) {
-        const std::u8string name = eintrag.path().filename().u8string();
-        namen.emplace_back(name.begin(), name.end());
-    }
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
-
 TEST(Zieldatei, StueckeJederGroesseKommenGanzUndInFolgeAn) {
     constexpr std::size_t puffer = 64 * 1024;  // the size of the file's own buffer
     const std::vector<std::size_t> folgen[] = {
@@ -87,7 +75,7 @@ TEST(Zieldatei, StueckeJederGroesseKommenGanzUndInFolgeAn) {
         }
         const std::string gelesen = test::leseDatei(ziel);
         EXPECT_TRUE(gelesen == alles) << gelesen.size() << " bytes read of " << alles.size();
-        EXPECT_EQ(eintraege(ordner.pfad()), Zeilen{"Layer.dxf"});
+        EXPECT_EQ(test::namenImOrdner(ordner.pfad()), Zeilen{"Layer.dxf"});
     }
 }
 
@@ -116,7 +104,7 @@ TEST(Zieldatei, EinRohrAnDerStelleDesZielsWirdNichtErsetzt) {
     struct stat info {};
     ASSERT_EQ(::lstat(ziel.c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
-    EXPECT_EQ(eintraege(ordner.pfad()), Zeilen{"Layer.dxf"});
+    EXPECT_EQ(test::namenImOrdner(ordner.pfad()), Zeilen{"Layer.dxf"});
 }
 #endif
 
@@ -168,14 +156,14 @@ TEST_F(WindowsZieldatei, ErsetztEineVorhandeneDateiGanz) {
     test::schreibeDatei(dxf, alterInhalt);
     umwandeln(optionen, liste, dxf, konfig);
     EXPECT_EQ(layernamen(), Zeilen{"Wand"});
-    EXPECT_EQ(eintraege(ordner.pfad()), (Zeilen{"Layer.dxf", "liste.txt"}));
+    EXPECT_EQ(test::namenImOrdner(ordner.pfad()), (Zeilen{"Layer.dxf", "liste.txt"}));
 
     // And once more over the file just written.
     test::schreibeDatei(liste, test::crlf({test::layerzeile("u", "Decke", "D"),
                                            test::layerzeile("u", "Dach", "DA")}));
     umwandeln(optionen, liste, dxf, konfig);
     EXPECT_EQ(layernamen(), (Zeilen{"Decke", "Dach"}));
-    EXPECT_EQ(eintraege(ordner.pfad()), (Zeilen{"Layer.dxf", "liste.txt"}));
+    EXPECT_EQ(test::namenImOrdner(ordner.pfad()), (Zeilen{"Layer.dxf", "liste.txt"}));
 }
 
 // Refused with the reason Windows itself gives, in its own words (a Windows
@@ -188,7 +176,7 @@ TEST_F(WindowsZieldatei, SchreibgeschuetzteDateiWirdVerweigertUndBleibtWieSieWar
                          std::system_category().message(ERROR_ACCESS_DENIED) + ".");
     EXPECT_EQ(test::leseDatei(dxf), alterInhalt);
     EXPECT_NE(GetFileAttributesW(dxf.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
-    EXPECT_EQ(eintraege(ordner.pfad()), (Zeilen{"Layer.dxf", "liste.txt"}));
+    EXPECT_EQ(test::namenImOrdner(ordner.pfad()), (Zeilen{"Layer.dxf", "liste.txt"}));
 }
 
 // A DXF file that another program holds open, without letting others delete or
@@ -203,7 +191,7 @@ TEST_F(WindowsZieldatei, GeoeffneteDateiBleibtUnberuehrt) {
     CloseHandle(gehalten);
     EXPECT_NE(grund.find("\" kann nicht ersetzt werden: "), std::string::npos) << grund;
     EXPECT_EQ(test::leseDatei(dxf), alterInhalt);
-    EXPECT_EQ(eintraege(ordner.pfad()), (Zeilen{"Layer.dxf", "liste.txt"}));
+    EXPECT_EQ(test::namenImOrdner(ordner.pfad()), (Zeilen{"Layer.dxf", "liste.txt"}));
 
     umwandeln(optionen, liste, dxf, konfig);
     EXPECT_EQ(layernamen(), Zeilen{"Wand"});
@@ -230,7 +218,7 @@ TEST_F(WindowsZieldatei, DieLayerdateiWirdUnterKeinemNamenUeberschrieben) {
         EXPECT_NE(grund.find("Layerdatei"), std::string::npos) << alsUtf8(ziel) << ": " << grund;
         EXPECT_EQ(test::leseDatei(liste), inhalt) << alsUtf8(ziel);
     }
-    EXPECT_EQ(eintraege(ordner.pfad()), (Zeilen{"Ebenenliste mit langem Namen.txt", "hart.dxf"}));
+    EXPECT_EQ(test::namenImOrdner(ordner.pfad()), (Zeilen{"Ebenenliste mit langem Namen.txt", "hart.dxf"}));
 
     // Two files are not one, however alike.
     test::schreibeDatei(dxf, inhalt);
@@ -267,7 +255,7 @@ TEST_F(WindowsZieldatei, GeraetenamenWerdenVerweigert) {
         const fs::path ziel = ordner.pfad() / name;
         EXPECT_EQ(fehlerBeim(optionen, liste, ziel, konfig),
                   "Die DXF-Datei \"" + alsUtf8(ziel) + "\" ist keine gewöhnliche Datei.");
-        EXPECT_EQ(eintraege(ordner.pfad()), Zeilen{"liste.txt"}) << alsUtf8(ziel);
+        EXPECT_EQ(test::namenImOrdner(ordner.pfad()), Zeilen{"liste.txt"}) << alsUtf8(ziel);
     }
     EXPECT_EQ(fehlerBeim(optionen, liste, L"\\\\.\\NUL", konfig),
               "Die DXF-Datei \"\\\\.\\NUL\" ist keine gewöhnliche Datei.");
@@ -286,7 +274,7 @@ TEST_F(WindowsZieldatei, GeraetenamenWerdenVerweigert) {
 // The hidden temporary files of a target, as the folder shows them.
 Zeilen temporaereDateien(const fs::path& ordner) {
     Zeilen namen;
-    for (const std::string& name : eintraege(ordner)) {
+    for (const std::string& name : test::namenImOrdner(ordner)) {
         if (name.ends_with(".tmp")) namen.push_back(name);
     }
     return namen;
@@ -355,7 +343,7 @@ TEST(WindowsAbbruch, VersteckteResteRaeumtDerNaechsteLaufAuf) {
     EXPECT_EQ(test::leseDatei(ziel), "alte Zeichnung\r\n");
 
     schreibeGanz(ziel);
-    EXPECT_EQ(eintraege(ordner.pfad()),
+    EXPECT_EQ(test::namenImOrdner(ordner.pfad()),
               (Zeilen{".Layer.dxf.kurz.tmp", ".Plan.dxf.abcdefgh.tmp", "Layer.dxf"}));
     const DWORD zielattribute = GetFileAttributesW(ziel.c_str());
     EXPECT_EQ(zielattribute & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY), 0u);

@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -29,15 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::leseDatei;
 using test::schreibeDatei;
-
-std::vector<std::string> eintraege(const fs::path& ordner) {
-    std::vector<std::string> namen;
-    for (const auto& eintrag : fs::directory_iterator(ordner)) {
-        namen.push_back(eintrag.path().filename().string());
-    }
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
 
 // Whether the folder's file system takes files without a name, which is what
 // keeps a killed run from leaving one behind.
@@ -116,7 +106,7 @@ TEST_P(AbgebrochenerLauf, LaesstDieAlteDateiGanzUndNichtsZurueck) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
     EXPECT_EQ(leseDatei(ziel), alt);
-    EXPECT_EQ(eintraege(ordner.pfad()), std::vector<std::string>{"Layer.dxf"});
+    EXPECT_EQ(test::namenImOrdner(ordner.pfad()), std::vector<std::string>{"Layer.dxf"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Robust, AbgebrochenerLauf,
@@ -170,7 +160,7 @@ TEST(ZweiLaeufe, AufDieselbeDateiEndenMitEinerGanzenDatei) {
         EXPECT_EQ(status(erster), 0);
         EXPECT_EQ(status(zweiter), 0);
         ASSERT_EQ(leseDatei(ordner / "Layer.dxf"), erwartet);
-        ASSERT_EQ(eintraege(ordner.pfad()), (std::vector<std::string>{"Layer.dxf", "liste.txt"}));
+        ASSERT_EQ(test::namenImOrdner(ordner.pfad()), (std::vector<std::string>{"Layer.dxf", "liste.txt"}));
     }
 }
 

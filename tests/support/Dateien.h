@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "plattform/Pfadtext.h"
+
 namespace valdrome::test {
 
 // A fresh folder for one test, removed with everything in it afterwards.
@@ -72,6 +74,16 @@ inline std::vector<std::string_view> zerlegeInZeilen(std::string_view text) {
         pos = ende + (text.substr(ende, 2) == "\r\n" ? 2 : 1);
     }
     return zeilen;
+}
+
+// The names in a folder, as UTF-8 and sorted: so a file a run left behind shows.
+inline std::vector<std::string> namenImOrdner(const std::filesystem::path& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
+        namen.push_back(alsUtf8(eintrag.path().filename()));
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
 }
 
 }  // namespace valdrome::test

@@ -15,11 +15,11 @@ public:
     Umwandlungsoptionen einstellungen;
     bool gesperrt = false;
     int sperrungen = 0;
-    int optionenGelesen = 0;
+    mutable int optionenGelesen = 0;
     std::optional<int> endstatus;
 
     Umwandlungsoptionen optionen() const override {
-        ++const_cast<Testfenster*>(this)->optionenGelesen;
+        ++optionenGelesen;
         return einstellungen;
     }
     void sperren() override {

@@ -56,14 +56,7 @@ protected:
 
     Zeilen layernamen(const Zeilen& zeilen) { return werte(teileVon(alsListe(zeilen)).layer, "2"); }
 
-    Zeilen dateienImOrdner() const {
-        Zeilen namen;
-        for (const auto& eintrag : fs::directory_iterator(ordner.pfad())) {
-            namen.push_back(eintrag.path().filename().string());
-        }
-        std::sort(namen.begin(), namen.end());
-        return namen;
-    }
+    Zeilen dateienImOrdner() const { return test::namenImOrdner(ordner.pfad()); }
 };
 
 TEST_F(UmwandlungsTest, OhneLayerStehenNurDieFestenBloecke) {
