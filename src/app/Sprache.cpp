@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/sprache/Katalog.h"
+#include "grundtypen/Uebersetzbar.h"
 #include "plattform/Systemsprache.h"
 
 namespace valdrome {
@@ -33,19 +34,7 @@ std::string_view tr(std::string_view deutsch) {
 }
 
 std::string tr(std::string_view deutsch, std::initializer_list<std::string_view> werte) {
-    const std::string_view text = tr(deutsch);
-    std::string ergebnis;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char ziffer = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (text[i] == '%' && ziffer >= '1' && ziffer <= '9' &&
-            static_cast<std::size_t>(ziffer - '1') < werte.size()) {
-            ergebnis += *(werte.begin() + (ziffer - '1'));
-            ++i;
-        } else {
-            ergebnis += text[i];
-        }
-    }
-    return ergebnis;
+    return mitWerten(tr(deutsch), werte);
 }
 
 }  // namespace valdrome

@@ -26,10 +26,6 @@ std::string_view eigenerText(Fehlerart art) {
     return {};
 }
 
-std::string uebersetzt(std::string_view deutsch, std::initializer_list<std::string_view> werte) {
-    return tr(deutsch, werte);
-}
-
 }  // namespace
 
 std::string ursache(const std::error_code& fehler) {
@@ -38,7 +34,7 @@ std::string ursache(const std::error_code& fehler) {
 }
 
 std::string wortlaut(const Dateimeldung& meldung) {
-    return wortlaut(meldung, {uebersetzt, ursache});
+    return wortlaut(meldung, {tr, ursache});
 }
 
 std::string ursacheVon(const std::exception& fehler) {

@@ -56,11 +56,7 @@ public:
 
 private:
     static std::string mitGrenze(std::string_view vorlage, int grenze) {
-        std::string text(vorlage);
-        if (const std::size_t stelle = text.find("%1"); stelle != std::string::npos) {
-            text.replace(stelle, 2, std::to_string(grenze));
-        }
-        return text;
+        return mitWerten(vorlage, {std::to_string(grenze)});
     }
 
     std::string_view vorlage_;  // a literal of the program

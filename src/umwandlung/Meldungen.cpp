@@ -37,18 +37,6 @@ std::string satz(std::string_view name, const std::filesystem::path& pfad, std::
     return meldung;
 }
 
-std::string deutsch(std::string_view vorlage, std::initializer_list<std::string_view> werte) {
-    std::string text(vorlage);
-    char platzhalter[] = "%1";
-    for (std::string_view wert : werte) {
-        if (const std::size_t stelle = text.find(platzhalter); stelle != std::string::npos) {
-            text.replace(stelle, 2, wert);
-        }
-        ++platzhalter[1];
-    }
-    return text;
-}
-
 std::string systemtext(const std::error_code& ursache) { return ursache.message(); }
 
 }  // namespace
@@ -74,7 +62,7 @@ std::string wortlaut(const Dateimeldung& meldung, const Wortwahl& wortwahl) {
 }
 
 Umwandlungsfehler dateifehler(Dateimeldung meldung) {
-    std::string text = wortlaut(meldung, {deutsch, systemtext});
+    std::string text = wortlaut(meldung, {mitWerten, systemtext});
     return Umwandlungsfehler(text, std::move(meldung));
 }
 
