@@ -13,6 +13,7 @@
 #include "layers/Konfiguration.h"
 #include "plattform/Pfadtext.h"
 #include "grundtypen/Fehler.h"
+#include "grundtypen/Senke.h"
 #include "umwandlung/Umwandlung.h"
 
 namespace valdrome {
@@ -110,6 +111,9 @@ private:
                                    [this](const Umwandlungsergebnis& e) { pruefe(e); });
     }
 
+    // The DXF file for standard output is held whole in memory until the run has
+    // succeeded, so that a failure writes nothing there. Its size is bounded: the
+    // 16-bit handle counter allows at most 28671 records, each of bounded length.
     Umwandlungsergebnis aufStandardausgabe(const fs::path& layerdatei) {
         Speicher speicher;
         const Umwandlungsergebnis ergebnis =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace valdrome {
@@ -13,6 +14,16 @@ public:
 
 protected:
     ~Senke() = default;
+};
+
+// Keeps in memory what is written to it.
+class Speicher final : public Senke {
+public:
+    void schreibe(std::string_view bytes) override { bytes_.append(bytes); }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
 };
 
 }  // namespace valdrome
