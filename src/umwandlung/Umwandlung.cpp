@@ -74,13 +74,14 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
     dxf::Handlezaehler handles;
 
     dxf::DXFAnfang(aus);
-    const Listenende ende = durchlaufe(layerdatei, optionen, [&](const std::string& layername, const Layersatz& satz) {
+    const auto proLayer = [&](const std::string& layername, const Layersatz& satz) {
         const std::string handle = handles.naechster();
         const Layerattribute attribute = attributwahl.fuer(satz);
         dxf::schreibeLayer(aus, handle, layername, attribute.farbe, attribute.linientyp,
                            attribute.linienstaerke);
         ++ergebnis.layer;
-    });
+    };
+    const Listenende ende = durchlaufe(layerdatei, optionen, proLayer);
     ergebnis.abbruch = abbruchNach(ende, layerdatei, optionen);
     dxf::DXFMitte(aus);
     if (optionen.Beschriftung) {
@@ -95,34 +96,9 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
     dxf::DXFSchluss(aus);
 }
 
-}  // namespace
-
-Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const fs::path& layerdatei,
-                              const fs::path& dxfdatei, const fs::path& konfigdatei,
-                              const Abschlusspruefung& pruefung) {
-    pruefeZiel(layerdatei, dxfdatei);
-    const Attributwahl attributwahl = attributwahlFuer(optionen, konfigdatei);
-    Umwandlungsergebnis ergebnis;
-    ergebnis.konfiguriert = attributwahl.konfiguriert();
-    try {
-        Zieldatei ziel(dxfdatei);
-        dxf::DxfAusgabe aus(ziel);
-        schreibeDatei(aus, optionen, layerdatei, attributwahl, ergebnis);
-        if (pruefung) pruefung(ergebnis);
-        ziel.abschliessen();
-    } catch (const Dateifehler& fehler) {
-        // Only the output file reports this way here: the layer list's pass
-        // words its own failures, and the mapping file is read before.
-        throw dateifehler(teileVon(Datei::DxfDatei, fehler));
-    } catch (const Ueberlauf& ueberlauf) {
-        throw zuVieleLayer(layerdatei, ueberlauf);
-    }
-    return ergebnis;
-}
-
-Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const fs::path& layerdatei,
-                              Senke& dxf, const fs::path& konfigdatei) {
-    const Attributwahl attributwahl = attributwahlFuer(optionen, konfigdatei);
+// The whole file into the sink, and what it holds.
+Umwandlungsergebnis schreibeIn(Senke& dxf, const Umwandlungsoptionen& optionen,
+                               const fs::path& layerdatei, const Attributwahl& attributwahl) {
     Umwandlungsergebnis ergebnis;
     ergebnis.konfiguriert = attributwahl.konfiguriert();
     try {
@@ -132,6 +108,31 @@ Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const fs::pat
         throw zuVieleLayer(layerdatei, ueberlauf);
     }
     return ergebnis;
+}
+
+}  // namespace
+
+Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const fs::path& layerdatei,
+                              const fs::path& dxfdatei, const fs::path& konfigdatei,
+                              const Abschlusspruefung& pruefung) {
+    pruefeZiel(layerdatei, dxfdatei);
+    const Attributwahl attributwahl = attributwahlFuer(optionen, konfigdatei);
+    try {
+        Zieldatei ziel(dxfdatei);
+        const Umwandlungsergebnis ergebnis = schreibeIn(ziel, optionen, layerdatei, attributwahl);
+        if (pruefung) pruefung(ergebnis);
+        ziel.abschliessen();
+        return ergebnis;
+    } catch (const Dateifehler& fehler) {
+        // Only the output file reports this way here: the layer list's pass
+        // words its own failures, and the mapping file is read before.
+        throw dateifehler(teileVon(Datei::DxfDatei, fehler));
+    }
+}
+
+Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const fs::path& layerdatei,
+                              Senke& dxf, const fs::path& konfigdatei) {
+    return schreibeIn(dxf, optionen, layerdatei, attributwahlFuer(optionen, konfigdatei));
 }
 
 }  // namespace valdrome
