@@ -46,9 +46,8 @@ std::string ursacheVon(const std::exception& fehler) {
     }
     // A failure of a file whose role no one named, such as the copy of standard input.
     if (const auto* datei = dynamic_cast<const Dateifehler*>(&fehler)) {
-        std::string text(tr(datei->was()));
-        const std::string grund = datei->ursache() ? ursache(datei->ursache()) : datei->grund();
-        return grund.empty() ? text : text + ": " + grund;
+        const std::string text(tr(datei->was()));
+        return datei->ursache() ? text + ": " + ursache(datei->ursache()) : text;
     }
     return fehler.what();
 }

@@ -68,29 +68,20 @@ private:
 // not what the file is for: the run knows that and words the message.
 class Dateifehler : public std::runtime_error {
 public:
-    Dateifehler(std::filesystem::path pfad, std::string was, std::string grund = {})
-        : Dateifehler(std::move(pfad), std::move(was), {}, std::move(grund)) {}
-    Dateifehler(std::filesystem::path pfad, std::string was, std::error_code ursache)
-        : Dateifehler(std::move(pfad), std::move(was), ursache,
-                      ursache ? ursache.message() : std::string()) {}
+    Dateifehler(std::filesystem::path pfad, std::string was, std::error_code ursache = {})
+        : std::runtime_error(ursache ? was + ": " + ursache.message() : was),
+          angaben_(std::make_shared<const Angaben>(
+              Angaben{std::move(pfad), std::move(was), ursache})) {}
 
     const std::filesystem::path& pfad() const noexcept { return angaben_->pfad; }
     const std::string& was() const noexcept { return angaben_->was; }
-    const std::string& grund() const noexcept { return angaben_->grund; }
     const std::error_code& ursache() const noexcept { return angaben_->ursache; }
 
 private:
-    Dateifehler(std::filesystem::path pfad, std::string was, std::error_code ursache,
-                std::string grund)
-        : std::runtime_error(grund.empty() ? was : was + ": " + grund),
-          angaben_(std::make_shared<const Angaben>(
-              Angaben{std::move(pfad), std::move(was), std::move(grund), ursache})) {}
-
     // Shared, so that copying the exception cannot throw.
     struct Angaben {
         std::filesystem::path pfad;
         std::string was;
-        std::string grund;
         std::error_code ursache;
     };
     std::shared_ptr<const Angaben> angaben_;

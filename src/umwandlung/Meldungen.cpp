@@ -41,15 +41,6 @@ std::string systemtext(const std::error_code& ursache) { return ursache.message(
 
 }  // namespace
 
-std::string dateimeldung(Datei datei, const std::filesystem::path& pfad, std::string_view was,
-                         std::string_view grund) {
-    return satz(name(datei), pfad, was, grund);
-}
-
-std::string dateimeldung(Datei datei, const Dateifehler& fehler) {
-    return dateimeldung(datei, fehler.pfad(), fehler.was(), fehler.grund());
-}
-
 std::string wortlaut(const Dateimeldung& meldung, const Wortwahl& wortwahl) {
     std::string grund;
     if (meldung.ursache) {
@@ -67,9 +58,7 @@ Umwandlungsfehler dateifehler(Dateimeldung meldung) {
 }
 
 Dateimeldung teileVon(Datei datei, const Dateifehler& fehler) {
-    // A reason given as text (no system error) is shown as it is.
-    return {datei, fehler.pfad(), fehler.was(), fehler.ursache(),
-            fehler.ursache() ? std::string() : fehler.grund(), {}};
+    return {datei, fehler.pfad(), fehler.was(), fehler.ursache(), {}, {}};
 }
 
 }  // namespace valdrome

@@ -10,16 +10,6 @@
 
 namespace valdrome {
 
-// Every message of a run about one of its files has this one form: the file's
-// name, its path in quotes, what happened, the reason where there is one, and a
-// period at the end.
-//   Die Layerdatei "C:\Pläne\liste.txt" kann nicht geöffnet werden: No such file or directory.
-std::string dateimeldung(Datei datei, const std::filesystem::path& pfad, std::string_view was,
-                         std::string_view grund = {});
-
-// The message for a failure that was reported without the file's role.
-std::string dateimeldung(Datei datei, const Dateifehler& fehler);
-
 // How the German parts of a message become words: the texts (with %1 ... filled
 // in) and a system error. The run words its failures in German with the
 // system's own cause; a front end words them in the user's language.
@@ -28,6 +18,10 @@ struct Wortwahl {
     std::string (*ursache)(const std::error_code& ursache);
 };
 
+// Every message of a run about one of its files has this one form: the file's
+// name, its path in quotes, what happened, the reason where there is one, and a
+// period at the end.
+//   Die Layerdatei "C:\Pläne\liste.txt" kann nicht geöffnet werden: No such file or directory.
 std::string wortlaut(const Dateimeldung& meldung, const Wortwahl& wortwahl);
 
 // The failure of a run about one of its files: its text in German with the

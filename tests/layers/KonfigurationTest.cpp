@@ -183,7 +183,7 @@ TEST(KonfigLesen, NichtLesbareDateiIstEinFehlerMitDemPfadUndGrund) {
     } catch (const Dateifehler& fehler) {
         EXPECT_EQ(fehler.pfad(), fehlt);
         EXPECT_EQ(fehler.was(), "kann nicht gelesen werden");
-        EXPECT_EQ(fehler.grund(), std::generic_category().message(ENOENT));
+        EXPECT_EQ(fehler.ursache().message(), std::generic_category().message(ENOENT));
     }
 }
 
