@@ -35,8 +35,7 @@ Hauptfenster::Hauptfenster(Dialoge* dialoge) {
         eigeneDialoge_ = std::make_unique<Systemdialoge>(this);
         dialoge = eigeneDialoge_.get();
     }
-    dialoge_ = dialoge;
-    laeufe_ = std::make_unique<Laufsteuerung>(*dialoge_, *this);
+    laeufe_ = std::make_unique<Laufsteuerung>(*dialoge, *this);
 
     setObjectName(QStringLiteral("frmvaldrome"));
     setWindowTitle(QStringLiteral("Valdrome V" VALDROME_VERSION));

@@ -81,18 +81,18 @@ void verwerfeEingaben() {
 
 }  // namespace
 
-Hauptfenster::Hauptfenster(Dialoge* dialoge) : dialoge_(dialoge) {
+Hauptfenster::Hauptfenster(Dialoge* dialoge) {
     registriereFensterklasse(&Hauptfenster::fensterprozedur);
     // WM_NCCREATE takes the handle; WM_CREATE builds the controls.
     CreateWindowExW(0, fensterklasse, fenstertitel, fensterstil, CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                     GetModuleHandleW(nullptr), this);
     if (!fenster_) throw std::runtime_error("Das Hauptfenster konnte nicht erzeugt werden.");
-    if (dialoge_ == nullptr) {
+    if (dialoge == nullptr) {
         eigeneDialoge_ = std::make_unique<Systemdialoge>(hwnd());
-        dialoge_ = eigeneDialoge_.get();
+        dialoge = eigeneDialoge_.get();
     }
-    laeufe_ = std::make_unique<Laufsteuerung>(*dialoge_, *this);
+    laeufe_ = std::make_unique<Laufsteuerung>(*dialoge, *this);
     DragAcceptFiles(hwnd(), TRUE);
 }
 
