@@ -37,8 +37,8 @@ Hauptfenster::Hauptfenster(Dialoge* dialoge) {
     }
     laeufe_ = std::make_unique<Laufsteuerung>(*dialoge, *this);
 
-    setObjectName(QStringLiteral("frmvaldrome"));
-    setWindowTitle(QStringLiteral("Valdrome V" VALDROME_VERSION));
+    setObjectName(QString::fromUtf8(fenstername.data(), static_cast<qsizetype>(fenstername.size())));
+    setWindowTitle(QStringLiteral(VALDROME_FENSTERTITEL));
     setWindowIcon(programmsymbol());
 
     elemente_ = erzeugeSteuerelemente(*this);

@@ -21,8 +21,7 @@ namespace valdrome::win32 {
 
 namespace {
 
-constexpr wchar_t fensterklasse[] = L"frmvaldrome";
-constexpr wchar_t fenstertitel[] = L"Valdrome V" VALDROME_VERSION;
+constexpr wchar_t fenstertitel[] = L"" VALDROME_FENSTERTITEL;
 // Not WS_CLIPCHILDREN: the frames draw only their line and caption, and the
 // window's background must show through them.
 constexpr DWORD fensterstil = WS_OVERLAPPEDWINDOW;
@@ -49,7 +48,13 @@ Bauart bauartVon(const Steuerelementeintrag& element, bool gruppeGehtWeiter) {
     return {L"STATIC", 0, 0};
 }
 
-// Once per process; the class carries the form's name.
+// The class carries the form's name.
+const wchar_t* fensterklasse() {
+    static const std::wstring klasse = breit(fenstername);
+    return klasse.c_str();
+}
+
+// Once per process.
 void registriereFensterklasse(WNDPROC prozedur) {
     static const ATOM klasse = [prozedur] {
         WNDCLASSEXW daten{};
@@ -58,7 +63,7 @@ void registriereFensterklasse(WNDPROC prozedur) {
         daten.hInstance = GetModuleHandleW(nullptr);
         daten.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         daten.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        daten.lpszClassName = fensterklasse;
+        daten.lpszClassName = fensterklasse();
         return RegisterClassExW(&daten);
     }();
     if (klasse == 0) {
@@ -84,7 +89,7 @@ void verwerfeEingaben() {
 Hauptfenster::Hauptfenster(Dialoge* dialoge) {
     registriereFensterklasse(&Hauptfenster::fensterprozedur);
     // WM_NCCREATE takes the handle; WM_CREATE builds the controls.
-    CreateWindowExW(0, fensterklasse, fenstertitel, fensterstil, CW_USEDEFAULT,
+    CreateWindowExW(0, fensterklasse(), fenstertitel, fensterstil, CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                     GetModuleHandleW(nullptr), this);
     if (!fenster_) throw std::runtime_error("Das Hauptfenster konnte nicht erzeugt werden.");

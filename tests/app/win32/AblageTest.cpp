@@ -190,7 +190,7 @@ TEST_F(WindowsAblage, EineListeAlsArgumentOeffnetDasFenster) {
 
     HWND dialog = nullptr;
     ASSERT_TRUE(warte([&] { return (dialog = fensterVon(prozess.dwProcessId, L"#32770")) != nullptr; }));
-    const HWND hauptfenster = fensterVon(prozess.dwProcessId, L"frmvaldrome");
+    const HWND hauptfenster = fensterVon(prozess.dwProcessId, win32::breit(fenstername).c_str());
     EXPECT_NE(hauptfenster, nullptr);
     const std::wstring vorschlag = test::fremderText(test::namensfeld(dialog));
     EXPECT_TRUE(vorschlag.ends_with(L"liste.dxf")) << win32::utf8(vorschlag);
