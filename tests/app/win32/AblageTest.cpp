@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Fensterhilfen.h"
-#include "app/win32/Griffe.h"
+#include "Prozesshilfen.h"
 #include "app/Ablage.h"
 #include "app/win32/Hauptfenster.h"
 #include "app/win32/Text.h"
@@ -31,6 +31,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Dialogskript;
+using test::Handle;
+using test::programm;
 using win32::Hauptfenster;
 
 // What the shell hands over: a DROPFILES header and the paths after it, each
@@ -133,13 +135,6 @@ TEST_F(WindowsAblage, WaehrendEinesLaufsKeineAblage) {
     EXPECT_TRUE(IsWindowEnabled(fenster.hwnd()));
 }
 
-// The program lies in the build folder, one above the tests.
-fs::path programm() {
-    std::wstring pfad(32768, L'\0');
-    pfad.resize(GetModuleFileNameW(nullptr, pfad.data(), static_cast<DWORD>(pfad.size())));
-    return fs::path(pfad).parent_path().parent_path() / "valdrome.exe";
-}
-
 // The first visible window of the process with the class given.
 HWND fensterVon(DWORD prozess, const wchar_t* klasse) {
     struct Suche {
@@ -173,9 +168,6 @@ bool warte(Bedingung bedingung) {
     }
     return true;
 }
-
-void schliesseHandle(HANDLE handle) { CloseHandle(handle); }
-using Handle = win32::Griff<HANDLE, schliesseHandle>;
 
 // As Explorer starts it for a list dropped on its icon: the window opens and
 // the save dialog follows at once, proposing the list's name beside it.
