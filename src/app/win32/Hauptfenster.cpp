@@ -360,20 +360,19 @@ void Hauptfenster::cmdvaldrome_Click() { laeufe_->klick(); }
 
 void Hauptfenster::ablegen(const std::vector<std::filesystem::path>& pfade) { laeufe_->ablegen(pfade); }
 
-// The shell's handle is freed before the run, which may take long; a drop
-// while a run is going on (its dialogs pump this window's messages) is dropped.
+// The shell's handle is freed before the run, which may take long. A drop
+// while a run is going on (its dialogs pump this window's messages) is let go
+// by the Laufsteuerung, as is a drop of nothing.
 void Hauptfenster::beiAblage(HDROP ablage) {
     std::vector<std::filesystem::path> pfade;
-    if (laeufe_->nimmtAblage()) {
-        const UINT anzahl = DragQueryFileW(ablage, 0xFFFFFFFF, nullptr, 0);
-        for (UINT i = 0; i < anzahl; ++i) {
-            std::wstring pfad(DragQueryFileW(ablage, i, nullptr, 0), L'\0');
-            DragQueryFileW(ablage, i, pfad.data(), static_cast<UINT>(pfad.size() + 1));
-            pfade.emplace_back(pfad);
-        }
+    const UINT anzahl = DragQueryFileW(ablage, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < anzahl; ++i) {
+        std::wstring pfad(DragQueryFileW(ablage, i, nullptr, 0), L'\0');
+        DragQueryFileW(ablage, i, pfad.data(), static_cast<UINT>(pfad.size() + 1));
+        pfade.emplace_back(pfad);
     }
     DragFinish(ablage);
-    if (!pfade.empty()) ablegen(pfade);
+    ablegen(pfade);
 }
 
 void Hauptfenster::cmdEnde_Click() { DestroyWindow(hwnd()); }
