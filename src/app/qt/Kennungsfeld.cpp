@@ -52,9 +52,7 @@ std::string Kennungsfeld::kennung() const {
 }
 
 void Kennungsfeld::setzeKennung(const std::string& bytes) {
-    QString text;
-    for (const char byte : bytes) text.append(QChar(static_cast<char16_t>(ausCp1252(byte))));
-    setText(text);
+    setText(QString::fromStdString(cp1252AlsUtf8(bytes)));
 }
 
 QSize Kennungsfeld::sizeHint() const {

@@ -113,6 +113,10 @@ TEST(WindowsKennungsfeld, KennungInCodepage1252) {
     for (const Fall& fall : faelle) {
         SetWindowTextW(feld, fall.text);
         EXPECT_EQ(win32::kennung(feld), fall.bytes);
+        // And back: the settings' bytes show as their characters.
+        SetWindowTextW(feld, L"");
+        win32::setzeKennung(feld, fall.bytes);
+        EXPECT_EQ(textVon(feld), fall.text);
     }
     // Text set past the box's filter is not matched by accident.
     SetWindowTextW(feld, L"Ω");
