@@ -13,6 +13,7 @@
 #include "app/qt/Eingabesperre.h"
 #include "app/qt/Kennungsfeld.h"
 #include "app/qt/Qtpfad.h"
+#include "app/qt/Qttext.h"
 #include "app/qt/Systemdialoge.h"
 
 namespace valdrome {
@@ -37,7 +38,7 @@ Hauptfenster::Hauptfenster(Dialoge* dialoge) {
     }
     laeufe_ = std::make_unique<Laufsteuerung>(*dialoge, *this);
 
-    setObjectName(QString::fromUtf8(fenstername.data(), static_cast<qsizetype>(fenstername.size())));
+    setObjectName(alsQString(fenstername));
     setWindowTitle(QStringLiteral(VALDROME_FENSTERTITEL));
     setWindowIcon(programmsymbol());
 

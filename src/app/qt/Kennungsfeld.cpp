@@ -7,6 +7,7 @@
 #include <QValidator>
 
 #include "app/Cp1252.h"
+#include "app/qt/Qttext.h"
 
 namespace valdrome {
 
@@ -52,7 +53,7 @@ std::string Kennungsfeld::kennung() const {
 }
 
 void Kennungsfeld::setzeKennung(const std::string& bytes) {
-    setText(QString::fromStdString(cp1252AlsUtf8(bytes)));
+    setText(alsQString(cp1252AlsUtf8(bytes)));
 }
 
 QSize Kennungsfeld::sizeHint() const {
