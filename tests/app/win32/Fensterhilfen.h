@@ -7,15 +7,10 @@
 #include <thread>
 #include <utility>
 
-#include "app/win32/Hauptfenster.h"
 #include "app/win32/Steuerelemente.h"
 #include "app/win32/Win32api.h"
 
 namespace valdrome::test {
-
-inline HWND element(const win32::Hauptfenster& fenster, Steuerelement id) {
-    return fenster.element(id);
-}
 
 // The control that a child window of the main window is, if any.
 inline std::optional<Steuerelement> steuerelementVon(HWND fenster) {
