@@ -78,6 +78,12 @@ const std::vector<char32_t>& druckbareCp1252Zeichen() {
     return zeichen;
 }
 
+std::string cp1252AlsUtf8(std::string_view bytes) {
+    std::string text;
+    for (const char byte : bytes) text += alsUtf8(ausCp1252(byte));
+    return text;
+}
+
 std::optional<std::string> utf8AlsCp1252(std::string_view utf8) {
     std::string bytes;
     while (!utf8.empty()) {

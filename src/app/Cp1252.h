@@ -27,6 +27,9 @@ const std::vector<char32_t>& druckbareCp1252Zeichen();
 // The character as UTF-8, for messages.
 std::string alsUtf8(char32_t zeichen);
 
+// Bytes in code page 1252 as UTF-8 text, to show them; every byte has a character.
+std::string cp1252AlsUtf8(std::string_view bytes);
+
 // UTF-8 text in code page 1252, or nothing when it is no valid UTF-8 or holds a
 // character the code page lacks.
 std::optional<std::string> utf8AlsCp1252(std::string_view utf8);

@@ -33,6 +33,9 @@ enum class Steuerelement : unsigned char {
     cmdvaldrome,
 };
 
+// The main window's own name: Qt's object name for it, the Win32 window class.
+inline constexpr std::string_view fenstername = "frmvaldrome";
+
 enum class Art { Rahmen, Option, Kontrollkaestchen, Kennungsfeld, Knopf };
 
 // The setting a control shows. A check box is ticked, an option button

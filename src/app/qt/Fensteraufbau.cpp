@@ -10,14 +10,11 @@
 #include "app/Sprache.h"
 #include "app/qt/Kennungsfeld.h"
 #include "app/qt/Optionsknopf.h"
+#include "app/qt/Qttext.h"
 
 namespace valdrome {
 
 namespace {
-
-QString alsQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QWidget* neuesSteuerelement(const Steuerelementeintrag& element, QWidget* eltern) {
     // The table holds the German caption, the key of its translation.

@@ -13,6 +13,7 @@
 #include "app/qt/Eingabesperre.h"
 #include "app/qt/Kennungsfeld.h"
 #include "app/qt/Qtpfad.h"
+#include "app/qt/Qttext.h"
 #include "app/qt/Systemdialoge.h"
 
 namespace valdrome {
@@ -35,11 +36,10 @@ Hauptfenster::Hauptfenster(Dialoge* dialoge) {
         eigeneDialoge_ = std::make_unique<Systemdialoge>(this);
         dialoge = eigeneDialoge_.get();
     }
-    dialoge_ = dialoge;
-    laeufe_ = std::make_unique<Laufsteuerung>(*dialoge_, *this);
+    laeufe_ = std::make_unique<Laufsteuerung>(*dialoge, *this);
 
-    setObjectName(QStringLiteral("frmvaldrome"));
-    setWindowTitle(QStringLiteral("Valdrome V" VALDROME_VERSION));
+    setObjectName(alsQString(fenstername));
+    setWindowTitle(QStringLiteral(VALDROME_FENSTERTITEL));
     setWindowIcon(programmsymbol());
 
     elemente_ = erzeugeSteuerelemente(*this);

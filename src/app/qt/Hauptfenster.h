@@ -66,7 +66,6 @@ private:
     Kennungsfeld* kennungsfeld(Steuerelement id) const;
 
     std::unique_ptr<Dialoge> eigeneDialoge_;
-    Dialoge* dialoge_;
     std::unique_ptr<Laufsteuerung> laeufe_;
     std::unique_ptr<Eingabesperre> sperre_;
     Steuerelementliste elemente_{};

@@ -7,6 +7,7 @@
 #include <QValidator>
 
 #include "app/Cp1252.h"
+#include "app/qt/Qttext.h"
 
 namespace valdrome {
 
@@ -52,9 +53,7 @@ std::string Kennungsfeld::kennung() const {
 }
 
 void Kennungsfeld::setzeKennung(const std::string& bytes) {
-    QString text;
-    for (const char byte : bytes) text.append(QChar(static_cast<char16_t>(ausCp1252(byte))));
-    setText(text);
+    setText(alsQString(cp1252AlsUtf8(bytes)));
 }
 
 QSize Kennungsfeld::sizeHint() const {

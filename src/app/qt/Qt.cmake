@@ -36,4 +36,7 @@ set_target_properties(valdrome_fensterprogramm PROPERTIES OUTPUT_NAME valdrome-f
 # so that a built valdrome always finds its window.
 add_executable(valdrome app/qt/main.cpp)
 target_link_libraries(valdrome PRIVATE valdrome_ablauf)
+# valdrome starts the window program by the file name set above.
+target_compile_definitions(valdrome PRIVATE
+    VALDROME_FENSTERPROGRAMM="$<TARGET_FILE_NAME:valdrome_fensterprogramm>")
 add_dependencies(valdrome valdrome_fensterprogramm)

@@ -4,12 +4,11 @@
 #include <QFileInfo>
 
 #include "app/qt/Qtpfad.h"
+#include "app/qt/Qttext.h"
 
 namespace valdrome {
 
 namespace {
-
-QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // Windows reads "*.*" as every file; elsewhere it would hide names without a dot.
 QString musterDesSystems(const QString& muster) {
@@ -22,8 +21,8 @@ QString musterDesSystems(const QString& muster) {
 
 // Qt takes the pattern from the parentheses at the end of the shown text.
 QString qtFilter(const Dateifilter& filter) {
-    QString anzeige = text(filter.anzeige);
-    const QString muster = text(filter.muster);
+    QString anzeige = alsQString(filter.anzeige);
+    const QString muster = alsQString(filter.muster);
     const QString angezeigtesMuster = QStringLiteral(" (%1)").arg(muster);
     if (anzeige.endsWith(angezeigtesMuster)) anzeige.chop(angezeigtesMuster.size());
     return QStringLiteral("%1 (%2)").arg(anzeige, musterDesSystems(muster));
@@ -107,10 +106,10 @@ std::unique_ptr<QFileDialog> speichernDialogFuer(const Filterliste& filter, QWid
 }
 
 std::unique_ptr<QMessageBox> meldungFuer(const Meldungstext& meldung, QWidget* besitzer) {
-    auto box = std::make_unique<QMessageBox>(qtSymbol(meldung.symbol), text(meldung.titel),
-                                             text(meldung.text), qtKnoepfe(meldung.knoepfe),
+    auto box = std::make_unique<QMessageBox>(qtSymbol(meldung.symbol), alsQString(meldung.titel),
+                                             alsQString(meldung.text), qtKnoepfe(meldung.knoepfe),
                                              besitzer);
-    if (!meldung.details.empty()) box->setDetailedText(text(meldung.details));
+    if (!meldung.details.empty()) box->setDetailedText(alsQString(meldung.details));
     return box;
 }
 

@@ -21,8 +21,7 @@ namespace valdrome::win32 {
 
 namespace {
 
-constexpr wchar_t fensterklasse[] = L"frmvaldrome";
-constexpr wchar_t fenstertitel[] = L"Valdrome V" VALDROME_VERSION;
+constexpr wchar_t fenstertitel[] = L"" VALDROME_FENSTERTITEL;
 // Not WS_CLIPCHILDREN: the frames draw only their line and caption, and the
 // window's background must show through them.
 constexpr DWORD fensterstil = WS_OVERLAPPEDWINDOW;
@@ -49,7 +48,13 @@ Bauart bauartVon(const Steuerelementeintrag& element, bool gruppeGehtWeiter) {
     return {L"STATIC", 0, 0};
 }
 
-// Once per process; the class carries the form's name.
+// The class carries the form's name.
+const wchar_t* fensterklasse() {
+    static const std::wstring klasse = breit(fenstername);
+    return klasse.c_str();
+}
+
+// Once per process.
 void registriereFensterklasse(WNDPROC prozedur) {
     static const ATOM klasse = [prozedur] {
         WNDCLASSEXW daten{};
@@ -58,7 +63,7 @@ void registriereFensterklasse(WNDPROC prozedur) {
         daten.hInstance = GetModuleHandleW(nullptr);
         daten.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         daten.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        daten.lpszClassName = fensterklasse;
+        daten.lpszClassName = fensterklasse();
         return RegisterClassExW(&daten);
     }();
     if (klasse == 0) {
@@ -81,18 +86,18 @@ void verwerfeEingaben() {
 
 }  // namespace
 
-Hauptfenster::Hauptfenster(Dialoge* dialoge) : dialoge_(dialoge) {
+Hauptfenster::Hauptfenster(Dialoge* dialoge) {
     registriereFensterklasse(&Hauptfenster::fensterprozedur);
     // WM_NCCREATE takes the handle; WM_CREATE builds the controls.
-    CreateWindowExW(0, fensterklasse, fenstertitel, fensterstil, CW_USEDEFAULT,
+    CreateWindowExW(0, fensterklasse(), fenstertitel, fensterstil, CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                     GetModuleHandleW(nullptr), this);
     if (!fenster_) throw std::runtime_error("Das Hauptfenster konnte nicht erzeugt werden.");
-    if (dialoge_ == nullptr) {
+    if (dialoge == nullptr) {
         eigeneDialoge_ = std::make_unique<Systemdialoge>(hwnd());
-        dialoge_ = eigeneDialoge_.get();
+        dialoge = eigeneDialoge_.get();
     }
-    laeufe_ = std::make_unique<Laufsteuerung>(*dialoge_, *this);
+    laeufe_ = std::make_unique<Laufsteuerung>(*dialoge, *this);
     DragAcceptFiles(hwnd(), TRUE);
 }
 
@@ -355,20 +360,19 @@ void Hauptfenster::cmdvaldrome_Click() { laeufe_->klick(); }
 
 void Hauptfenster::ablegen(const std::vector<std::filesystem::path>& pfade) { laeufe_->ablegen(pfade); }
 
-// The shell's handle is freed before the run, which may take long; a drop
-// while a run is going on (its dialogs pump this window's messages) is dropped.
+// The shell's handle is freed before the run, which may take long. A drop
+// while a run is going on (its dialogs pump this window's messages) is let go
+// by the Laufsteuerung, as is a drop of nothing.
 void Hauptfenster::beiAblage(HDROP ablage) {
     std::vector<std::filesystem::path> pfade;
-    if (laeufe_->nimmtAblage()) {
-        const UINT anzahl = DragQueryFileW(ablage, 0xFFFFFFFF, nullptr, 0);
-        for (UINT i = 0; i < anzahl; ++i) {
-            std::wstring pfad(DragQueryFileW(ablage, i, nullptr, 0), L'\0');
-            DragQueryFileW(ablage, i, pfad.data(), static_cast<UINT>(pfad.size() + 1));
-            pfade.emplace_back(pfad);
-        }
+    const UINT anzahl = DragQueryFileW(ablage, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < anzahl; ++i) {
+        std::wstring pfad(DragQueryFileW(ablage, i, nullptr, 0), L'\0');
+        DragQueryFileW(ablage, i, pfad.data(), static_cast<UINT>(pfad.size() + 1));
+        pfade.emplace_back(pfad);
     }
     DragFinish(ablage);
-    if (!pfade.empty()) ablegen(pfade);
+    ablegen(pfade);
 }
 
 void Hauptfenster::cmdEnde_Click() { DestroyWindow(hwnd()); }

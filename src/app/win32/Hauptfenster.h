@@ -71,7 +71,6 @@ private:
     bool angekreuzt(Steuerelement id) const;
 
     std::unique_ptr<Dialoge> eigeneDialoge_;
-    Dialoge* dialoge_;
     std::unique_ptr<Laufsteuerung> laeufe_;
     Fenstergriff fenster_;
     Schriftgriff schrift_;

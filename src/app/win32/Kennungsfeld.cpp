@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Cp1252.h"
+#include "app/win32/Text.h"
 
 namespace valdrome::win32 {
 
@@ -103,9 +104,7 @@ std::string kennung(HWND feld) {
 }
 
 void setzeKennung(HWND feld, const std::string& bytes) {
-    std::wstring text;
-    for (const char byte : bytes) text.push_back(static_cast<wchar_t>(ausCp1252(byte)));
-    SetWindowTextW(feld, text.c_str());
+    SetWindowTextW(feld, breit(cp1252AlsUtf8(bytes)).c_str());
 }
 
 }  // namespace valdrome::win32

@@ -7,8 +7,6 @@
 #include "app/win32/Text.h"
 #include "app/win32/Win32api.h"
 
-#include <shellapi.h>
-
 namespace valdrome::win32 {
 
 namespace {

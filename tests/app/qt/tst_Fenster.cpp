@@ -12,34 +12,29 @@
 
 #include "app/qt/Hauptfenster.h"
 #include "app/qt/Kennungsfeld.h"
+#include "app/qt/Qttext.h"
 #include "app/Version.h"
 #include "support/Dialogskript.h"
 #include "support/Erwartetesfenster.h"
 #include "support/Kurztasten.h"
-#include "support/Optionentext.h"
 #include "support/Testsprache.h"
+#include "tst_Optionentext.h"
 #include "tst_Programmlauf.h"
 
+using valdrome::alsQString;
 using valdrome::Art;
 using valdrome::Hauptfenster;
 using valdrome::Steuerelement;
 using valdrome::test::Dialogskript;
+using valdrome::test::optionenAlsQString;
 
 Q_DECLARE_METATYPE(valdrome::Steuerelement)
 
 namespace {
 
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // A caption as the window must show it in the test's language.
 QString beschriftung(const valdrome::test::ErwartetesSteuerelement& soll) {
-    return text(valdrome::tr(soll.beschriftung));
-}
-
-QString optionenText(const valdrome::Umwandlungsoptionen& optionen) {
-    return QString::fromStdString(valdrome::test::optionenText(optionen));
+    return alsQString(valdrome::tr(soll.beschriftung));
 }
 
 // The Qt class that shows a kind of control.
@@ -98,8 +93,8 @@ private slots:
         Hauptfenster fenster;
         QWidget* steuerelement = fenster.steuerelement(soll.id);
         QVERIFY(steuerelement != nullptr);
-        QCOMPARE(steuerelement->objectName(), text(soll.name));
-        QCOMPARE(fenster.findChild<QWidget*>(text(soll.name)), steuerelement);
+        QCOMPARE(steuerelement->objectName(), alsQString(soll.name));
+        QCOMPARE(fenster.findChild<QWidget*>(alsQString(soll.name)), steuerelement);
         QVERIFY(steuerelement->inherits(klasseFuer(soll.art)));
         QCOMPARE(steuerelement->parentWidget(),
                  soll.rahmen ? fenster.steuerelement(*soll.rahmen) : &fenster);
@@ -110,7 +105,7 @@ private slots:
             QCOMPARE(knopf->text(), beschriftung(soll));
             QCOMPARE(knopf->isChecked(), soll.gewaehlt);
         } else if (auto* feld = qobject_cast<QLineEdit*>(steuerelement)) {
-            QCOMPARE(feld->text(), text(soll.text));
+            QCOMPARE(feld->text(), alsQString(soll.text));
             QCOMPARE(feld->maxLength(), 1);
             QCOMPARE(feld->alignment(), Qt::AlignCenter);
         }
@@ -155,7 +150,7 @@ private slots:
 
         QStringList erwartet;
         for (const Steuerelement id : valdrome::test::tabrunde(option, rueckwaerts)) {
-            erwartet.append(text(valdrome::test::erwartet(id).name));
+            erwartet.append(alsQString(valdrome::test::erwartet(id).name));
         }
         Hauptfenster fenster;
         qobject_cast<QRadioButton*>(fenster.steuerelement(option))->setChecked(true);
@@ -216,13 +211,13 @@ private slots:
             if (aenderung.text->empty()) {
                 QTest::keyClick(feld, Qt::Key_Backspace);
             } else {
-                QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, text(*aenderung.text),
+                QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, alsQString(*aenderung.text),
                                     Qt::NoModifier);
             }
         } else if (aenderung.steuerelement) {
             klicke(fenster.steuerelement(*aenderung.steuerelement));
         }
-        QCOMPARE(optionenText(fenster.optionen()), optionenText(aenderung.erwartet()));
+        QCOMPARE(optionenAlsQString(fenster.optionen()), optionenAlsQString(aenderung.erwartet()));
     }
 
     // Return presses the focused button only; Escape does nothing.

@@ -51,6 +51,29 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(feld.kennung()), kennung);
     }
 
+    // The settings' bytes, as the program sets them, show as their characters.
+    void setzeKennung_data() {
+        QTest::addColumn<QByteArray>("kennung");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("Buchstabe") << QByteArray("g") << "g";
+        QTest::newRow("leer") << QByteArray() << "";
+        QTest::newRow("Umlaut") << QByteArray("\xE4") << "ä";
+        QTest::newRow("Euro") << QByteArray("\x80") << "€";
+        QTest::newRow("Y mit Trema") << QByteArray("\x9F") << "Ÿ";
+        QTest::newRow("Promille") << QByteArray("\x89") << "‰";
+    }
+
+    void setzeKennung() {
+        QFETCH(QByteArray, kennung);
+        QFETCH(QString, text);
+
+        Kennungsfeld feld;
+        feld.setzeKennung(kennung.toStdString());
+        QCOMPARE(feld.text(), text);
+        QCOMPARE(QByteArray::fromStdString(feld.kennung()), kennung);
+    }
+
     // Pasting is typing too: only what the box may hold arrives.
     void einfuegen_data() {
         QTest::addColumn<QString>("zwischenablage");

@@ -12,7 +12,7 @@
 #include "support/Dialogskript.h"
 #include "support/Dateien.h"
 #include "support/Layerliste.h"
-#include "support/Optionentext.h"
+#include "tst_Optionentext.h"
 #include "tst_Programmlauf.h"
 
 using valdrome::Hauptfenster;
@@ -20,6 +20,7 @@ using valdrome::Laufende;
 using valdrome::Steuerelement;
 using valdrome::test::Dialogskript;
 using valdrome::test::leseDatei;
+using valdrome::test::optionenAlsQString;
 using valdrome::test::schreibeDatei;
 using Antworten = std::vector<valdrome::Antwort>;
 
@@ -29,10 +30,6 @@ namespace {
 
 std::string wandzeile(std::string_view art) {
     return valdrome::test::layerzeile(art, "Wand", "WAND") + "\r\n";
-}
-
-QString optionenText(const valdrome::Umwandlungsoptionen& optionen) {
-    return QString::fromStdString(valdrome::test::optionenText(optionen));
 }
 
 QAbstractButton* knopf(const Hauptfenster& fenster, Steuerelement id) {
@@ -100,7 +97,7 @@ private slots:
             ->setText(kennungE3);
         knopf(fenster, Steuerelement::chkLayerbeschriftung)->setChecked(beschriftung);
         fenster.show();
-        const QString vorher = optionenText(fenster.optionen());
+        const QString vorher = optionenAlsQString(fenster.optionen());
 
         QCOMPARE(valdrome::umwandlungslauf(dialoge, fenster), Laufende::Fertig);
         QCOMPARE(QString::fromStdString(dialoge.folge()), folge);
@@ -109,7 +106,7 @@ private slots:
         QVERIFY(dxf.endsWith("\r\nEOF\r\n"));
         QCOMPARE(dxf.count("\r\nWand\r\n"), wandZeilen);
 
-        QCOMPARE(optionenText(fenster.optionen()), vorher);
+        QCOMPARE(optionenAlsQString(fenster.optionen()), vorher);
         QVERIFY(fenster.isEnabled());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         for (const auto& frage : dialoge.gefragt) QVERIFY(!frage.gesperrt);

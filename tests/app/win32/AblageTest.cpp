@@ -10,12 +10,11 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "Fensterhilfen.h"
-#include "app/win32/Griffe.h"
+#include "Prozesshilfen.h"
 #include "app/Ablage.h"
 #include "app/win32/Hauptfenster.h"
 #include "app/win32/Text.h"
@@ -31,6 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Dialogskript;
+using test::Handle;
+using test::programm;
 using win32::Hauptfenster;
 
 // What the shell hands over: a DROPFILES header and the paths after it, each
@@ -133,50 +134,6 @@ TEST_F(WindowsAblage, WaehrendEinesLaufsKeineAblage) {
     EXPECT_TRUE(IsWindowEnabled(fenster.hwnd()));
 }
 
-// The program lies in the build folder, one above the tests.
-fs::path programm() {
-    std::wstring pfad(32768, L'\0');
-    pfad.resize(GetModuleFileNameW(nullptr, pfad.data(), static_cast<DWORD>(pfad.size())));
-    return fs::path(pfad).parent_path().parent_path() / "valdrome.exe";
-}
-
-// The first visible window of the process with the class given.
-HWND fensterVon(DWORD prozess, const wchar_t* klasse) {
-    struct Suche {
-        DWORD prozess;
-        const wchar_t* klasse;
-        HWND gefunden;
-    } suche{prozess, klasse, nullptr};
-    EnumWindows(
-        [](HWND fenster, LPARAM l) -> BOOL {
-            auto& s = *reinterpret_cast<Suche*>(l);
-            DWORD von = 0;
-            GetWindowThreadProcessId(fenster, &von);
-            wchar_t name[32] = {};
-            GetClassNameW(fenster, name, 32);
-            if (von == s.prozess && IsWindowVisible(fenster) && std::wstring(name) == s.klasse) {
-                s.gefunden = fenster;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&suche));
-    return suche.gefunden;
-}
-
-template <typename Bedingung>
-bool warte(Bedingung bedingung) {
-    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!bedingung()) {
-        if (std::chrono::steady_clock::now() > frist) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
-
-void schliesseHandle(HANDLE handle) { CloseHandle(handle); }
-using Handle = win32::Griff<HANDLE, schliesseHandle>;
-
 // As Explorer starts it for a list dropped on its icon: the window opens and
 // the save dialog follows at once, proposing the list's name beside it.
 TEST_F(WindowsAblage, EineListeAlsArgumentOeffnetDasFenster) {
@@ -189,14 +146,18 @@ TEST_F(WindowsAblage, EineListeAlsArgumentOeffnetDasFenster) {
     const Handle faden(prozess.hThread);
 
     HWND dialog = nullptr;
-    ASSERT_TRUE(warte([&] { return (dialog = fensterVon(prozess.dwProcessId, L"#32770")) != nullptr; }));
-    const HWND hauptfenster = fensterVon(prozess.dwProcessId, L"frmvaldrome");
+    ASSERT_TRUE(test::warte(
+        [&] { return (dialog = test::fensterVon(prozess.dwProcessId, L"#32770")) != nullptr; },
+        std::chrono::seconds(20)));
+    const HWND hauptfenster = test::fensterVon(prozess.dwProcessId, win32::breit(fenstername).c_str());
     EXPECT_NE(hauptfenster, nullptr);
     const std::wstring vorschlag = test::fremderText(test::namensfeld(dialog));
     EXPECT_TRUE(vorschlag.ends_with(L"liste.dxf")) << win32::utf8(vorschlag);
     test::klicke(dialog, IDOK);
 
-    EXPECT_TRUE(warte([&] { return test::leseDatei(ordner / "liste.dxf").ends_with("\r\nEOF\r\n"); }));
+    EXPECT_TRUE(test::warte(
+        [&] { return test::leseDatei(ordner / "liste.dxf").ends_with("\r\nEOF\r\n"); },
+        std::chrono::seconds(20)));
     // The window stays for the next run, and ends the program when closed.
     EXPECT_EQ(WaitForSingleObject(prozess.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
     PostMessageW(hauptfenster, WM_CLOSE, 0, 0);

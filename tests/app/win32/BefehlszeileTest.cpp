@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Prozesshilfen.h"
 #include "app/Version.h"
-#include "app/win32/Griffe.h"
 #include "app/win32/Text.h"
 #include "dxf/FesteBloecke.h"
 #include "support/Dateien.h"
@@ -23,14 +23,9 @@ namespace valdrome {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Handle;
 using test::leseDatei;
-
-// The program lies in the build folder, one above the tests.
-fs::path programm() {
-    std::wstring pfad(32768, L'\0');
-    pfad.resize(GetModuleFileNameW(nullptr, pfad.data(), static_cast<DWORD>(pfad.size())));
-    return fs::path(pfad).parent_path().parent_path() / "valdrome.exe";
-}
+using test::programm;
 
 // One argument quoted as CommandLineToArgvW reads it back: backslashes are
 // doubled only before a quote.
@@ -57,9 +52,6 @@ struct Lauf {
     std::string aus;
     std::string fehler;
 };
-
-void schliesseHandle(HANDLE handle) { CloseHandle(handle); }
-using Handle = win32::Griff<HANDLE, schliesseHandle>;
 
 Handle erbbareDatei(const fs::path& pfad, bool lesen = false) {
     SECURITY_ATTRIBUTES erbbar{sizeof(erbbar), nullptr, TRUE};

@@ -26,7 +26,6 @@ namespace valdrome {
 namespace {
 
 using test::Dialogskript;
-using test::element;
 using test::textVon;
 using win32::Hauptfenster;
 using S = Steuerelement;
@@ -60,7 +59,7 @@ TEST(WindowsFenster, SteuerelementeMitBeschriftungUndAnfangszustand) {
     Hauptfenster fenster;
     for (const test::ErwartetesSteuerelement& soll : test::erwartetesFenster) {
         SCOPED_TRACE(soll.name);
-        const HWND steuerelement = element(fenster, soll.id);
+        const HWND steuerelement = fenster.element(soll.id);
         ASSERT_NE(steuerelement, nullptr);
         // Frames are drawn over, not around, what they hold: every control is
         // the main window's own.
@@ -81,7 +80,7 @@ TEST(WindowsFenster, SteuerelementeMitBeschriftungUndAnfangszustand) {
     }
     // No button is the default button.
     for (const Steuerelement knopf : {S::cmdvaldrome, S::cmdEnde}) {
-        EXPECT_EQ(SendMessageW(element(fenster, knopf), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0);
+        EXPECT_EQ(SendMessageW(fenster.element(knopf), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0);
     }
 }
 
@@ -115,7 +114,7 @@ TEST(WindowsFenster, GeoeffnetZentriertMitFokusAufValdrome) {
     SetForegroundWindow(fenster.hwnd());
     test::verarbeiteNachrichten();
 
-    EXPECT_EQ(GetFocus(), element(fenster, S::cmdvaldrome));
+    EXPECT_EQ(GetFocus(), fenster.element(S::cmdvaldrome));
 
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
@@ -132,17 +131,17 @@ TEST(WindowsFenster, FokusKommtNachDemWechselZuEinemAnderenFensterZurueck) {
     fenster.zeigeZentriert(SW_SHOWNORMAL);
     SetForegroundWindow(fenster.hwnd());
     test::verarbeiteNachrichten();
-    SetFocus(element(fenster, S::chkFarbe));
+    SetFocus(fenster.element(S::chkFarbe));
 
     Hauptfenster anderes;
     anderes.zeigeZentriert(SW_SHOWNORMAL);
     SetForegroundWindow(anderes.hwnd());
     test::verarbeiteNachrichten();
-    ASSERT_EQ(GetFocus(), element(anderes, S::cmdvaldrome));
+    ASSERT_EQ(GetFocus(), anderes.element(S::cmdvaldrome));
 
     SetForegroundWindow(fenster.hwnd());
     test::verarbeiteNachrichten();
-    EXPECT_EQ(GetFocus(), element(fenster, S::chkFarbe));
+    EXPECT_EQ(GetFocus(), fenster.element(S::chkFarbe));
 }
 
 // Tab enters the option group at its selected button, passes the frames, and
@@ -154,9 +153,9 @@ TEST(WindowsFenster, Tabfolge) {
                                             << (rueckwaerts ? " back" : ""));
             const std::vector<Steuerelement> erwartet = test::tabrunde(option, rueckwaerts);
             Hauptfenster fenster;
-            SendMessageW(element(fenster, option), BM_CLICK, 0, 0);
+            SendMessageW(fenster.element(option), BM_CLICK, 0, 0);
             std::vector<std::string_view> besucht;
-            HWND fokus = element(fenster, S::cmdvaldrome);
+            HWND fokus = fenster.element(S::cmdvaldrome);
             for (std::size_t i = 0; i < erwartet.size(); ++i) {
                 fokus = GetNextDlgTabItem(fenster.hwnd(), fokus, rueckwaerts ? TRUE : FALSE);
                 const std::optional<Steuerelement> steuerelement = test::steuerelementVon(fokus);
@@ -192,23 +191,23 @@ TEST(WindowsFenster, TabUndPfeiltastenMitDenDialogtasten) {
     fenster.zeigeZentriert(SW_SHOWNORMAL);
     SetForegroundWindow(fenster.hwnd());
     test::verarbeiteNachrichten();
-    ASSERT_EQ(GetFocus(), element(fenster, S::cmdvaldrome));
+    ASSERT_EQ(GetFocus(), fenster.element(S::cmdvaldrome));
 
     druecke(fenster.hwnd(), VK_TAB);
-    EXPECT_EQ(GetFocus(), element(fenster, S::optlang));
+    EXPECT_EQ(GetFocus(), fenster.element(S::optlang));
     // An arrow key moves within the group and selects.
     druecke(fenster.hwnd(), VK_UP);
-    EXPECT_EQ(GetFocus(), element(fenster, S::optkurz));
+    EXPECT_EQ(GetFocus(), fenster.element(S::optkurz));
     EXPECT_FALSE(fenster.optionen().LangeLayernamen);
     druecke(fenster.hwnd(), VK_TAB);
-    EXPECT_EQ(GetFocus(), element(fenster, S::chkLevel1));
+    EXPECT_EQ(GetFocus(), fenster.element(S::chkLevel1));
     // and not beyond the group's end.
     druecke(fenster.hwnd(), VK_DOWN);
-    EXPECT_EQ(GetFocus(), element(fenster, S::chkLevel1));
+    EXPECT_EQ(GetFocus(), fenster.element(S::chkLevel1));
     druecke(fenster.hwnd(), VK_TAB, true);
-    EXPECT_EQ(GetFocus(), element(fenster, S::optkurz));
+    EXPECT_EQ(GetFocus(), fenster.element(S::optkurz));
     druecke(fenster.hwnd(), VK_TAB, true);
-    EXPECT_EQ(GetFocus(), element(fenster, S::cmdvaldrome));
+    EXPECT_EQ(GetFocus(), fenster.element(S::cmdvaldrome));
 }
 
 // Alt with a character, as the program's message loop passes it: through the
@@ -245,8 +244,8 @@ TEST(WindowsFenster, KurztastenKlickenIhrSteuerelement) {
             EXPECT_EQ(test::programmende(), endet ? std::optional<int>(0) : std::nullopt);
             EXPECT_EQ(skript.folge(), soll.id == S::cmdvaldrome ? "O" : "");
             if (soll.art == Art::Option || soll.art == Art::Kontrollkaestchen) {
-                EXPECT_TRUE(test::angekreuzt(element(fenster, soll.id)));
-                EXPECT_EQ(GetFocus(), element(fenster, soll.id));
+                EXPECT_TRUE(test::angekreuzt(fenster.element(soll.id)));
+                EXPECT_EQ(GetFocus(), fenster.element(soll.id));
             }
             ++geprueft;
         }
@@ -282,7 +281,7 @@ TEST(WindowsFenster, EingabeUndEscape) {
         fenster.zeigeZentriert(SW_SHOWNORMAL);
         SetForegroundWindow(fenster.hwnd());
         test::verarbeiteNachrichten();
-        SetFocus(element(fenster, fall.fokus));
+        SetFocus(fenster.element(fall.fokus));
 
         druecke(fenster.hwnd(), fall.taste);
         EXPECT_EQ(skript.folge(), fall.folge);
@@ -300,7 +299,7 @@ TEST(WindowsFenster, EndeUndSchliessfeldBeendenOhneFrage) {
         Hauptfenster fenster(&skript);
         fenster.zeigeZentriert(SW_SHOWNORMAL);
         if (ende) {
-            SendMessageW(element(fenster, S::cmdEnde), BM_CLICK, 0, 0);
+            SendMessageW(fenster.element(S::cmdEnde), BM_CLICK, 0, 0);
         } else {
             SendMessageW(fenster.hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
         }
@@ -334,10 +333,10 @@ TEST(WindowsFenster, OptionenSchliessenEinanderAus) {
         SCOPED_TRACE(fall.fall);
         Hauptfenster fenster;
         for (const Steuerelement knopf : fall.klicks) {
-            SendMessageW(element(fenster, knopf), BM_CLICK, 0, 0);
+            SendMessageW(fenster.element(knopf), BM_CLICK, 0, 0);
         }
-        EXPECT_EQ(test::angekreuzt(element(fenster, S::optkurz)), fall.kurz);
-        EXPECT_EQ(test::angekreuzt(element(fenster, S::optlang)), !fall.kurz);
+        EXPECT_EQ(test::angekreuzt(fenster.element(S::optkurz)), fall.kurz);
+        EXPECT_EQ(test::angekreuzt(fenster.element(S::optlang)), !fall.kurz);
         EXPECT_EQ(fenster.optionen().LangeLayernamen, !fall.kurz);
     }
 }
@@ -348,10 +347,10 @@ TEST(WindowsFenster, OptionenAusDenSteuerelementen) {
         SCOPED_TRACE(aenderung.fall);
         Hauptfenster fenster;
         if (aenderung.text) {
-            SetWindowTextW(element(fenster, *aenderung.steuerelement),
+            SetWindowTextW(fenster.element(*aenderung.steuerelement),
                            win32::breit(*aenderung.text).c_str());
         } else if (aenderung.steuerelement) {
-            SendMessageW(element(fenster, *aenderung.steuerelement), BM_CLICK, 0, 0);
+            SendMessageW(fenster.element(*aenderung.steuerelement), BM_CLICK, 0, 0);
         }
         EXPECT_EQ(test::optionenText(fenster.optionen()), test::optionenText(aenderung.erwartet()));
     }
@@ -363,7 +362,7 @@ TEST(WindowsFenster, SteuerelementeBleibenBeimVergroessern) {
     const auto plaetze = [&] {
         std::vector<std::vector<LONG>> liste;
         for (const test::ErwartetesSteuerelement& steuerelement : test::erwartetesFenster) {
-            const RECT r = test::rechteckImFenster(element(fenster, steuerelement.id));
+            const RECT r = test::rechteckImFenster(fenster.element(steuerelement.id));
             liste.push_back({r.left, r.top, r.right, r.bottom});
         }
         return liste;

@@ -7,15 +7,10 @@
 #include <thread>
 #include <utility>
 
-#include "app/win32/Hauptfenster.h"
 #include "app/win32/Steuerelemente.h"
 #include "app/win32/Win32api.h"
 
 namespace valdrome::test {
-
-inline HWND element(const win32::Hauptfenster& fenster, Steuerelement id) {
-    return fenster.element(id);
-}
 
 // The control that a child window of the main window is, if any.
 inline std::optional<Steuerelement> steuerelementVon(HWND fenster) {
@@ -66,6 +61,41 @@ inline std::optional<int> programmende() {
     return std::exchange(gemerktesEnde(), std::nullopt);
 }
 
+// The first visible window of the process with the class given, if any.
+inline HWND fensterVon(DWORD prozess, const wchar_t* klasse) {
+    struct Suche {
+        DWORD prozess;
+        const wchar_t* klasse;
+        HWND gefunden;
+    } suche{prozess, klasse, nullptr};
+    EnumWindows(
+        [](HWND fenster, LPARAM l) -> BOOL {
+            auto& s = *reinterpret_cast<Suche*>(l);
+            DWORD von = 0;
+            GetWindowThreadProcessId(fenster, &von);
+            wchar_t name[257] = {};  // the longest class name and its end
+            GetClassNameW(fenster, name, 257);
+            if (von == s.prozess && IsWindowVisible(fenster) && std::wstring(name) == s.klasse) {
+                s.gefunden = fenster;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&suche));
+    return suche.gefunden;
+}
+
+// Asks again and again until the condition holds; false once the time is up.
+template <typename Bedingung>
+bool warte(Bedingung bedingung, std::chrono::milliseconds frist) {
+    const auto ende = std::chrono::steady_clock::now() + frist;
+    while (!bedingung()) {
+        if (std::chrono::steady_clock::now() > ende) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
 // Runs the test in the main thread while another thread waits for a dialog
 // box of this process (class #32770, visible) and acts on it. The dialog is
 // given up on after ten seconds, so a test cannot hang on it.
@@ -94,27 +124,10 @@ public:
 
 private:
     static HWND warteAufDialog() {
-        const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < frist) {
-            HWND gefunden = nullptr;
-            EnumWindows(
-                [](HWND fenster, LPARAM ziel) -> BOOL {
-                    DWORD prozess = 0;
-                    GetWindowThreadProcessId(fenster, &prozess);
-                    wchar_t klasse[16] = {};
-                    GetClassNameW(fenster, klasse, 16);
-                    if (prozess == GetCurrentProcessId() && IsWindowVisible(fenster) &&
-                        std::wstring(klasse) == L"#32770") {
-                        *reinterpret_cast<HWND*>(ziel) = fenster;
-                        return FALSE;
-                    }
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(&gefunden));
-            if (gefunden != nullptr) return gefunden;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return nullptr;
+        HWND dialog = nullptr;
+        warte([&] { return (dialog = fensterVon(GetCurrentProcessId(), L"#32770")) != nullptr; },
+              std::chrono::seconds(10));
+        return dialog;
     }
 
     bool gefunden_ = false;

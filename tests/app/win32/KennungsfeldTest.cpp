@@ -53,7 +53,7 @@ TEST(WindowsKennungsfeld, Tippen) {
         {"geleert, dann neu", L"g", Auswahl::DahinterOhneAuswahl, {L'\b', L'u'}, L"u"},
     };
     win32::Hauptfenster fenster;
-    const HWND feld = test::element(fenster, Steuerelement::txtKennungE1);
+    const HWND feld = fenster.element(Steuerelement::txtKennungE1);
     for (const Eingabe& fall : faelle) {
         SCOPED_TRACE(fall.fall);
         SetWindowTextW(feld, fall.vorher);
@@ -82,7 +82,7 @@ TEST(WindowsKennungsfeld, EinfuegenNimmtNurWasPasst) {
         {"volles Feld", L"x", Auswahl::DahinterOhneAuswahl, L"g"},
     };
     win32::Hauptfenster fenster;
-    const HWND feld = test::element(fenster, Steuerelement::txtKennungE3);
+    const HWND feld = fenster.element(Steuerelement::txtKennungE3);
     for (const Einfuegen& fall : faelle) {
         SCOPED_TRACE(fall.fall);
         kopiere(fall.ablage);
@@ -109,10 +109,14 @@ TEST(WindowsKennungsfeld, KennungInCodepage1252) {
         {L"g", "g"}, {L"", ""}, {L"ä", "\xE4"}, {L"€", "\x80"}, {L"Ÿ", "\x9F"}, {L"‰", "\x89"},
     };
     win32::Hauptfenster fenster;
-    const HWND feld = test::element(fenster, Steuerelement::txtKennungE2);
+    const HWND feld = fenster.element(Steuerelement::txtKennungE2);
     for (const Fall& fall : faelle) {
         SetWindowTextW(feld, fall.text);
         EXPECT_EQ(win32::kennung(feld), fall.bytes);
+        // And back: the settings' bytes show as their characters.
+        SetWindowTextW(feld, L"");
+        win32::setzeKennung(feld, fall.bytes);
+        EXPECT_EQ(textVon(feld), fall.text);
     }
     // Text set past the box's filter is not matched by accident.
     SetWindowTextW(feld, L"Ω");

@@ -22,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Dialogskript;
-using test::element;
 using win32::Hauptfenster;
 using S = Steuerelement;
 
@@ -95,7 +94,7 @@ protected:
     }
 
     void klicke(Steuerelement knopf) {
-        SendMessageW(element(*fenster, knopf), BM_CLICK, 0, 0);
+        SendMessageW(fenster->element(knopf), BM_CLICK, 0, 0);
         test::verarbeiteNachrichten();
     }
 
@@ -108,7 +107,7 @@ TEST_F(WindowsLauf, UmwandeltGesperrtMitDenEinstellungenDerSteuerelemente) {
          {S::optkurz, S::chkLevel1, S::chkLayerbeschriftung, S::chkStift, S::chkFarbe}) {
         klicke(knopf);
     }
-    SetWindowTextW(element(*fenster, S::txtKennungE2), L"x");
+    SetWindowTextW(fenster->element(S::txtKennungE2), L"x");
     const Umwandlungsoptionen einstellungen = fenster->optionen();
 
     klicke(S::cmdvaldrome);
@@ -178,7 +177,7 @@ TEST(WindowsSperre, KeineEingabeUndWartezeiger) {
     fenster.zeigeZentriert(SW_SHOWNORMAL);
     SetForegroundWindow(fenster.hwnd());
     test::verarbeiteNachrichten();
-    SetFocus(element(fenster, S::chkStrich));
+    SetFocus(fenster.element(S::chkStrich));
 
     fenster.sperren();
     EXPECT_FALSE(IsWindowEnabled(fenster.hwnd()));
@@ -186,7 +185,7 @@ TEST(WindowsSperre, KeineEingabeUndWartezeiger) {
     fenster.entsperren();
     EXPECT_TRUE(IsWindowEnabled(fenster.hwnd()));
     EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
-    EXPECT_EQ(GetFocus(), element(fenster, S::chkStrich));
+    EXPECT_EQ(GetFocus(), fenster.element(S::chkStrich));
 }
 
 // A click on "Ende" or a key for it, arriving while the window is locked, is
@@ -208,7 +207,7 @@ TEST(WindowsSperre, EingabenWaehrendDerSperreVerfallen) {
             fenster.zeigeZentriert(SW_SHOWNORMAL);
             SetForegroundWindow(fenster.hwnd());
             test::verarbeiteNachrichten();
-            const HWND ende = element(fenster, S::cmdEnde);
+            const HWND ende = fenster.element(S::cmdEnde);
             SetFocus(ende);
 
             if (gesperrt) fenster.sperren();

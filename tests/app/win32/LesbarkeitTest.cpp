@@ -65,7 +65,7 @@ void pruefeSichtbar(const Hauptfenster& fenster) {
     const unsigned dpi = fenster.dpi();
     const int kante = GetSystemMetricsForDpi(SM_CXEDGE, dpi);
     for (const Soll& steuerelement : erwartetesFenster) {
-        const HWND element = test::element(fenster, steuerelement.id);
+        const HWND element = fenster.element(steuerelement.id);
         RECT client;
         GetClientRect(element, &client);
         const Messung messung = miss(element, test::textVon(element));
@@ -100,7 +100,7 @@ void pruefeSichtbar(const Hauptfenster& fenster) {
         // Inside its frame, clear of the frame's caption and line.
         if (steuerelement.rahmen) {
             const RECT platz = test::rechteckImFenster(element);
-            const RECT rahmen = test::rechteckImFenster(test::element(fenster, *steuerelement.rahmen));
+            const RECT rahmen = test::rechteckImFenster(fenster.element(*steuerelement.rahmen));
             EXPECT_GE(platz.left, rahmen.left + kante) << steuerelement.name;
             EXPECT_GE(platz.top, rahmen.top + texthoehe) << steuerelement.name;
             EXPECT_LE(platz.right, rahmen.right - kante) << steuerelement.name;
@@ -113,7 +113,7 @@ void pruefeSichtbar(const Hauptfenster& fenster) {
 // rightmost control: positions may be 2 pixels off and sizes 3, since edges
 // are whole pixels. The client area holds at least the whole plan.
 void pruefeVerhaeltnisse(const Hauptfenster& fenster) {
-    const RECT valdrome = test::rechteckImFenster(test::element(fenster, Steuerelement::cmdvaldrome));
+    const RECT valdrome = test::rechteckImFenster(fenster.element(Steuerelement::cmdvaldrome));
     const Platz& plan = test::erwartet(Steuerelement::cmdvaldrome).platz;
     const double faktor = static_cast<double>(valdrome.right) / (plan.links + plan.breite);
     EXPECT_GE(faktor * 96.0 / fenster.dpi(), 1.0 / twipsJePixel - 1e-3);
@@ -122,7 +122,7 @@ void pruefeVerhaeltnisse(const Hauptfenster& fenster) {
     EXPECT_GE(client.right, fensterbreiteTwips * faktor - 1.5);
     EXPECT_GE(client.bottom, fensterhoeheTwips * faktor - 1.5);
     for (const Soll& steuerelement : erwartetesFenster) {
-        const RECT ist = test::rechteckImFenster(test::element(fenster, steuerelement.id));
+        const RECT ist = test::rechteckImFenster(fenster.element(steuerelement.id));
         Platz soll = steuerelement.platz;
         if (steuerelement.rahmen) {
             const Platz& rahmen = test::erwartet(*steuerelement.rahmen).platz;
@@ -173,7 +173,7 @@ TEST(WindowsLesbarkeit, NachDpiWechsel) {
         pruefeVerhaeltnisse(fenster);
         // The font follows the DPI.
         const auto schrift = reinterpret_cast<HFONT>(
-            SendMessageW(test::element(fenster, Steuerelement::cmdvaldrome), WM_GETFONT, 0, 0));
+            SendMessageW(fenster.element(Steuerelement::cmdvaldrome), WM_GETFONT, 0, 0));
         LOGFONTW daten{};
         GetObjectW(schrift, sizeof(daten), &daten);
         NONCLIENTMETRICSW metriken{};

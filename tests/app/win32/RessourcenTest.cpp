@@ -13,18 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "Prozesshilfen.h"
 #include "app/Version.h"
 #include "app/win32/Anzeige.h"
 #include "app/win32/Win32api.h"
 
 namespace valdrome {
 namespace {
-
-std::wstring eigenerPfad() {
-    std::wstring pfad(32768, L'\0');
-    pfad.resize(GetModuleFileNameW(nullptr, pfad.data(), static_cast<DWORD>(pfad.size())));
-    return pfad;
-}
 
 std::string ressource(const wchar_t* art, int id) {
     const HRSRC fund = FindResourceW(nullptr, MAKEINTRESOURCEW(id), art);
@@ -34,7 +29,7 @@ std::string ressource(const wchar_t* art, int id) {
 }
 
 TEST(WindowsRessourcen, VersionAusDerProjektzeile) {
-    const std::wstring pfad = eigenerPfad();
+    const std::filesystem::path pfad = test::eigenerPfad();
     DWORD griff = 0;
     std::vector<char> info(GetFileVersionInfoSizeW(pfad.c_str(), &griff));
     ASSERT_FALSE(info.empty());
@@ -101,11 +96,8 @@ TEST(WindowsRessourcen, SymbolInAllenGroessen) {
     }
 }
 
-// valdrome.exe, which lies in the build folder, one above the tests.
 std::string programmdatei() {
-    const std::filesystem::path pfad =
-        std::filesystem::path(eigenerPfad()).parent_path().parent_path() / "valdrome.exe";
-    std::ifstream datei(pfad, std::ios::binary);
+    std::ifstream datei(test::programm(), std::ios::binary);
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
 }
 

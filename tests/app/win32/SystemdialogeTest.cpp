@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/Umwandlungslauf.h"
 #include "app/win32/Systemdialoge.h"
 #include "app/win32/Text.h"
 #include "Fensterhilfen.h"
