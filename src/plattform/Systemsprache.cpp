@@ -4,9 +4,6 @@
 
 namespace valdrome {
 
-namespace {
-
-// "de_DE.UTF-8@euro" names "de"; "C", "C.UTF-8" and "POSIX" name no language.
 std::string sprachcode(std::string_view locale) {
     const std::string_view sprache = locale.substr(0, locale.find_first_of("_.@-"));
     if (sprache == "C" || sprache == "POSIX") return {};
@@ -16,8 +13,6 @@ std::string sprachcode(std::string_view locale) {
     }
     return code;
 }
-
-}  // namespace
 
 std::string spracheDerUmgebung(const std::function<const char*(const char*)>& variable) {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 // The language the user reads the system's interface in, as its ISO 639 code
 // in lower case ("de", "en", "fr"), or empty where none is set. One
@@ -13,6 +14,10 @@ namespace valdrome {
 // that is set and not empty; the C and POSIX locales name no language.
 // Windows: the user's UI language (GetUserDefaultUILanguage).
 std::string systemsprache();
+
+// The language code of a locale's name: "de_DE.UTF-8@euro" and Windows' "de-DE"
+// name "de"; "C", "C.UTF-8" and "POSIX" name no language.
+std::string sprachcode(std::string_view locale);
 
 // The POSIX rule, on an environment given as a lookup that returns null for a
 // variable that is not set.
