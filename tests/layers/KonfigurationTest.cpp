@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "plattform/Windows.h"
+#include "support/Dateiattribute.h"
 #include "support/DxfLesen.h"
 #include "support/Layerliste.h"
 #include "umwandlung/Umwandlung.h"
@@ -331,9 +332,6 @@ TEST(WindowsKonfiguration, VersteckteOderSystemdateiGiltAlsNichtVorhanden) {
         }
         return werte;
     };
-    const auto setzeAttribute = [](const fs::path& pfad, DWORD wert) {
-        ASSERT_NE(SetFileAttributesW(pfad.c_str(), wert), 0) << "error " << GetLastError();
-    };
 
     const std::vector<std::string> eingebaut = attribute();
     test::schreibeDatei(konfig,
@@ -342,11 +340,11 @@ TEST(WindowsKonfiguration, VersteckteOderSystemdateiGiltAlsNichtVorhanden) {
     ASSERT_NE(eingebaut, konfiguriert);
     EXPECT_EQ(attribute(), konfiguriert);
 
-    setzeAttribute(konfig, FILE_ATTRIBUTE_HIDDEN);
+    test::setzeAttribute(konfig, FILE_ATTRIBUTE_HIDDEN);
     EXPECT_EQ(attribute(), eingebaut);
-    setzeAttribute(konfig, FILE_ATTRIBUTE_SYSTEM);
+    test::setzeAttribute(konfig, FILE_ATTRIBUTE_SYSTEM);
     EXPECT_EQ(attribute(), eingebaut);
-    setzeAttribute(konfig, FILE_ATTRIBUTE_ARCHIVE);
+    test::setzeAttribute(konfig, FILE_ATTRIBUTE_ARCHIVE);
     EXPECT_EQ(attribute(), konfiguriert);
 }
 #endif

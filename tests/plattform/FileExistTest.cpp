@@ -7,6 +7,7 @@
 
 #ifdef _WIN32
 #include "plattform/Windows.h"
+#include "support/Dateiattribute.h"
 #else
 #include <sys/stat.h>
 #endif
@@ -49,9 +50,7 @@ TEST(FileExist, FolgtSymbolischenVerweisenUndUebergehtSonderdateien) {
 #endif
 
 #ifdef _WIN32
-void setzeAttribute(const fs::path& pfad, DWORD attribute) {
-    ASSERT_NE(SetFileAttributesW(pfad.c_str(), attribute), 0) << "error " << GetLastError();
-}
+using test::setzeAttribute;
 
 TEST(WindowsFileExist, VersteckteUndSystemdateienZaehlenNicht) {
     test::TempOrdner ordner;

@@ -16,6 +16,7 @@
 #include "plattform/Systemfehler.h"
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
+#include "support/Fehlschlag.h"
 #include "support/Layerliste.h"
 #include "umwandlung/Umwandlung.h"
 
@@ -26,16 +27,6 @@ namespace fs = std::filesystem;
 using Zeilen = std::vector<std::string>;
 
 const fs::path umlautordner = fs::path(u8"Pläne für Größe Łódź Ω");
-
-std::string fehlerBeim(const fs::path& liste, const fs::path& dxf) {
-    try {
-        umwandeln(Umwandlungsoptionen{}, liste, dxf, {});
-    } catch (const Umwandlungsfehler& fehler) {
-        return fehler.what();
-    }
-    ADD_FAILURE() << "the conversion did not fail";
-    return {};
-}
 
 TEST(Umlautpfade, InListeKonfigurationUndAusgabe) {
     test::TempOrdner basis;
@@ -70,10 +61,10 @@ TEST(Umlautpfade, MeldungenNennenDenPfadInUtf8) {
     fs::create_directories(dxfOrdner);
     test::schreibeDatei(liste, test::crlf({test::layerzeile("u", "Wand", "W")}));
 
-    EXPECT_EQ(fehlerBeim(fehlt, ordner / "Layer.dxf"),
+    EXPECT_EQ(test::fehlerBeim(Umwandlungsoptionen{}, fehlt, ordner / "Layer.dxf"),
               "Die Layerdatei \"" + alsUtf8(fehlt) +
                   "\" kann nicht geöffnet werden: " + cFehler(ENOENT).message() + ".");
-    EXPECT_EQ(fehlerBeim(liste, dxfOrdner),
+    EXPECT_EQ(test::fehlerBeim(Umwandlungsoptionen{}, liste, dxfOrdner),
               "Die DXF-Datei \"" + alsUtf8(dxfOrdner) + "\" ist ein Ordner: " +
                   cFehler(EISDIR).message() + ".");
 }

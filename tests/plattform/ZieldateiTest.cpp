@@ -23,7 +23,9 @@
 #include "plattform/Dateisystem.h"
 #include "plattform/Pfadtext.h"
 #include "plattform/Windows.h"
+#include "support/Dateiattribute.h"
 #include "support/DxfLesen.h"
+#include "support/Fehlschlag.h"
 #include "support/Layerliste.h"
 #include "support/Prozess.h"
 #include "umwandlung/Umwandlung.h"
@@ -110,22 +112,8 @@ TEST(Zieldatei, EinRohrAnDerStelleDesZielsWirdNichtErsetzt) {
 
 #ifdef _WIN32
 
-void setzeAttribute(const fs::path& pfad, DWORD attribute) {
-    ASSERT_NE(SetFileAttributesW(pfad.c_str(), attribute), 0)
-        << alsUtf8(pfad) << ": error " << GetLastError();
-}
-
-// Runs a conversion that must fail and returns its message.
-std::string fehlerBeim(const Umwandlungsoptionen& optionen, const fs::path& liste,
-                       const fs::path& dxf, const fs::path& konfig) {
-    try {
-        umwandeln(optionen, liste, dxf, konfig);
-    } catch (const Umwandlungsfehler& fehler) {
-        return fehler.what();
-    }
-    ADD_FAILURE() << "the conversion into " << alsUtf8(dxf) << " did not fail";
-    return {};
-}
+using test::fehlerBeim;
+using test::setzeAttribute;
 
 class WindowsZieldatei : public ::testing::Test {
 protected:

@@ -18,6 +18,7 @@
 #include "grundtypen/Fehler.h"
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
+#include "support/Fehlschlag.h"
 #include "support/Layerliste.h"
 
 namespace valdrome {
@@ -339,13 +340,7 @@ protected:
     // Runs a conversion that must fail; returns the cause it gave.
     std::string fehlerBeim(const std::string& listeninhalt) {
         schreibeDatei(liste, listeninhalt);
-        try {
-            umwandeln(optionen, liste, dxf, konfig);
-        } catch (const Umwandlungsfehler& fehler) {
-            return fehler.what();
-        }
-        ADD_FAILURE() << "the conversion did not fail";
-        return {};
+        return test::fehlerBeim(optionen, liste, dxf, konfig);
     }
 };
 
