@@ -133,6 +133,24 @@ pruefe_mittig() {
         fehler "window not centred: middle at $mitte_x,$mitte_y"
 }
 
+# --- pictures of windows, for the README ----------------------------------------------
+# bildname NAME SPRACHE: the picture docs/NAME.png in German, docs/NAME-SPRACHE.png
+# in another language.
+bildname() {
+    if [[ $2 == de ]]; then echo "docs/$1.png"; else echo "docs/$1-$2.png"; fi
+}
+
+# fensterbild FENSTER BILD [WIE]: a picture of the window, once everything is
+# drawn, as the screen shows it; says its size and, if given, how it was taken.
+fensterbild() {
+    # shellcheck disable=SC2034 # SCREEN and WINDOW come with the geometry
+    local WIDTH HEIGHT X Y SCREEN WINDOW
+    sleep 2  # until everything is drawn
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
+    echo "$2: ${WIDTH}x${HEIGHT}${3:+ $3}"
+}
+
 # Without a window manager no window gets the keyboard by itself.
 fokus() { xdotool windowfocus --sync "$1"; }
 
