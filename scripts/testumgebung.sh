@@ -208,7 +208,7 @@ finde_wine() {
 # Wine only, since this shell has no such locale. Wine opens names with
 # umlauts only in a UTF-8 locale.
 wine_vorbereiten() {
-    local sprache=${1:-C.UTF-8} reg
+    local sprache=${1:-C.UTF-8}
     (($# > 0)) && shift
     finde_wine || fehler "Wine is not installed (Debian packages wine, wine64)"
     export WINEPREFIX=$ordner/wine WINEDEBUG=-all
@@ -222,7 +222,14 @@ wine_vorbereiten() {
     # The display driver is chosen when the server starts: no display now, and
     # the server ended, so that the next start finds the settings and any display.
     DISPLAY='' timeout 300 env "${wine_umgebung[@]}" "$wine" wineboot -i >/dev/null 2>&1 || true
-    for reg in "$testumgebung_quellen/scripts/wine.reg" "$@"; do
+    wine_einstellen "$testumgebung_quellen/scripts/wine.reg" "$@"
+}
+
+# wine_einstellen REG-DATEI...: the registry files into the prepared Wine, its
+# server then ended, so that the next program starts with the settings.
+wine_einstellen() {
+    local reg
+    for reg in "$@"; do
         DISPLAY='' timeout 120 env "${wine_umgebung[@]}" "$wine" regedit /S "$reg" ||
             fehler "Wine did not take the registry settings of $reg"
     done
