@@ -122,6 +122,24 @@ warte_auf_fenster() { bis fenster "$@" || fehler "no window \"$1\" appeared"; }
 kein_fenster() { ! xdotool search --onlyvisible --name "^($1)\$" >/dev/null 2>&1; }
 warte_bis_weg() { bis kein_fenster "$1" || fehler "window \"$1\" did not close"; }
 
+# titelmuster VERSION: the title of the program's main window as a pattern for fenster.
+titelmuster() { printf 'Valdrome V%s' "${1//./\\.}"; }
+
+# klicke_im_plan FENSTER LINKS OBEN BREITE HOEHE [RAHMEN]: clicks the middle of
+# the control at that place in twips of the window plan, a client area of
+# 4920 x 2565 twips (src/app/Fensterplan.h), as the window has scaled it.
+# RAHMEN: the pixels of frame that Wine draws around the client area; above it
+# stands Wine's caption, so the place is measured from the bottom right.
+klicke_im_plan() {
+    # shellcheck disable=SC2034 # SCREEN and WINDOW come with the geometry
+    local WIDTH HEIGHT X Y SCREEN WINDOW rahmen=${6:-0}
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    local breite=$((WIDTH - 2 * rahmen))
+    local von_rechts=$((4920 - ($2 + $4 / 2))) von_unten=$((2565 - ($3 + $5 / 2)))
+    xdotool mousemove --window "$1" $((WIDTH - rahmen - von_rechts * breite / 4920)) \
+        $((HEIGHT - rahmen - von_unten * breite / 4920)) click 1
+}
+
 # Fails unless the window's middle is the middle of the 1280 x 1024 screen
 # that starte_xvfb makes, give or take two pixels.
 pruefe_mittig() {

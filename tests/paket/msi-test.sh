@@ -93,7 +93,7 @@ echo "the installed program starts and shows its window"
 mit_wine "$programmordner/valdrome.exe" >"$ordner/programm.log" 2>&1 &
 programm_pid=$!
 merke_prozess "$programm_pid"
-warte_auf_fenster "Valdrome V${version//./\\.}" >/dev/null
+warte_auf_fenster "$(titelmuster "$version")" >/dev/null
 kill "$programm_pid" 2>/dev/null || true
 wait "$programm_pid" 2>/dev/null || true
 wine_neu_starten
