@@ -254,6 +254,12 @@ wine_einstellen() {
     wine_neu_starten
 }
 
+# ohne_wine_ueberspringen PAKETE WERKZEUG...: a skip unless Wine and every tool are there.
+ohne_wine_ueberspringen() {
+    ohne_werkzeuge_ueberspringen "$@"
+    finde_wine || { echo "SKIP: Wine is not installed (Debian packages wine, wine64)" >&2; exit 77; }
+}
+
 # Runs a Windows program (or a Wine tool such as msiexec) in the prepared Wine,
 # in its language.
 mit_wine() { env "${wine_umgebung[@]}" "$wine" "$@"; }

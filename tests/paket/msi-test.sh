@@ -22,8 +22,7 @@ quellen=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=../../scripts/testumgebung.sh
 source "$quellen/scripts/testumgebung.sh"
 
-ohne_werkzeuge_ueberspringen "Debian packages wine, xvfb, xdotool" Xvfb xdotool
-finde_wine || { echo "SKIP: Wine is not installed (Debian packages wine, wine64)" >&2; exit 77; }
+ohne_wine_ueberspringen "Debian packages wine, xvfb, xdotool" Xvfb xdotool
 if [[ ! -f $paket ]]; then
     echo "SKIP: no package $paket (Debian package wixl builds it)" >&2
     exit 77

@@ -27,8 +27,7 @@ fall=$quellen/tests/umwandlung/faelle/gruppen_und_beschriftung
 # shellcheck source=../../../scripts/testumgebung.sh
 source "$quellen/scripts/testumgebung.sh"
 
-ohne_werkzeuge_ueberspringen "Debian packages wine, xvfb, xdotool, locales" Xvfb xdotool localedef
-finde_wine || { echo "SKIP: Wine is not installed (Debian packages wine, wine64)" >&2; exit 77; }
+ohne_wine_ueberspringen "Debian packages wine, xvfb, xdotool, locales" Xvfb xdotool localedef
 arbeitsordner
 sprache_waehlen "$sprache"
 wine_vorbereiten "$LANG"
