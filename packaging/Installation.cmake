@@ -36,21 +36,25 @@ set(VALDROME_NETZADRESSE "https://valdrome.example.org" CACHE STRING
 # The licence, in Debian's machine-readable form.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright DESTINATION ${valdrome_dokumente})
 
-# The changelog, made from CHANGELOG.md and compressed as Debian wants it (gzip
-# -9, no time stamp, so that the same sources give the same package).
-find_program(VALDROME_GZIP gzip REQUIRED)
-set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog)
-add_custom_command(OUTPUT ${changelog}.gz
-    COMMAND ${CMAKE_COMMAND} -DQUELLE=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DZIEL=${changelog}
-            -DVERSION=${PROJECT_VERSION} "-DVERWALTER=${VALDROME_PAKETVERWALTER}"
-            -P ${PROJECT_SOURCE_DIR}/packaging/debian/Changelog.cmake
-    COMMAND ${VALDROME_GZIP} -9nf ${changelog}
-    DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/packaging/debian/Changelog.cmake
-    COMMENT "Debian changelog from CHANGELOG.md" VERBATIM)
-add_custom_target(valdrome_changelog ALL DEPENDS ${changelog}.gz)
-install(FILES ${changelog}.gz DESTINATION ${valdrome_dokumente})
+# The changelog and the manual pages are made for the package only, which a
+# sanitizer build, whose programs are not ones to ship, never makes.
+if(NOT VALDROME_SANITIZE)
+    # The changelog, made from CHANGELOG.md and compressed as Debian wants it (gzip
+    # -9, no time stamp, so that the same sources give the same package).
+    find_program(VALDROME_GZIP gzip REQUIRED)
+    set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog)
+    add_custom_command(OUTPUT ${changelog}.gz
+        COMMAND ${CMAKE_COMMAND} -DQUELLE=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DZIEL=${changelog}
+                -DVERSION=${PROJECT_VERSION} "-DVERWALTER=${VALDROME_PAKETVERWALTER}"
+                -P ${PROJECT_SOURCE_DIR}/packaging/debian/Changelog.cmake
+        COMMAND ${VALDROME_GZIP} -9nf ${changelog}
+        DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/packaging/debian/Changelog.cmake
+        COMMENT "Debian changelog from CHANGELOG.md" VERBATIM)
+    add_custom_target(valdrome_changelog ALL DEPENDS ${changelog}.gz)
+    install(FILES ${changelog}.gz DESTINATION ${valdrome_dokumente})
 
-include(${PROJECT_SOURCE_DIR}/packaging/Handbuch.cmake)
+    include(${PROJECT_SOURCE_DIR}/packaging/Handbuch.cmake)
+endif()
 include(${PROJECT_SOURCE_DIR}/packaging/Metainfo.cmake)
 
 # Lintian's tags that are right for this package as built here, each with the

@@ -14,10 +14,12 @@ hier=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$ziel/de" "$ziel/en" "$ziel/locale"
 
 # help2man writes its headings in the language of the locale it is given. The
-# German one is made here when the system has not installed it.
+# German one is made here when the system has not installed it, once: the
+# folder keeps it for the next build.
 deutsch=de_DE.UTF-8
 if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
-    localedef -i de_DE -f UTF-8 "$ziel/locale/$deutsch" 2>/dev/null || true
+    [[ -d $ziel/locale/$deutsch ]] ||
+        localedef -i de_DE -f UTF-8 "$ziel/locale/$deutsch" 2>/dev/null || true
     export LOCPATH=$ziel/locale
 fi
 

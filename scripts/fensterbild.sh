@@ -9,15 +9,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-sprache=${1:-de}
-standardbild=docs/fenster.png
-[[ $sprache == de ]] || standardbild=docs/fenster-$sprache.png
-bild=${2:-$standardbild}
-programm=$PWD/build/release/src/valdrome
-[[ -x $programm ]] || { echo "FAIL: no $programm: run ./dev start first" >&2; exit 1; }
-
 # shellcheck source=testumgebung.sh
 source scripts/testumgebung.sh
+sprache=${1:-de}
+bild=${2:-$(bildname fenster "$sprache")}
+programm=$PWD/build/release/src/valdrome
+[[ -x $programm ]] || fehler "no $programm: run ./dev start first"
+
 ohne_werkzeuge_abbrechen "Debian packages xvfb, xdotool, imagemagick, locales" Xvfb xdotool import localedef
 arbeitsordner
 sprache_waehlen "$sprache"
@@ -30,7 +28,4 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 merke_prozess $!
 fenster=$(warte_auf_fenster 'Valdrome V[0-9.]+')
 fokus "$fenster"  # drawn as a person sees it, with "Valdrome" focused
-sleep 2  # until everything is drawn
-eval "$(xdotool getwindowgeometry --shell "$fenster")"
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$bild"
-echo "$bild: ${WIDTH}x${HEIGHT} in $sprache"
+fensterbild "$fenster" "$bild" "in $sprache"

@@ -122,6 +122,24 @@ warte_auf_fenster() { bis fenster "$@" || fehler "no window \"$1\" appeared"; }
 kein_fenster() { ! xdotool search --onlyvisible --name "^($1)\$" >/dev/null 2>&1; }
 warte_bis_weg() { bis kein_fenster "$1" || fehler "window \"$1\" did not close"; }
 
+# titelmuster VERSION: the title of the program's main window as a pattern for fenster.
+titelmuster() { printf 'Valdrome V%s' "${1//./\\.}"; }
+
+# klicke_im_plan FENSTER LINKS OBEN BREITE HOEHE [RAHMEN]: clicks the middle of
+# the control at that place in twips of the window plan, a client area of
+# 4920 x 2565 twips (src/app/Fensterplan.h), as the window has scaled it.
+# RAHMEN: the pixels of frame that Wine draws around the client area; above it
+# stands Wine's caption, so the place is measured from the bottom right.
+klicke_im_plan() {
+    # shellcheck disable=SC2034 # SCREEN and WINDOW come with the geometry
+    local WIDTH HEIGHT X Y SCREEN WINDOW rahmen=${6:-0}
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    local breite=$((WIDTH - 2 * rahmen))
+    local von_rechts=$((4920 - ($2 + $4 / 2))) von_unten=$((2565 - ($3 + $5 / 2)))
+    xdotool mousemove --window "$1" $((WIDTH - rahmen - von_rechts * breite / 4920)) \
+        $((HEIGHT - rahmen - von_unten * breite / 4920)) click 1
+}
+
 # Fails unless the window's middle is the middle of the 1280 x 1024 screen
 # that starte_xvfb makes, give or take two pixels.
 pruefe_mittig() {
@@ -131,6 +149,24 @@ pruefe_mittig() {
     local mitte_x=$((X + WIDTH / 2)) mitte_y=$((Y + HEIGHT / 2))
     ((mitte_x - 640 <= 2 && 640 - mitte_x <= 2 && mitte_y - 512 <= 2 && 512 - mitte_y <= 2)) ||
         fehler "window not centred: middle at $mitte_x,$mitte_y"
+}
+
+# --- pictures of windows, for the README ----------------------------------------------
+# bildname NAME SPRACHE: the picture docs/NAME.png in German, docs/NAME-SPRACHE.png
+# in another language.
+bildname() {
+    if [[ $2 == de ]]; then echo "docs/$1.png"; else echo "docs/$1-$2.png"; fi
+}
+
+# fensterbild FENSTER BILD [WIE]: a picture of the window, once everything is
+# drawn, as the screen shows it; says its size and, if given, how it was taken.
+fensterbild() {
+    # shellcheck disable=SC2034 # SCREEN and WINDOW come with the geometry
+    local WIDTH HEIGHT X Y SCREEN WINDOW
+    sleep 2  # until everything is drawn
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
+    echo "$2: ${WIDTH}x${HEIGHT}${3:+ $3}"
 }
 
 # Without a window manager no window gets the keyboard by itself.
@@ -190,7 +226,7 @@ finde_wine() {
 # Wine only, since this shell has no such locale. Wine opens names with
 # umlauts only in a UTF-8 locale.
 wine_vorbereiten() {
-    local sprache=${1:-C.UTF-8} reg
+    local sprache=${1:-C.UTF-8}
     (($# > 0)) && shift
     finde_wine || fehler "Wine is not installed (Debian packages wine, wine64)"
     export WINEPREFIX=$ordner/wine WINEDEBUG=-all
@@ -204,11 +240,24 @@ wine_vorbereiten() {
     # The display driver is chosen when the server starts: no display now, and
     # the server ended, so that the next start finds the settings and any display.
     DISPLAY='' timeout 300 env "${wine_umgebung[@]}" "$wine" wineboot -i >/dev/null 2>&1 || true
-    for reg in "$testumgebung_quellen/scripts/wine.reg" "$@"; do
+    wine_einstellen "$testumgebung_quellen/scripts/wine.reg" "$@"
+}
+
+# wine_einstellen REG-DATEI...: the registry files into the prepared Wine, its
+# server then ended, so that the next program starts with the settings.
+wine_einstellen() {
+    local reg
+    for reg in "$@"; do
         DISPLAY='' timeout 120 env "${wine_umgebung[@]}" "$wine" regedit /S "$reg" ||
             fehler "Wine did not take the registry settings of $reg"
     done
     wine_neu_starten
+}
+
+# ohne_wine_ueberspringen PAKETE WERKZEUG...: a skip unless Wine and every tool are there.
+ohne_wine_ueberspringen() {
+    ohne_werkzeuge_ueberspringen "$@"
+    finde_wine || { echo "SKIP: Wine is not installed (Debian packages wine, wine64)" >&2; exit 77; }
 }
 
 # Runs a Windows program (or a Wine tool such as msiexec) in the prepared Wine,

@@ -12,16 +12,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-dpi=${1:-96}
-sprache=${3:-de}
-standardbild=docs/fenster-windows.png
-[[ $sprache == de ]] || standardbild=docs/fenster-windows-$sprache.png
-bild=${2:-$standardbild}
-programm=$PWD/build/windows/valdrome.exe
-[[ -f $programm ]] || { echo "FAIL: no $programm: run ./dev windows first" >&2; exit 1; }
-
 # shellcheck source=testumgebung.sh
 source scripts/testumgebung.sh
+dpi=${1:-96}
+sprache=${3:-de}
+bild=${2:-$(bildname fenster-windows "$sprache")}
+programm=$PWD/build/windows/valdrome.exe
+[[ -f $programm ]] || fehler "no $programm: run ./dev windows first"
+
 ohne_werkzeuge_abbrechen "Debian packages xvfb, xdotool, imagemagick, locales" Xvfb xdotool import \
     localedef
 arbeitsordner
@@ -31,7 +29,4 @@ starte_xvfb
 mit_wine "$programm" >"$ordner/programm.log" 2>&1 &
 merke_prozess $!
 fenster=$(warte_auf_fenster 'Valdrome V[0-9.]+')  # the main window, whatever the version
-sleep 2  # until everything is drawn
-eval "$(xdotool getwindowgeometry --shell "$fenster")"
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$bild"
-echo "$bild: ${WIDTH}x${HEIGHT} at $dpi dpi in $sprache"
+fensterbild "$fenster" "$bild" "at $dpi dpi in $sprache"

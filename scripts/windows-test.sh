@@ -43,6 +43,13 @@ mit_wine cmd /c exit >/dev/null 2>&1 || true
 # system at 192 dpi as the window finds it at its start. The reports keep the whole output of each test.
 bericht=$(realpath -m "$ordner_bau")/wine-tests.xml
 bericht_dpi=$(realpath -m "$ordner_bau")/wine-tests-192dpi.xml
+fenstertests=(valdrome_fenstertests valdrome_fenstertests_en)
+# verbunden TRENNER WORT...: the words joined by the one-character TRENNER.
+verbunden() {
+    local IFS=$1
+    shift
+    echo "$*"
+}
 ctest_lauf() {
     timeout 1500 ctest --test-dir "$ordner_bau" --output-on-failure \
         --test-output-size-passed 10000000 --test-output-size-failed 10000000 "$@" || true
@@ -54,11 +61,10 @@ rm -f "$bericht" "$bericht_dpi"  # a report left from an earlier run says nothin
 beginn=$SECONDS
 ctest_lauf --output-junit "$bericht"
 wine_neu_starten
-mit_wine regedit /S "$(dpi_reg 192)" || fehler "Wine did not take the 192 dpi setting"
-wine_neu_starten
+wine_einstellen "$(dpi_reg 192)"
 mit_wine cmd /c exit >/dev/null 2>&1 || true
-VALDROME_TEST_DPI=192 ctest_lauf -R '^valdrome_fenstertests(_en)?$' --output-junit "$bericht_dpi"
+VALDROME_TEST_DPI=192 ctest_lauf -R "^($(verbunden '|' "${fenstertests[@]}"))\$" --output-junit "$bericht_dpi"
 echo "windows-test: under Wine in $((SECONDS - beginn)) s; reports $bericht and $bericht_dpi"
 
-python3 scripts/windows-testbericht.py "$bericht:$alle_tests" "$bericht_dpi:valdrome_fenstertests,valdrome_fenstertests_en" ||
+python3 scripts/windows-testbericht.py "$bericht:$alle_tests" "$bericht_dpi:$(verbunden , "${fenstertests[@]}")" ||
     fehler "not every test ran and passed under Wine"

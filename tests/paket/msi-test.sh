@@ -22,8 +22,7 @@ quellen=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=../../scripts/testumgebung.sh
 source "$quellen/scripts/testumgebung.sh"
 
-ohne_werkzeuge_ueberspringen "Debian packages wine, xvfb, xdotool" Xvfb xdotool
-finde_wine || { echo "SKIP: Wine is not installed (Debian packages wine, wine64)" >&2; exit 77; }
+ohne_wine_ueberspringen "Debian packages wine, xvfb, xdotool" Xvfb xdotool
 if [[ ! -f $paket ]]; then
     echo "SKIP: no package $paket (Debian package wixl builds it)" >&2
     exit 77
@@ -93,8 +92,7 @@ echo "the installed program starts and shows its window"
 mit_wine "$programmordner/valdrome.exe" >"$ordner/programm.log" 2>&1 &
 programm_pid=$!
 merke_prozess "$programm_pid"
-bis xdotool search --onlyvisible --name "^Valdrome V${version//./\\.}\$" >/dev/null ||
-    fehler "the installed program showed no window"
+warte_auf_fenster "$(titelmuster "$version")" >/dev/null
 kill "$programm_pid" 2>/dev/null || true
 wait "$programm_pid" 2>/dev/null || true
 wine_neu_starten

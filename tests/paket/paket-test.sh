@@ -151,7 +151,7 @@ startzeit() {
     kill "$lauscher_pid" 2>/dev/null || true
     exec 4<&-
     [ -n "$gesehen" ] || fehler "the program showed no window"
-    xdotool search --onlyvisible --name "^$titel\$" >/dev/null ||
+    fenster "$(titelmuster "$erwartete_version")" >/dev/null ||
         fehler "the window shown is not \"$titel\""
     kill "$programm_pid"
     wait "$programm_pid" 2>/dev/null || true

@@ -32,18 +32,11 @@ export XDG_RUNTIME_DIR="$ordner/laufzeit"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # --- helpers -----------------------------------------------------------------
-# Clicks the middle of a control given by its place in twips in the window,
-# whose client area is 4920 x 2565 twips at whatever scale the font asked for.
-klicke() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    x=$(( ($2 + $4 / 2) * WIDTH / 4920 ))
-    y=$(( ($3 + $5 / 2) * HEIGHT / 2565 ))
-    xdotool mousemove --window "$1" "$x" "$y" click 1
-}
-klicke_valdrome() { klicke "$1" 3480 2040 1215 375; }
-klicke_ende() { klicke "$1" 2040 2040 1215 375; }
+# The buttons by their places in the window plan; Qt's window is its client area.
+klicke_valdrome() { klicke_im_plan "$1" 3480 2040 1215 375; }
+klicke_ende() { klicke_im_plan "$1" 2040 2040 1215 375; }
 
-hauptfenster="Valdrome V${version//./\\.}"
+hauptfenster=$(titelmuster "$version")
 oeffnen='Öffnen|Open'
 speichern="Speichern unter|Save As|$(uebersetzt 'Speichern unter')"
 fehlerfenster=$(uebersetzt 'Fehler!')

@@ -27,30 +27,20 @@ fall=$quellen/tests/umwandlung/faelle/gruppen_und_beschriftung
 # shellcheck source=../../../scripts/testumgebung.sh
 source "$quellen/scripts/testumgebung.sh"
 
-ohne_werkzeuge_ueberspringen "Debian packages wine, xvfb, xdotool, locales" Xvfb xdotool localedef
-finde_wine || { echo "SKIP: Wine is not installed (Debian packages wine, wine64)" >&2; exit 77; }
+ohne_wine_ueberspringen "Debian packages wine, xvfb, xdotool, locales" Xvfb xdotool localedef
 arbeitsordner
 sprache_waehlen "$sprache"
 wine_vorbereiten "$LANG"
 starte_xvfb
 
 # --- helpers -------------------------------------------------------------------
-# Clicks "Valdrome", which stands at the bottom right of the client area: its
-# middle is 833 twips from the right edge and 338 from the bottom of the
-# 4920 x 2565 twips plan, scaled as the window is. Wine draws the frame itself,
-# a few pixels wide.
-klicke_valdrome() {
-    # shellcheck disable=SC2034 # SCREEN and WINDOW come with the geometry
-    local WIDTH HEIGHT X Y SCREEN WINDOW rand=5
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    local breite=$((WIDTH - 2 * rand))
-    xdotool mousemove --window "$1" $((WIDTH - rand - 833 * breite / 4920)) \
-        $((HEIGHT - rand - 338 * breite / 4920)) click 1
-}
+# Clicks "Valdrome" by its place in the window plan; Wine draws the frame
+# itself, a few pixels wide.
+klicke_valdrome() { klicke_im_plan "$1" 3480 2040 1215 375 5; }
 
 tippe_pfad() { tippe_in_dialog "$1" "$(windowspfad "$2")"; }
 
-hauptfenster="Valdrome V${version//./\\.}"
+hauptfenster=$(titelmuster "$version")
 # Wine's titles; Windows' differ, which is why no test of the window asserts them.
 oeffnen='Öffnen|Open'
 speichern='Speichern als|Speichern unter|Save As'
