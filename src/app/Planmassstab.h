@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "app/Fensterplan.h"
 #include "app/Steuerelemente.h"
 
@@ -33,6 +35,18 @@ double pixelJeTwipFuer(const Steuerelementeintrag& element, Pixelgroesse inhalt,
 
 // The scale of the plan at this many dots per inch with nothing to make room for.
 double grundmassstab(unsigned dpi);
+
+// The one scale of the window: the largest that any control needs (bedarf
+// gives a control's, as pixelJeTwipFuer works it out), never less than the
+// plan's own at this many dots per inch.
+template <typename Bedarf>
+double massstabFuer(unsigned dpi, Bedarf bedarf) {
+    double massstab = grundmassstab(dpi);
+    for (const Steuerelementeintrag& element : steuerelemente) {
+        massstab = std::max(massstab, bedarf(element));
+    }
+    return massstab;
+}
 
 // Where a control goes at this scale, relative to the area it stands in. Edges
 // are rounded outwards, so that no control ends up smaller than scaled.

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QWidget>
-#include <algorithm>
 
 #include "app/Planmassstab.h"
 #include "app/Sprache.h"
@@ -54,11 +53,10 @@ double bedarfVon(const Steuerelementeintrag& element, const QWidget& steuereleme
 
 double pixelJeTwip(const QWidget& fenster, const Steuerelementliste& elemente) {
     fenster.ensurePolished();  // fonts and frame margins as they will be shown
-    double massstab = grundmassstab(96);  // Qt scales by the display itself
-    for (const Steuerelementeintrag& element : steuerelemente) {
-        massstab = std::max(massstab, bedarfVon(element, *elemente[index(element.id)]));
-    }
-    return massstab;
+    // At 96 dpi: Qt scales by the display itself.
+    return massstabFuer(96, [&](const Steuerelementeintrag& element) {
+        return bedarfVon(element, *elemente[index(element.id)]);
+    });
 }
 
 }  // namespace

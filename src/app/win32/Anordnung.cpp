@@ -1,7 +1,5 @@
 #include "app/win32/Anordnung.h"
 
-#include <algorithm>
-
 namespace valdrome::win32 {
 
 Platz platzImFenster(const Steuerelementeintrag& element) {
@@ -15,11 +13,9 @@ Platz platzImFenster(const Steuerelementeintrag& element) {
 }
 
 double pixelJeTwip(unsigned dpi, const Bedarfsliste& bedarf, const Rand& rahmenrand) {
-    double massstab = grundmassstab(dpi);
-    for (const Steuerelementeintrag& element : steuerelemente) {
-        massstab = std::max(massstab, pixelJeTwipFuer(element, bedarf[index(element.id)], rahmenrand));
-    }
-    return massstab;
+    return massstabFuer(dpi, [&](const Steuerelementeintrag& element) {
+        return pixelJeTwipFuer(element, bedarf[index(element.id)], rahmenrand);
+    });
 }
 
 Rechteck pixelRechteck(const Steuerelementeintrag& element, double massstab) {
