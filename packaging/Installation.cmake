@@ -21,7 +21,7 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/valdrome.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/beispiele/valdrome.cfg ${PROJECT_SOURCE_DIR}/README.md
-    DESTINATION ${valdrome_dokumente})
+    ${PROJECT_SOURCE_DIR}/README.de.md DESTINATION ${valdrome_dokumente})
 
 # Who packages Valdrome: the package's maintainer and the signature of its
 # changelog. Set it to your own name and address when you publish the package.
