@@ -7,7 +7,7 @@
 # The program is signed as soon as it is linked, before anything copies it.
 set(valdrome_signatur_pfx "$ENV{VALDROME_SIGNATUR_PFX}")
 if(valdrome_signatur_pfx)
-    find_program(VALDROME_OSSLSIGNCODE osslsigncode)
+    find_program(VALDROME_OSSLSIGNCODE osslsigncode NO_CACHE)
     if(NOT VALDROME_OSSLSIGNCODE)
         message(FATAL_ERROR "VALDROME_SIGNATUR_PFX is set, but osslsigncode is missing (Debian package osslsigncode)")
     endif()

@@ -23,7 +23,7 @@ fi
 # osslsigncode writes a new file; it takes the place of the unsigned one whole.
 signiert=$datei.signiert
 printf '%s' "$VALDROME_SIGNATUR_PASSWORT" |
-    osslsigncode sign -pkcs12 "$pfx" -readpass - -h sha256 -n Valdrome "${zeitstempel[@]}" \
+    osslsigncode sign -pkcs12 "$pfx" -readpass /dev/stdin -h sha256 -n Valdrome "${zeitstempel[@]}" \
         -in "$datei" -out "$signiert" >/dev/null
 mv -f "$signiert" "$datei"
 echo "signed: $datei"
