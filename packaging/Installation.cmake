@@ -1,6 +1,10 @@
 # Where an installed Valdrome lives. The program reads an optional valdrome.cfg
 # from its own folder, so it is installed into a folder of its own
 # (lib/valdrome), beside its window program, and started through a link in bin.
+# The mapping file is the administrator's, kept where a system keeps its
+# configuration, in etc/valdrome (/etc/valdrome for the prefix /usr, as for the
+# package): valdrome.cfg beside the program is a link to it, which leads nowhere,
+# and so to the built-in tables, while there is no such file.
 include(GNUInstallDirs)
 
 set(valdrome_programmordner ${CMAKE_INSTALL_LIBDIR}/valdrome)
@@ -11,6 +15,14 @@ install(CODE "
     set(ziel \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/valdrome\")
     file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
     file(CREATE_LINK ../${valdrome_programmordner}/valdrome \"\${ziel}\" SYMBOLIC)
+
+    set(konfigordner \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_SYSCONFDIR}/valdrome\")
+    if(CMAKE_INSTALL_PREFIX STREQUAL /usr)
+        set(konfigordner /${CMAKE_INSTALL_SYSCONFDIR}/valdrome)
+    endif()
+    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${konfigordner}\")
+    file(CREATE_LINK \"\${konfigordner}/valdrome.cfg\"
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${valdrome_programmordner}/valdrome.cfg\" SYMBOLIC)
 ")
 
 foreach(groesse 16 32 48 256)

@@ -8,20 +8,22 @@ set(VALDROME_MSI ${PROJECT_BINARY_DIR}/valdrome-${PROJECT_VERSION}-x64.msi CACHE
 set(VALDROME_SYMBOLDATEI ${valdrome_symboldatei} CACHE INTERNAL "The program's icon, for the MSI packages")
 
 # One package of the program (the last argument) as version VERSION, into
-# PAKET; ORDNER gathers its files.
+# PAKET, signed when the build signs (Signatur.cmake); ORDNER gathers its files.
 function(valdrome_msi paket version ordner)
     set(quelle ${PROJECT_SOURCE_DIR}/packaging/windows/valdrome.wxs)
     set(dateien ${quelle} ${VALDROME_SYMBOLDATEI} ${PROJECT_SOURCE_DIR}/beispiele/valdrome.cfg
         ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE)
     file(MAKE_DIRECTORY ${ordner})
+    valdrome_signierbefehl(signieren ${paket})
     add_custom_command(OUTPUT ${paket}
         COMMAND ${CMAKE_COMMAND} -E copy ${dateien} ${ordner}
         COMMAND ${CMAKE_COMMAND} -E copy ${ARGN} ${ordner}/valdrome.exe
         COMMAND ${VALDROME_WIXL} -a x64 -D Version=${version} -D Programm=valdrome.exe
                 -D Symbol=valdrome.ico -D Beispiel=valdrome.cfg -D Lizenz=LICENSE -D Hinweise=NOTICE
                 -o ${paket} valdrome.wxs
+        ${signieren}
         WORKING_DIRECTORY ${ordner}
-        DEPENDS valdrome ${dateien} ${ARGN}
+        DEPENDS valdrome ${dateien} ${ARGN} ${VALDROME_SIGNATURDATEI}
         COMMENT "MSI package ${paket}" VERBATIM)
 endfunction()
 

@@ -2,14 +2,16 @@
 # Builds the .deb package and checks it as Debian's own tools do (lintian,
 # hardening-check, desktop-file-validate, appstreamcli), installs it, converts
 # with the installed program on its command line, which must load no toolkit,
-# and starts it on a display of its own: the window must appear, quickly.
+# takes the mapping file from /etc/valdrome while there is one there, and
+# starts it on a display of its own: the window must appear, quickly.
 #
 #   paket-test.sh BUILD_DIR VERSION
 #
 # In CI (CI=true) or with VALDROME_PAKET_SYSTEMWEIT=1 the package is installed
-# with apt-get, dependencies and all, and removed again afterwards. Elsewhere it
-# is unpacked into a temporary folder, so that a developer's system stays as it
-# was.
+# with apt-get, dependencies and all, and purged again afterwards, which must
+# leave the administrator's mapping file in /etc/valdrome. Elsewhere it is
+# unpacked into a temporary folder, so that a developer's system stays as it
+# was, and its link to /etc/valdrome/valdrome.cfg is led to a folder of the test.
 set -euo pipefail
 
 bau=${1:?usage: paket-test.sh BUILD_DIR VERSION}
@@ -23,7 +25,8 @@ ohne_werkzeuge_abbrechen \
     "Debian packages dpkg-dev, xvfb, xdotool, x11-utils, lintian, devscripts, desktop-file-utils, appstream" \
     cpack dpkg-deb Xvfb xdotool xev lintian hardening-check desktop-file-validate appstreamcli objdump ldd
 arbeitsordner
-paket_entfernen() { apt-get remove -y -qq valdrome >/dev/null; }
+paket_entfernen() { dpkg -s valdrome >/dev/null 2>&1 && apt-get remove -y -qq valdrome >/dev/null; }
+konfiguration_entfernen() { rm -f /etc/valdrome/valdrome.cfg && rmdir /etc/valdrome 2>/dev/null; }
 
 jetzt_ms() { date +%s%3N; }
 
@@ -44,7 +47,10 @@ echo "lintian: no errors or warnings"
 
 # --- installed, or unpacked --------------------------------------------------------
 if [ "${CI:-}" = true ] || [ "${VALDROME_PAKET_SYSTEMWEIT:-}" = 1 ]; then
+    [ ! -e /etc/valdrome/valdrome.cfg ] ||
+        fehler "/etc/valdrome/valdrome.cfg exists: the test would replace an administrator's mapping file"
     beim_ende paket_entfernen
+    beim_ende konfiguration_entfernen
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "$paket" >"$ordner/apt.log" 2>&1 ||
         fehler "apt-get could not install the package: $(cat "$ordner/apt.log")"
     wurzel=
@@ -59,6 +65,11 @@ for datei in usr/bin/valdrome usr/lib/valdrome/valdrome usr/lib/valdrome/valdrom
     usr/share/doc/valdrome/changelog.gz usr/share/man/man1/valdrome.1.gz usr/share/man/de/man1/valdrome.1.gz; do
     [ -e "$wurzel/$datei" ] || fehler "the package does not install /$datei"
 done
+# The mapping file beside the program is the administrator's in /etc.
+verweis=$wurzel/usr/lib/valdrome/valdrome.cfg
+[ "$(readlink "$verweis")" = /etc/valdrome/valdrome.cfg ] ||
+    fehler "/usr/lib/valdrome/valdrome.cfg is no link to /etc/valdrome/valdrome.cfg"
+[ -d "$wurzel/etc/valdrome" ] || fehler "the package does not install the folder /etc/valdrome"
 
 # --- what desktops and software centres read ----------------------------------------
 desktop-file-validate "$wurzel/usr/share/applications/valdrome.desktop" >"$ordner/desktop.log" 2>&1 ||
@@ -123,6 +134,38 @@ tail -c 5 "$ordner/plan.dxf" | od -c | grep -q 'E   O   F  \\r  \\n' ||
     fehler "the converted file does not end with EOF"
 echo "the installed program converts on its command line"
 
+# --- the administrator's mapping file in /etc/valdrome ------------------------------------
+if [ -n "$wurzel" ]; then
+    konfigordner=$ordner/etc/valdrome
+    mkdir -p "$konfigordner"
+    ln -sfn "$konfigordner/valdrome.cfg" "$verweis"
+else
+    konfigordner=/etc/valdrome
+fi
+# The colour, linetype and lineweight of the layer Wand, converted by the installed program.
+layerwerte() {
+    "$wurzel/usr/bin/valdrome" -a --ersetzen "$ordner/liste.txt" "$ordner/plan.dxf" >"$ordner/zeile" ||
+        fehler "the installed program could not convert: $(cat "$ordner/zeile")"
+    tr -d '\r' <"$ordner/plan.dxf" | awk '
+        NR % 2 == 1 { code = $1; next }
+        code == 2 && $0 == "Wand" { layer = 1; next }
+        layer && code == 0 { exit }
+        layer && (code == 62 || code == 6 || code == 370) { printf "%s=%s ", code, $0 }'
+}
+# The layer has pen 2, line style 3 and colour 4.
+printf '%s\r\n' 'Stift 1   13' 'Stift 2   53' 'Strich 1    Continuous' 'Strich 2    Continuous' \
+    'Strich 3    ACAD_ISO05W100' 'Farbe 1    1' 'Farbe 2    2' 'Farbe 3    3' 'Farbe 4  211' >"$ordner/buero.cfg"
+aus_der_datei="62=211 6=ACAD_ISO05W100 370=53 "
+eingebaut=$(layerwerte)
+[ "$eingebaut" != "$aus_der_datei" ] || fehler "the built-in tables give the values of the test's mapping file"
+cp "$ordner/buero.cfg" "$konfigordner/valdrome.cfg"
+[ "$(layerwerte)" = "$aus_der_datei" ] ||
+    fehler "with $konfigordner/valdrome.cfg the layer got $(layerwerte), not $aus_der_datei"
+rm "$konfigordner/valdrome.cfg"
+[ "$(layerwerte)" = "$eingebaut" ] ||
+    fehler "without $konfigordner/valdrome.cfg the layer got $(layerwerte), not the built-in $eingebaut"
+echo "the installed program takes the mapping file from $konfigordner, and the built-in tables without it"
+
 # --- started from where a desktop starts it ------------------------------------------
 starte_xvfb
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$ordner/laufzeit"
@@ -168,3 +211,14 @@ done
 [ "$beste" -le "$hoechste_startzeit_ms" ] ||
     fehler "the window took $beste ms to appear (at most $hoechste_startzeit_ms ms)"
 echo "package installs and starts; window shown after $beste ms"
+
+# --- purged, the package leaves the administrator's file ------------------------------------
+if [ -z "$wurzel" ]; then
+    cp "$ordner/buero.cfg" /etc/valdrome/valdrome.cfg
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq valdrome >"$ordner/apt.log" 2>&1 ||
+        fehler "apt-get could not purge the package: $(cat "$ordner/apt.log")"
+    [ ! -e /usr/lib/valdrome ] || fehler "purging the package left /usr/lib/valdrome"
+    cmp -s /etc/valdrome/valdrome.cfg "$ordner/buero.cfg" ||
+        fehler "purging the package did not leave /etc/valdrome/valdrome.cfg as it was"
+    echo "purged, the package leaves /etc/valdrome/valdrome.cfg"
+fi

@@ -299,6 +299,23 @@ INSTANTIATE_TEST_SUITE_P(
                      return mit(alleAttribute, liste, dxf, konfig);
                  },
                  "valdrome.cfg", ursachentext(EACCES)},
+        // As the package installs it: a link to the administrator's file in
+        // /etc, which leads nowhere until there is one.
+        Lesefall{"KonfigurationIstEinVerweisInsLeere",
+                 [](auto& ordner, auto& liste, auto& dxf, auto& konfig) {
+                     fs::create_symlink(ordner / "etc" / "valdrome.cfg", konfig);
+                     return mit(alleAttribute, liste, dxf, konfig);
+                 },
+                 nullptr, ""},
+        Lesefall{"KonfigurationIstEinVerweisAufEineDateiOhneLeserecht",
+                 [](auto& ordner, auto& liste, auto& dxf, auto& konfig) {
+                     fs::create_directory(ordner / "etc");
+                     schreibeDatei(ordner / "etc" / "valdrome.cfg", "Stift 1   42\r\n");
+                     fs::permissions(ordner / "etc" / "valdrome.cfg", fs::perms::none);
+                     fs::create_symlink(ordner / "etc" / "valdrome.cfg", konfig);
+                     return mit(alleAttribute, liste, dxf, konfig);
+                 },
+                 "valdrome.cfg", ursachentext(EACCES)},
         Lesefall{"LayerlisteOhneLeserecht",
                  [](auto&, auto& liste, auto& dxf, auto&) {
                      fs::permissions(liste, fs::perms::none);

@@ -48,4 +48,5 @@ target_compile_options(valdrome PRIVATE -municode)
 target_link_options(valdrome PRIVATE -municode $<$<CONFIG:Release,MinSizeRel>:-s>)
 set_target_properties(valdrome PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
+include(${PROJECT_SOURCE_DIR}/packaging/windows/Signatur.cmake)
 include(${PROJECT_SOURCE_DIR}/packaging/windows/Msi.cmake)

@@ -66,3 +66,10 @@ if(VALDROME_WIXL)
 endif()
 add_test(NAME msi_windows COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/paket/msi-test.sh ${msi_test_argumente})
 set_tests_properties(msi_windows PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
+
+# valdrome.exe and the MSI package built signed, as a release is, in a build
+# folder of their own, with a certificate made for the test; checked with
+# osslsigncode, run and installed under Wine.
+add_test(NAME signatur_windows COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/paket/signatur-test.sh
+    ${PROJECT_BINARY_DIR}/signiert ${PROJECT_VERSION} $<TARGET_FILE:valdrome>)
+set_tests_properties(signatur_windows PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1500 RUN_SERIAL TRUE)
