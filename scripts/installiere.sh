@@ -23,4 +23,4 @@ fi
 als_root=()
 [[ $(id -u) -ne 0 ]] && als_root=(sudo)
 "${als_root[@]}" apt-get update
-"${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${fehlend[@]}"
+"${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${fehlend[@]}"
