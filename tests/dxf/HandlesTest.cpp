@@ -175,6 +175,39 @@ TEST(FesterText, DefiniertWoraufDieErzeugtenSaetzeZeigen) {
     EXPECT_EQ(wertIn(text, "330"), dxf::handles::modellbereich);
 }
 
+// A block's pairs, each as its code without the alignment and its value.
+using Zeilenpaar = std::pair<std::string, std::string>;
+
+std::vector<Zeilenpaar> zeilenpaare(std::string_view block) {
+    std::vector<Zeilenpaar> ergebnis;
+    for (const test::Paar& paar : test::paare(block)) {
+        ergebnis.emplace_back(ohneEinrueckung(paar.code), paar.wert);
+    }
+    return ergebnis;
+}
+
+// The generated records stand between the blocks: the LAYER records in the
+// LAYER table that block A leaves open and block B closes, the labels in the
+// ENTITIES section that block B opens and block C closes.
+TEST(FesterText, LaesstDenErzeugtenSaetzenIhrenPlatz) {
+    const std::vector<Zeilenpaar> a = zeilenpaare(dxf::blockA);
+    const std::vector<Zeilenpaar> b = zeilenpaare(dxf::blockB);
+    const std::vector<Zeilenpaar> c = zeilenpaare(dxf::blockC);
+    ASSERT_TRUE(!a.empty() && b.size() >= 2 && !c.empty());
+
+    const auto letzteTabelle = std::find(a.rbegin(), a.rend(), Zeilenpaar{"0", "TABLE"});
+    ASSERT_NE(letzteTabelle, a.rend());
+    const auto tabellenname = letzteTabelle.base();  // the pair after "0 TABLE"
+    ASSERT_NE(tabellenname, a.end());
+    EXPECT_EQ(*tabellenname, (Zeilenpaar{"2", "LAYER"}));
+    EXPECT_EQ(std::find(tabellenname, a.end(), Zeilenpaar{"0", "ENDTAB"}), a.end());
+    EXPECT_EQ(b.front(), (Zeilenpaar{"0", "ENDTAB"}));
+
+    EXPECT_EQ(b[b.size() - 2], (Zeilenpaar{"0", "SECTION"}));
+    EXPECT_EQ(b.back(), (Zeilenpaar{"2", "ENTITIES"}));
+    EXPECT_EQ(c.front(), (Zeilenpaar{"0", "ENDSEC"}));
+}
+
 // The seed that Handles.h names is the one the header writes.
 TEST(FesterText, SchreibtDenSeedAusHandlesH) {
     const std::vector<test::Paar> paare = test::paare(dxf::blockA);
