@@ -10,10 +10,10 @@
 //   byte 4: the length of the mapping file
 //
 // A conversion may fail with Umwandlungsfehler; nothing else may escape. After
-// a success the DXF file must be whole lines ended by CR LF, start with the
-// fixed head, end with EOF, and hold one LAYER record per layer record of the
-// list and as many labels when labels were asked for. Success or not, no
-// temporary file may be left behind.
+// a success the DXF file must be well formed (whole lines ended by CR LF, the
+// fixed blocks unchanged, whole records between them) and hold one LAYER
+// record per layer record of the list and as many labels when labels were
+// asked for. Success or not, no temporary file may be left behind.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +25,7 @@
 #include "grundtypen/Fehler.h"
 #include "support/Dateien.h"
 #include "support/Durchlaufregeln.h"
+#include "support/Wohlgeformt.h"
 
 namespace {
 
@@ -54,35 +55,14 @@ Umwandlungsoptionen optionenAus(std::string_view kopf) {
     return optionen;
 }
 
-std::size_t anzahl(std::string_view text, std::string_view muster) {
-    std::size_t n = 0;
-    for (auto pos = text.find(muster); pos != std::string_view::npos;
-         pos = text.find(muster, pos + 1)) {
-        ++n;
-    }
-    return n;
-}
-
-void pruefeDxf(std::string_view dxf, const Umwandlungsoptionen& optionen, std::size_t layer) {
-    pruefe(dxf.starts_with("  0\r\nSECTION\r\n  2\r\nHEADER\r\n"),
-           "DXF file starts with the HEADER section",
-           dxf.substr(0, 40));
-    pruefe(dxf.ends_with("\r\nEOF\r\n"), "DXF file ends with EOF and CR LF",
-           dxf.substr(dxf.size() < 40 ? 0 : dxf.size() - 40));
-    for (std::size_t i = 0; i < dxf.size(); ++i) {
-        if (dxf[i] == '\r') {
-            pruefe(i + 1 < dxf.size() && dxf[i + 1] == '\n', "a CR only ever ends a line",
-                   dxf.substr(i < 40 ? 0 : i - 40, 80));
-        } else if (dxf[i] == '\n') {
-            pruefe(i > 0 && dxf[i - 1] == '\r', "a LF only ever ends a line",
-                   dxf.substr(i < 40 ? 0 : i - 40, 80));
-        }
-    }
-    // Generated records start with an unpadded code 0, the fixed text pads it;
-    // no value line is "0" followed by a line holding a record name.
-    pruefe(anzahl(dxf, "\r\n0\r\nLAYER\r\n") == layer,
-           "one LAYER record per layer record of the list");
-    pruefe(anzahl(dxf, "\r\n0\r\nTEXT\r\n") == (optionen.Beschriftung ? layer : 0),
+// Well formed as every test asks it of a file of ours (the fixed blocks
+// unchanged, whole records between them), with one LAYER record per layer
+// record of the list and, when asked for, one label per layer.
+void pruefeDxf(const std::string& dxf, const Umwandlungsoptionen& optionen, std::size_t layer) {
+    const test::Dxfbefund befund = test::wohlgeformt(dxf);
+    pruefe(befund.fehler.empty(), "the DXF file is well formed", befund.fehler);
+    pruefe(befund.layernamen.size() == layer, "one LAYER record per layer record of the list");
+    pruefe(befund.beschriftungen.size() == (optionen.Beschriftung ? layer : 0),
            "one label per layer when asked for");
 }
 
