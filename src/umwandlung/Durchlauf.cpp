@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <fstream>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "layers/Zeilenleser.h"
-#include "umwandlung/Meldungen.h"
 #include "plattform/Systemfehler.h"
 #include "grundtypen/Fehler.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 [[noreturn]] void wirf(const fs::path& layerdatei, std::string_view was,
                        const std::error_code& ursache = {}) {
-    throw dateifehler({Datei::Layerdatei, layerdatei, std::string(was), ursache, {}, {}});
+    throw Umwandlungsfehler(Datei::Layerdatei, layerdatei, was, ursache);
 }
 
 std::ifstream oeffne(const fs::path& layerdatei) {
@@ -35,6 +35,38 @@ std::ifstream oeffne(const fs::path& layerdatei) {
         wirf(layerdatei, zuUebersetzen("kann nicht geöffnet werden"), cFehler(errno));
     }
     return datei;
+}
+
+[[noreturn]] void nichtLesbar(const Listenquelle& liste) {
+    if (liste.strom != nullptr) {
+        throw Umwandlungsfehler(
+            std::string(zuUebersetzen("Die Standardeingabe kann nicht gelesen werden.")));
+    }
+    wirf(liste.pfad, zuUebersetzen("kann nicht gelesen werden"), cFehler(errno));
+}
+
+bool istKennung(std::string_view art, const Umwandlungsoptionen& optionen) {
+    return art == optionen.KennungE1 || art == optionen.KennungE2 || art == optionen.KennungE3;
+}
+
+// The rest of a list whose reading stopped at the line in stueck, that line
+// included: counted up to the end marker or the end of the list, without empty
+// lines and lines of blanks.
+std::optional<Listenabbruch> restNach(Zeilenleser& leser, Zeilenstueck& stueck,
+                                      std::size_t zeilennummer,
+                                      const Umwandlungsoptionen& optionen) {
+    Listenabbruch abbruch{zeilennummer, std::string(satzart(stueck.anfang)), 0, 0};
+    while (true) {
+        if (!stueck.nurBlanks) {
+            if (istEndemarke(stueck.anfang)) break;
+            ++abbruch.ungelesen;
+            if (istKennung(satzart(stueck.anfang), optionen)) ++abbruch.mitKennung;
+        }
+        if (leser.amEnde()) break;
+        leser.naechsteZeile(stueck);
+    }
+    if (abbruch.ungelesen == 0) return std::nullopt;
+    return abbruch;
 }
 
 // The parts joined by hyphens, in the memory of text, grown at most once.
@@ -68,10 +100,12 @@ void Layername(const Umwandlungsoptionen& optionen, const std::string& nameEbene
     }
 }
 
-Listenende durchlaufe(const fs::path& layerdatei, const Umwandlungsoptionen& optionen,
-                      const Layerbehandlung& proLayer) {
-    std::ifstream datei = oeffne(layerdatei);
-    Zeilenleser leser(datei, spalten::letzteGelesene);
+std::optional<Listenabbruch> durchlaufe(const Listenquelle& liste,
+                                        const Umwandlungsoptionen& optionen,
+                                        const Layerbehandlung& proLayer) {
+    std::ifstream datei;
+    if (liste.strom == nullptr) datei = oeffne(liste.pfad);
+    Zeilenleser leser(liste.strom != nullptr ? *liste.strom : datei, spalten::letzteGelesene);
     std::string nameEbene1;
     std::string nameEbene2;
     // The memory of one line, one record and one name serves them all.
@@ -84,7 +118,7 @@ Listenende durchlaufe(const fs::path& layerdatei, const Umwandlungsoptionen& opt
             leser.naechsteZeile(stueck);
             ++zeilennummer;
             const std::string& zeile = stueck.anfang;
-            if (istEndemarke(zeile)) return {Listenende::Grund::Endemarke, zeilennummer, {}};
+            if (istEndemarke(zeile)) return std::nullopt;
             const std::string_view art = satzart(zeile);
             if (art == optionen.KennungE1) {
                 nameEbene1 = gruppenname(zeile);
@@ -95,38 +129,13 @@ Listenende durchlaufe(const fs::path& layerdatei, const Umwandlungsoptionen& opt
                 Layername(optionen, nameEbene1, nameEbene2, satz, layername);
                 proLayer(layername, satz);
             } else {
-                return {Listenende::Grund::Zeile, zeilennummer, std::string(art)};
+                return restNach(leser, stueck, zeilennummer, optionen);
             }
         }
     } catch (const std::ios_base::failure&) {
-        wirf(layerdatei, zuUebersetzen("kann nicht gelesen werden"), cFehler(errno));
+        nichtLesbar(liste);
     }
-    return {Listenende::Grund::Dateiende, zeilennummer, {}};
-}
-
-Ungelesen zaehleUngelesene(const fs::path& layerdatei, const Umwandlungsoptionen& optionen,
-                           std::size_t abZeile) {
-    std::ifstream datei = oeffne(layerdatei);
-    Zeilenleser leser(datei, spalten::endemarke.letzte);
-    Zeilenstueck stueck;
-    Ungelesen ungelesen;
-    std::size_t zeilennummer = 0;
-    try {
-        while (!leser.amEnde()) {
-            leser.naechsteZeile(stueck);
-            if (++zeilennummer < abZeile || stueck.nurBlanks) continue;
-            const std::string& zeile = stueck.anfang;
-            if (istEndemarke(zeile)) break;
-            ++ungelesen.zeilen;
-            const std::string_view art = satzart(zeile);
-            if (art == optionen.KennungE1 || art == optionen.KennungE2 || art == optionen.KennungE3) {
-                ++ungelesen.mitKennung;
-            }
-        }
-    } catch (const std::ios_base::failure&) {
-        wirf(layerdatei, zuUebersetzen("kann nicht gelesen werden"), cFehler(errno));
-    }
-    return ungelesen;
+    return std::nullopt;
 }
 
 }  // namespace valdrome

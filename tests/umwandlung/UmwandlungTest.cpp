@@ -398,7 +398,7 @@ TEST_F(Fehlschlag, FehlendeLayerdateiLaesstDasZielUnberuehrt) {
         umwandeln(optionen, ordner / "fehlt.txt", dxf, konfig);
         ADD_FAILURE() << "the conversion did not fail";
     } catch (const Umwandlungsfehler& fehler) {
-        EXPECT_EQ(std::string(fehler.what()),
+        EXPECT_EQ(test::meldung(fehler),
                   "Die Layerdatei \"" + alsUtf8(ordner / "fehlt.txt") +
                       "\" kann nicht geöffnet werden: " + cFehler(ENOENT).message() + ".");
     }
