@@ -25,8 +25,9 @@ std::ifstream oeffne(const fs::path& layerdatei) {
     std::error_code fehler;
     const fs::file_status art = fs::status(layerdatei, fehler);
     if (fs::is_directory(art)) wirf(layerdatei, zuUebersetzen("ist ein Ordner"));
-    // A device may have no end, and a pipe blocks until someone writes into it
-    // and can be read only once: neither is opened.
+    // A device may have no end, and a pipe named by its path blocks until
+    // someone writes into it: neither is opened. A pipe on standard input comes
+    // as a stream.
     if (fs::exists(art) && !fs::is_regular_file(art)) {
         wirf(layerdatei, zuUebersetzen("ist keine gewöhnliche Datei"));
     }
@@ -37,6 +38,7 @@ std::ifstream oeffne(const fs::path& layerdatei) {
     return datei;
 }
 
+// The stream a run reads is standard input.
 [[noreturn]] void nichtLesbar(const Listenquelle& liste) {
     if (liste.strom != nullptr) {
         throw Umwandlungsfehler(

@@ -34,7 +34,7 @@ std::int16_t beschriftungsY(std::size_t beschriftungsindex) {
             zuUebersetzen("höchstens %1 Layer können beschriftet werden"),
             static_cast<int>(meisteBeschriftungen));
     }
-    return static_cast<std::int16_t>(-beschriftungsabstand * beschriftungsindex);
+    return static_cast<std::int16_t>(-beschriftungsabstand * static_cast<int>(beschriftungsindex));
 }
 
 void pruefeZiel(const fs::path& layerdatei, const fs::path& dxfdatei) {
