@@ -3,8 +3,12 @@
 #include <cerrno>
 #include <fstream>
 #include <initializer_list>
+#include <istream>
+#include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "layers/Zeilenleser.h"
 #include "plattform/Systemfehler.h"
@@ -37,6 +41,28 @@ std::ifstream oeffne(const fs::path& layerdatei) {
     }
     return datei;
 }
+
+// A stream read in blocks of its own. Standard input hands a reader that takes
+// only what is held ready one byte at a time (std::cin in step with C's stdio
+// holds nothing ready), which made a list from standard input several times
+// slower to read than the same file; in blocks it is as fast.
+class Blockweise : public std::streambuf {
+public:
+    explicit Blockweise(std::streambuf& quelle) : quelle_(quelle), block_(65536) {}
+
+protected:
+    int_type underflow() override {
+        const std::streamsize gelesen =
+            quelle_.sgetn(block_.data(), static_cast<std::streamsize>(block_.size()));
+        if (gelesen <= 0) return traits_type::eof();
+        setg(block_.data(), block_.data(), block_.data() + gelesen);
+        return traits_type::to_int_type(block_.front());
+    }
+
+private:
+    std::streambuf& quelle_;
+    std::vector<char> block_;
+};
 
 // The stream a run reads is standard input.
 [[noreturn]] void nichtLesbar(const Listenquelle& liste) {
@@ -106,8 +132,14 @@ std::optional<Listenabbruch> durchlaufe(const Listenquelle& liste,
                                         const Umwandlungsoptionen& optionen,
                                         const Layerbehandlung& proLayer) {
     std::ifstream datei;
-    if (liste.strom == nullptr) datei = oeffne(liste.pfad);
-    Zeilenleser leser(liste.strom != nullptr ? *liste.strom : datei, spalten::letzteGelesene);
+    std::optional<Blockweise> bloecke;
+    std::istream strom(nullptr);
+    if (liste.strom != nullptr) {
+        strom.rdbuf(&bloecke.emplace(*liste.strom->rdbuf()));
+    } else {
+        datei = oeffne(liste.pfad);
+    }
+    Zeilenleser leser(liste.strom != nullptr ? strom : datei, spalten::letzteGelesene);
     std::string nameEbene1;
     std::string nameEbene2;
     // The memory of one line, one record and one name serves them all.
