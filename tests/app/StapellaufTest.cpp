@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <istream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "plattform/Pfadtext.h"
 #include "support/Dateien.h"
 #include "support/Layerliste.h"
+#include "support/Rohrpuffer.h"
 #include "support/Sprachwahl.h"
 #include "support/Testfenster.h"
 #include "support/Umgebung.h"
@@ -320,8 +322,8 @@ TEST_F(StapellaufTest, AbgebrocheneListeWarntOderScheitertMitStreng) {
 // output, the same bytes as with files; the line on success goes to standard
 // error then, so that standard output holds the DXF file alone.
 TEST_F(StapellaufTest, StrichStehtFuerDieStandardstroeme) {
-    // The copy of standard input goes to a temporary folder of this test's own,
-    // so that other programs' files there cannot be taken for one it left.
+    // A temporary folder of this test's own, so that a copy of standard input
+    // would show there, and other programs' files cannot be taken for one.
     const fs::path tempordner = ordner / "temp";
     fs::create_directory(tempordner);
     const test::Umgebungsvariable tmp(test::tempordnerVariable, alsUtf8(tempordner));
@@ -359,7 +361,7 @@ TEST_F(StapellaufTest, StrichStehtFuerDieStandardstroeme) {
             EXPECT_EQ(lauf.dxf, "");
         }
     }
-    // The copy of standard input is gone after the run, and no file "-" appeared.
+    // Standard input was not copied, and no file "-" appeared.
     EXPECT_FALSE(fs::exists(ordner / "-"));
     EXPECT_TRUE(fs::is_empty(tempordner)) << "a copy of standard input was left";
 
@@ -371,6 +373,36 @@ TEST_F(StapellaufTest, StrichStehtFuerDieStandardstroeme) {
     fs::current_path(vorher);
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(leseDatei(ordner / "strich.dxf"), erwartet);
+}
+
+// Standard input as a pipe, which can be read only once and not sought, gives
+// the same bytes, lines and warning as the file, with labels and with a list
+// that stops early; nothing is copied, so the run needs no temporary folder.
+TEST_F(StapellaufTest, StandardeingabeAlsRohrGibtDieselbenBytes) {
+    const test::Umgebungsvariable tmp(test::tempordnerVariable, alsUtf8(ordner / "gibt-es-nicht"));
+    const std::string abgebrochen = liste + "\r\n" + test::layerzeile("u", "Dach", "DACH") + "\r\n";
+    for (const std::string& inhalt : {liste, abgebrochen}) {
+        schreibeDatei(ordner / "eingabe.txt", inhalt);
+        for (const std::string ziel : {"plan.dxf", "-"}) {
+            SCOPED_TRACE(ziel + (inhalt == liste ? ", whole list" : ", stops early"));
+            const std::string zielpfad = ziel == "-" ? ziel : pfad(ziel);
+            const Lauf ausDatei = starte({"-e", "-b", pfad("eingabe.txt"), zielpfad});
+            ASSERT_EQ(ausDatei.status, 0) << ausDatei.fehler;
+            const std::string dxfAusDatei = ziel == "-" ? ausDatei.dxf : leseDatei(ordner / ziel);
+
+            test::Rohrpuffer rohr(inhalt);
+            std::istream ein(&rohr);
+            std::ostringstream aus, fehler, dxf;
+            const int status = stapellauf({"-e", "-b", "-", zielpfad}, {ein, aus, fehler, dxf});
+            EXPECT_EQ(status, 0) << fehler.str();
+            EXPECT_EQ(ziel == "-" ? dxf.str() : leseDatei(ordner / ziel), dxfAusDatei);
+            EXPECT_EQ(aus.str(), ausDatei.aus);
+            const std::string warnung = "valdrome: Die Layerliste wurde nur bis Zeile 4 gelesen";
+            EXPECT_EQ(fehler.str().starts_with(warnung), inhalt != liste) << fehler.str();
+            EXPECT_EQ(fehler.str(), ausDatei.fehler);
+        }
+    }
+    EXPECT_FALSE(fs::exists(ordner / "gibt-es-nicht"));
 }
 
 // With "-" as output a failure writes nothing there; a failure of a list from

@@ -159,7 +159,13 @@ TEST(Handlezaehler, ZaehltInGrossenHexziffernBis7FFF) {
     EXPECT_EQ(handles[16], "1010");
     EXPECT_EQ(handles[160], "10A0");
     EXPECT_EQ(handles[28671], "7FFF");
-    EXPECT_THROW(zaehler.naechster(), Ueberlauf);
+    try {
+        zaehler.naechster();
+        ADD_FAILURE() << "no failure after 7FFF";
+    } catch (const Umwandlungsfehler& fehler) {
+        EXPECT_TRUE(fehler.istUeberlauf());
+        EXPECT_EQ(fehler.angaben().grenzwert, 28671);
+    }
 
     // Every run counts anew.
     EXPECT_EQ(Handlezaehler().naechster(), "1001");

@@ -89,4 +89,16 @@ ohne_anzeige "$programm" --streng "$ordner/abgebrochen.txt" - >"$ordner/streng-s
 [ "$status" -eq 1 ] || fehler "--streng to standard output gave status $status"
 [ ! -s "$ordner/streng-strom.dxf" ] || fehler "--streng wrote to standard output"
 
+# Such a list from a pipe with labels: the same bytes and the same warning as
+# from the file, and with no usable temporary folder, since standard input is
+# read as it comes and not copied.
+ohne_anzeige "$programm" -b --ohne-konfig "$ordner/abgebrochen.txt" - \
+    >"$ordner/warnung-datei.dxf" 2>"$ordner/zeile-datei" || fehler "a list that stops early failed"
+# shellcheck disable=SC2002 # a pipe on standard input, not a file
+cat "$ordner/abgebrochen.txt" | ohne_anzeige TMPDIR="$ordner/gibt-es-nicht" "$programm" -b --ohne-konfig - - \
+    >"$ordner/warnung-rohr.dxf" 2>"$ordner/zeile" || fehler "the same list from a pipe failed: $(cat "$ordner/zeile")"
+cmp -s "$ordner/warnung-rohr.dxf" "$ordner/warnung-datei.dxf" || fehler "a list from a pipe gave other bytes"
+cmp -s "$ordner/zeile" "$ordner/zeile-datei" || fehler "a list from a pipe gave other messages: $(cat "$ordner/zeile")"
+grep -q 'Layerliste wurde nur bis Zeile 2 gelesen' "$ordner/zeile" || fehler "no warning: $(cat "$ordner/zeile")"
+
 echo "PASS"
