@@ -21,4 +21,8 @@ if(verstoesse)
     message(FATAL_ERROR
         "A layer includes from above or beside it (it may use ${erlaubt}):${verstoesse}")
 endif()
+# The stamp's folder is made here: Ninja makes the folders of a command's
+# outputs itself, Unix Makefiles do not.
+get_filename_component(stempelordner "${STEMPEL}" DIRECTORY)
+file(MAKE_DIRECTORY "${stempelordner}")
 file(TOUCH "${STEMPEL}")
