@@ -69,7 +69,8 @@ Aufruf: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI (mehr mit --hilfe)"
 Usage: valdrome [SETTINGS] LAYERLIST DXFFILE (more with --help)"
 )
 for fall in "${fuer_das_fenster[@]}"; do
-    IFS='|' read -r argument sprache <<<"$fall"
+    argument=${fall%%|*}
+    sprache=${fall#*|} && sprache=${sprache%%|*}
     erwartet=${fall#*|*|}
     argumente=()
     [ -z "$argument" ] || argumente=("$argument")
