@@ -199,8 +199,9 @@ private:
             throw Aufruffehler(tr("--konfig und --ohne-konfig schließen einander aus."));
         }
         if (pfade_.size() != 2) {
-            throw Aufruffehler(pfade_.size() < 2 ? tr("Layerliste und DXF-Datei fehlen.")
-                                                 : tr("Mehr als zwei Pfade angegeben."));
+            if (pfade_.empty()) throw Aufruffehler(tr("Layerliste und DXF-Datei fehlen."));
+            if (pfade_.size() == 1) throw Aufruffehler(tr("Die DXF-Datei fehlt."));
+            throw Aufruffehler(tr("Mehr als zwei Pfade angegeben."));
         }
         if (pfade_[0].empty() || pfade_[1].empty()) throw Aufruffehler(tr("Ein Pfad ist leer."));
         aufruf_.art = Aufruf::Art::Umwandeln;
@@ -290,7 +291,7 @@ Wandelt eine Allplan-Layerliste in eine AutoCAD-2000-DXF-Datei mit denselben
 Layern um. Ohne Argumente öffnet sich das Fenster; mit LAYERLISTE und DXFDATEI
 wandelt das Programm ohne Fenster um und braucht keinen Bildschirm. Mit einer
 LAYERLISTE allein öffnet sich das Fenster und wandelt sie um, als wäre sie auf
-ihm abgelegt worden; ohne Bildschirm ist das ein falscher Aufruf.
+ihm abgelegt worden. Ohne Bildschirm ist beides ein falscher Aufruf.
 )"));
     for (std::size_t abschnitt = 0; abschnitt < abschnittstitel.size(); ++abschnitt) {
         text += '\n';

@@ -165,4 +165,15 @@ int stapellauf(const std::vector<std::string>& argumente, const Standardstroeme&
     return falscherAufruf;
 }
 
+int ohneBildschirm(std::ostream& fehler) {
+    fehler << "valdrome: "
+           << tr("Kein Bildschirm (DISPLAY und WAYLAND_DISPLAY sind leer): Hier kann sich kein "
+                 "Fenster öffnen.")
+           << '\n'
+           << tr("Ohne Fenster umwandeln: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI (mehr mit "
+                 "--hilfe)")
+           << '\n';
+    return falscherAufruf;
+}
+
 }  // namespace valdrome

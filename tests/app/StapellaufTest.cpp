@@ -119,6 +119,42 @@ TEST_F(StapellaufTest, FalscherAufrufGibtZweiUndBeruehrtNichts) {
     }
 }
 
+// Started for the window where none can open: the message says what is missing
+// (the display; with a list alone, the DXF file) and how to convert without a
+// window, in either language, with the status of a usage error.
+TEST_F(StapellaufTest, OhneBildschirmSagtWasFehlt) {
+    struct Fall {
+        Sprache sprache;
+        std::string ohneArgumente;
+        std::string nurListe;
+    };
+    const Fall faelle[] = {
+        {Sprache::Deutsch,
+         "valdrome: Kein Bildschirm (DISPLAY und WAYLAND_DISPLAY sind leer): Hier kann sich kein "
+         "Fenster öffnen.\n"
+         "Ohne Fenster umwandeln: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI (mehr mit --hilfe)\n",
+         "valdrome: Die DXF-Datei fehlt.\n"
+         "Aufruf: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI (mehr mit --hilfe)\n"},
+        {Sprache::Englisch,
+         "valdrome: No display (DISPLAY and WAYLAND_DISPLAY are empty): no window can open here.\n"
+         "To convert without a window: valdrome [SETTINGS] LAYERLIST DXFFILE (more with --help)\n",
+         "valdrome: The DXF file is missing.\n"
+         "Usage: valdrome [SETTINGS] LAYERLIST DXFFILE (more with --help)\n"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.ohneArgumente);
+        const test::Sprachwahl sprache(fall.sprache);
+        std::ostringstream fehler;
+        EXPECT_EQ(ohneBildschirm(fehler), 2);
+        EXPECT_EQ(fehler.str(), fall.ohneArgumente);
+        const Lauf lauf = starte({pfad("liste.txt")});
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_EQ(lauf.fehler, fall.nurListe);
+    }
+    EXPECT_EQ(dateien(), std::vector<std::string>{"liste.txt"});
+}
+
 TEST_F(StapellaufTest, VorhandenesZielOhneErsetzenBleibtUnberuehrt) {
     schreibeDatei(ordner / "plan.dxf", "alter Plan\r\n");
     const Lauf lauf = starte({pfad("liste.txt"), pfad("plan.dxf")});
