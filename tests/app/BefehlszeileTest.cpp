@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,6 +136,8 @@ struct Name {
     std::string argument;  // "-k", "--kurz", "--kennung1=x"
     const Benannt* einstellung;
 };
+
+void PrintTo(const Name& name, std::ostream* aus) { *aus << name.argument; }
 
 std::vector<Name> alleNamen() {
     std::vector<Name> namen;
