@@ -1,12 +1,14 @@
 // The layer list through a whole conversion, with settings from the input.
 //
-// Input: the settings bytes, then (when bit 7 of the first byte is set) the
-// mapping file, then the layer list. The settings are those the command line
-// names in the window's table (src/app/Steuerelemente.h), in its order:
-//   byte 0: bit n sets the table's n-th switch (short names, the level-1
-//           prefix, ...), bit 7 a mapping file is there
-//   then one byte per identifier (the record kind of level-1 groups, ...);
-//           0 leaves the identifier empty
+// Input: the settings bytes, then (when its bit is set) the mapping file, then
+// the layer list. The settings are those the command line names in the
+// window's table (src/app/Steuerelemente.h), in its order:
+//   bits: bit n (bit n % 8 of byte n / 8) sets the table's n-th switch (short
+//         names, the level-1 prefix, ...); the bit after the last switch says
+//         a mapping file is there. With seven switches that is one byte, the
+//         mapping file's bit 7.
+//   then one byte per identifier (the record kind of level-1 groups, ...); 0
+//         leaves the identifier empty
 //   last: the length of the mapping file
 //
 // A conversion may fail with Umwandlungsfehler; nothing else may escape. After
@@ -51,24 +53,25 @@ constexpr Anzahl einstellungen = [] {
     return n;
 }();
 
-constexpr unsigned konfigbit = 7;
-static_assert(einstellungen.schalter <= konfigbit, "the switches must fit into the first byte");
-constexpr std::size_t kopfbytes = 1 + einstellungen.kennungen + 1;
+constexpr std::size_t konfigbit = einstellungen.schalter;
+constexpr std::size_t bitbytes = (konfigbit + 1 + 7) / 8;
+constexpr std::size_t kopfbytes = bitbytes + einstellungen.kennungen + 1;
+
+bool bit(std::string_view kopf, std::size_t n) {
+    return (static_cast<unsigned char>(kopf[n / 8]) >> n % 8 & 1) != 0;
+}
 
 std::string kennungAus(char byte) { return byte == 0 ? std::string() : std::string(1, byte); }
 
 Umwandlungsoptionen optionenAus(std::string_view kopf) {
-    const auto bit = [&](std::size_t n) {
-        return (static_cast<unsigned char>(kopf[0]) >> n & 1) != 0;
-    };
     Umwandlungsoptionen optionen;
     std::size_t schalter = 0;
-    std::size_t kennung = 0;
+    std::size_t kennung = bitbytes;
     for (const Steuerelementeintrag& element : steuerelemente) {
         if (!element.befehl.vorhanden()) continue;
         const Einstellung& e = element.einstellung;
-        if (e.schalter != nullptr && bit(schalter++)) optionen.*e.schalter = e.wert;
-        if (e.kennung != nullptr) optionen.*e.kennung = kennungAus(kopf[1 + kennung++]);
+        if (e.schalter != nullptr && bit(kopf, schalter++)) optionen.*e.schalter = e.wert;
+        if (e.kennung != nullptr) optionen.*e.kennung = kennungAus(kopf[kennung++]);
     }
     return optionen;
 }
@@ -122,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::string_view eingabe = fuzz::alsZeichen(daten, groesse);
     if (eingabe.size() < kopfbytes) return 0;
     const Umwandlungsoptionen optionen = optionenAus(eingabe);
-    const bool mitKonfiguration = (static_cast<unsigned char>(eingabe[0]) >> konfigbit & 1) != 0;
+    const bool mitKonfiguration = bit(eingabe, konfigbit);
     const std::size_t konfiglaenge = static_cast<unsigned char>(eingabe[kopfbytes - 1]);
     eingabe.remove_prefix(kopfbytes);
 
