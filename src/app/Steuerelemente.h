@@ -228,13 +228,14 @@ constexpr bool einstellungPasstZurArt(const Steuerelementeintrag& element) {
 }
 
 // Each option button has a partner in its frame that stands for the other
-// value of the same flag, so that one of them is always selected.
+// value of the same flag, so that one of them is always selected. The command
+// line names one of the two: the other is where the flag starts.
 constexpr bool hatGegenstueck(const Steuerelementeintrag& option) {
     for (const Steuerelementeintrag& anderes : zeilen) {
         if (anderes.art == Option && anderes.rahmen == option.rahmen &&
             anderes.einstellung.schalter == option.einstellung.schalter &&
             anderes.einstellung.wert != option.einstellung.wert) {
-            return true;
+            return anderes.befehl.vorhanden() != option.befehl.vorhanden();
         }
     }
     return false;
