@@ -7,8 +7,9 @@
 namespace valdrome::win32 {
 
 // The controls as child windows of frmvaldrome: one ID each, numbered in the
-// order of the table, which is the tab order. The IDs stay clear of IDOK and IDCANCEL, which the dialog keys Enter
-// and Escape send to the window: neither key has a button of its own here.
+// order of the table, which is the tab order. The IDs stay clear of IDOK and
+// IDCANCEL, which the dialog keys Enter and Escape send to the window: neither
+// key has a button of its own here.
 inline constexpr int ersteId = 100;
 
 constexpr int idVon(Steuerelement element) { return ersteId + static_cast<int>(index(element)); }
