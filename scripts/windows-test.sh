@@ -36,8 +36,6 @@ arbeitsordner
 wine_vorbereiten de_DE.UTF-8
 export DISPLAY=
 export "${wine_umgebung[@]}"
-# Wine's own services up before the tests start processes of their own.
-mit_wine cmd /c exit >/dev/null 2>&1 || true
 
 # Every test, then the window tests (in German and English) once more with the
 # system at 192 dpi as the window finds it at its start. The reports keep the whole output of each test.
@@ -59,10 +57,12 @@ alle_tests=$(ctest --test-dir "$ordner_bau" -N | sed -nE 's/^ *Test +#[0-9]+: (.
 
 rm -f "$bericht" "$bericht_dpi"  # a report left from an earlier run says nothing of this one
 beginn=$SECONDS
+# Before each pass Wine's server is started, to stay until the pass has ended,
+# and answers.
+wine_starten
 ctest_lauf --output-junit "$bericht"
-wine_neu_starten
 wine_einstellen "$(dpi_reg 192)"
-mit_wine cmd /c exit >/dev/null 2>&1 || true
+wine_starten
 VALDROME_TEST_DPI=192 ctest_lauf -R "^($(verbunden '|' "${fenstertests[@]}"))\$" --output-junit "$bericht_dpi"
 echo "windows-test: under Wine in $((SECONDS - beginn)) s; reports $bericht and $bericht_dpi"
 
