@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Valdrome and its tests for 64-bit Windows with mingw-w64 and runs them
 # under Wine: the core's tests, the Win32 window's tests (again with the
-# system at 192 dpi), the end-to-end run of valdrome.exe with its real dialogs,
+# system at 192 dpi, on a screen of 2048 x 1536), the end-to-end run of valdrome.exe with its real dialogs,
 # and the MSI package. Needs the Debian packages g++-mingw-w64-x86-64-posix,
 # googletest (the sources in /usr/src/googletest), wine, wine64, fonts-wine,
 # cmake, ninja-build and python3; for the end-to-end run and the package also
@@ -62,6 +62,10 @@ beginn=$SECONDS
 wine_starten
 ctest_lauf --output-junit "$bericht"
 wine_einstellen "$(dpi_reg 192)"
+# Wine without a display has a screen of 1024 x 768, which no Windows runs at
+# 192 dpi: the window tests measure the screen and need one Windows would
+# offer, here that of 1024 x 768 at 96 dpi scaled to 200 %.
+starte_xvfb 2048x1536
 wine_starten
 VALDROME_TEST_DPI=192 ctest_lauf -R "^($(verbunden '|' "${fenstertests[@]}"))\$" --output-junit "$bericht_dpi"
 echo "windows-test: under Wine in $((SECONDS - beginn)) s; reports $bericht and $bericht_dpi"

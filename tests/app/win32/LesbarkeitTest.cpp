@@ -2,7 +2,9 @@
 // and 200 % and with larger message fonts: the layout scales with DPI and font,
 // and keeps the plan's proportions, in each language (VALDROME_TESTSPRACHE).
 // The script runs this program again with the system at 192 dpi
-// (VALDROME_TEST_DPI).
+// (VALDROME_TEST_DPI), on a screen that Windows would offer at that DPI. What
+// the window's size depends on besides the program, the screen and the font
+// the system draws the message font in, is measured and printed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -308,6 +310,8 @@ TEST(WindowsLesbarkeit, MitGroessererSchrift) {
             << "the screen is lower than any Windows has at this DPI; " << befund;
         EXPECT_LE(verlangt.cx, flaeche.breite) << "window wider than the screen; " << befund;
         EXPECT_LE(verlangt.cy, flaeche.hoehe) << "window higher than the screen; " << befund;
+        // Cut to the screen by the system: nothing more to measure in it.
+        if (verlangt.cx > flaeche.breite || verlangt.cy > flaeche.hoehe) continue;
         pruefeSichtbar(fenster);
         pruefeVerhaeltnisse(fenster);
         RECT nachher;
