@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds Valdrome and its tests for 64-bit Windows with mingw-w64 and runs them
 # under Wine: the core's tests, the Win32 window's tests (again with the
-# system at 192 dpi, on a screen of 2048 x 1536), the end-to-end run of valdrome.exe with its real dialogs,
-# and the MSI package. Needs the Debian packages g++-mingw-w64-x86-64-posix,
+# system at 192 dpi, on a screen of 2048 x 1536), the import table of
+# valdrome.exe, the end-to-end run of valdrome.exe with its real dialogs, and
+# the MSI package. Needs the Debian packages g++-mingw-w64-x86-64-posix,
 # googletest (the sources in /usr/src/googletest), wine, wine64, fonts-wine,
-# cmake, ninja-build and python3; for the end-to-end run and the package also
-# xvfb, xdotool, locales and wixl.
+# fonts-liberation, cmake, ninja-build and python3; for the 192 dpi pass, the
+# end-to-end run and the package also xvfb, xdotool, locales and wixl.
 #
 #   scripts/windows-test.sh [BUILD-FOLDER]     (default: build/windows)
 #
