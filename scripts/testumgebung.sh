@@ -100,9 +100,10 @@ testumgebung_aufraeumen() {
 # Never the display a desktop may have open: nothing is typed into it.
 # -noreset: the server would otherwise reset when its last client leaves, and a
 # program started just then could not connect.
-#   starte_xvfb [BREITExHOEHE]         (default 1280x1024)
+# The screen is 1280 x 1024 unless schirmgroesse says otherwise:
+#   schirmgroesse=2048x1536 starte_xvfb
 starte_xvfb() {
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${schirmgroesse:-1280x1024}x24" -nolisten tcp -noreset \
         3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
     xvfb_pid=$!
     merke_prozess "$xvfb_pid"

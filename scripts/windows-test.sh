@@ -66,7 +66,7 @@ wine_einstellen "$(dpi_reg 192)"
 # Wine without a display has a screen of 1024 x 768, which no Windows runs at
 # 192 dpi: the window tests measure the screen and need one Windows would
 # offer, here that of 1024 x 768 at 96 dpi scaled to 200 %.
-starte_xvfb 2048x1536
+schirmgroesse=2048x1536 starte_xvfb
 wine_starten
 VALDROME_TEST_DPI=192 ctest_lauf -R "^($(verbunden '|' "${fenstertests[@]}"))\$" --output-junit "$bericht_dpi"
 echo "windows-test: under Wine in $((SECONDS - beginn)) s; reports $bericht and $bericht_dpi"
