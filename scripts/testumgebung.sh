@@ -7,6 +7,7 @@
 #   ohne_werkzeuge_ueberspringen "Debian: xvfb, xdotool" Xvfb xdotool
 #   starte_xvfb                        # a display of its own: $DISPLAY
 #   wine_vorbereiten de_DE.UTF-8       # a fresh Wine in $ordner/wine, in German
+#   wine_starten                       # its server up, and answering, until the end
 #   mit_wine "$programm" ...           # runs a Windows program in it
 #
 # Messages start with FAIL: or SKIP:, so that a test's log says at once why it
@@ -124,8 +125,10 @@ testumgebung_aufraeumen() {
 # Never the display a desktop may have open: nothing is typed into it.
 # -noreset: the server would otherwise reset when its last client leaves, and a
 # program started just then could not connect.
+# The screen is 1280 x 1024 unless schirmgroesse says otherwise:
+#   schirmgroesse=2048x1536 starte_xvfb
 starte_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${schirmgroesse:-1280x1024}x24" -nolisten tcp -noreset \
         3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
     xvfb_pid=$!
     merke_prozess "$xvfb_pid"
@@ -293,6 +296,28 @@ mit_wine() { env "${wine_umgebung[@]}" "$wine" "$@"; }
 wine_neu_starten() {
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w 2>/dev/null || true
+}
+
+# wine_starten: the prepared Wine's server started to stay until it is ended
+# (wine_neu_starten, or the end of the script), and a program run in it with
+# the display as it is now, which brings up Wine's own services. Left to
+# itself the server ends a second after the last Windows program has ended,
+# and a program that starts while it ends has its connection reset ("wine
+# client error:0: recvmsg: Connection reset by peer") and fails before it ran;
+# so every program of a pass, however long the pause before it, finds the same
+# running server. A Wine that does not start ends the script with a message
+# that says so, not as a failed test.
+wine_starten() {
+    local status=0
+    wine_neu_starten
+    # The server and Wine's services keep what they were given as output
+    # open: a file, not a pipe that would never end.
+    "$wineserver" -p >"$ordner/wine-start.log" 2>&1 ||
+        fehler "Wine's server did not start in $WINEPREFIX: $(cat "$ordner/wine-start.log")"
+    timeout 120 env "${wine_umgebung[@]}" "$wine" cmd /c exit 0 >>"$ordner/wine-start.log" 2>&1 ||
+        status=$?
+    ((status == 0)) || fehler "Wine did not run a program in $WINEPREFIX within 120 s" \
+        "(status $status): $(cat "$ordner/wine-start.log")"
 }
 
 # A registry file that sets the system's DPI, as a window finds it at its start.

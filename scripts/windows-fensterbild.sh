@@ -25,6 +25,7 @@ ohne_werkzeuge_abbrechen "Debian packages xvfb, xdotool, imagemagick, locales" X
 arbeitsordner
 wine_vorbereiten "$(locale_fuer "$sprache")" "$(dpi_reg "$dpi")"
 starte_xvfb
+wine_starten
 
 mit_wine "$programm" >"$ordner/programm.log" 2>&1 &
 merke_prozess $!

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds Valdrome and its tests for 64-bit Windows with mingw-w64 and runs them
 # under Wine: the core's tests, the Win32 window's tests (again with the
-# system at 192 dpi), the end-to-end run of valdrome.exe with its real dialogs,
-# and the MSI package; then builds valdrome.exe and the package a second time,
-# from a copy of the sources, and compares their bytes. Needs the Debian
-# packages g++-mingw-w64-x86-64-posix, googletest (the sources in
-# /usr/src/googletest), wine, wine64, fonts-wine, cmake, ninja-build and
-# python3; for the end-to-end run and the package also xvfb, xdotool, locales
-# and wixl.
+# system at 192 dpi, on a screen of 2048 x 1536), the import table of
+# valdrome.exe, the end-to-end run of valdrome.exe with its real dialogs, and
+# the MSI package; then builds valdrome.exe and the package a second time, from
+# a copy of the sources, and compares their bytes. Needs the Debian packages
+# g++-mingw-w64-x86-64-posix, googletest (the sources in /usr/src/googletest),
+# wine, wine64, fonts-wine, fonts-liberation, cmake, ninja-build and python3;
+# for the 192 dpi pass, the end-to-end run and the package also xvfb, xdotool,
+# locales and wixl.
 #
 #   scripts/windows-test.sh [BUILD-FOLDER]     (default: build/windows)
 #
@@ -38,8 +39,6 @@ arbeitsordner
 wine_vorbereiten de_DE.UTF-8
 export DISPLAY=
 export "${wine_umgebung[@]}"
-# Wine's own services up before the tests start processes of their own.
-mit_wine cmd /c exit >/dev/null 2>&1 || true
 
 # Every test, then the window tests (in German and English) once more with the
 # system at 192 dpi as the window finds it at its start. The reports keep the whole output of each test.
@@ -61,10 +60,16 @@ alle_tests=$(ctest --test-dir "$ordner_bau" -N | sed -nE 's/^ *Test +#[0-9]+: (.
 
 rm -f "$bericht" "$bericht_dpi"  # a report left from an earlier run says nothing of this one
 beginn=$SECONDS
+# Before each pass Wine's server is started, to stay until the pass has ended,
+# and answers.
+wine_starten
 ctest_lauf --output-junit "$bericht"
-wine_neu_starten
 wine_einstellen "$(dpi_reg 192)"
-mit_wine cmd /c exit >/dev/null 2>&1 || true
+# Wine without a display has a screen of 1024 x 768, which no Windows runs at
+# 192 dpi: the window tests measure the screen and need one Windows would
+# offer, here that of 1024 x 768 at 96 dpi scaled to 200 %.
+schirmgroesse=2048x1536 starte_xvfb
+wine_starten
 VALDROME_TEST_DPI=192 ctest_lauf -R "^($(verbunden '|' "${fenstertests[@]}"))\$" --output-junit "$bericht_dpi"
 echo "windows-test: under Wine in $((SECONDS - beginn)) s; reports $bericht and $bericht_dpi"
 

@@ -32,6 +32,7 @@ paket=$(realpath "$paket")
 arbeitsordner
 wine_vorbereiten C.UTF-8
 starte_xvfb
+wine_starten
 
 laufwerk=$WINEPREFIX/drive_c
 programmordner="$laufwerk/Program Files/Valdrome"
@@ -95,7 +96,7 @@ merke_prozess "$programm_pid"
 warte_auf_fenster "$(titelmuster "$version")" >/dev/null
 kill "$programm_pid" 2>/dev/null || true
 wait "$programm_pid" 2>/dev/null || true
-wine_neu_starten
+wine_starten
 
 zuletzt=$paket
 if [[ -n $neues_paket ]]; then

@@ -136,6 +136,7 @@ pruefe_signatur "$paket"
 # --- the signed program converts as the unsigned one does -----------------------------------
 wine_vorbereiten C.UTF-8
 export DISPLAY=
+wine_starten
 # Columns: kind 1, long name 3, short name 32, pen 47, line style 50, colour 53.
 printf 'u Wand                         WAND            2  3   4\r\n' >"$ordner/liste.txt"
 # umwandeln PROGRAMM NAME: the list converted by that valdrome.exe into $ordner/NAME.dxf.

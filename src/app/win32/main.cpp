@@ -20,6 +20,17 @@ int fehlerbeimStart(const char* ursache) {
     return EXIT_FAILURE;
 }
 
+// The exe is handed out as a single file and is often started from the
+// Downloads folder, where Windows would otherwise look first for any DLL that
+// is loaded by name later: by the common controls (the visual styles), the
+// file dialogs and the shell on the program's behalf. Only Windows' own
+// folder is searched from here on, and never the current one. A Windows that
+// refuses is no reason not to start: it searches as it always did.
+void nurSystemDlls() {
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+    SetDllDirectoryW(L"");
+}
+
 }  // namespace
 
 // With arguments the program converts on its command line, shows no window,
@@ -27,6 +38,7 @@ int fehlerbeimStart(const char* ursache) {
 // argument that names a file (a list dropped on the program's icon, or opened
 // with it) opens the window, which converts that list.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int anzeige) {
+    nurSystemDlls();
     valdrome::setzeSprache(valdrome::spracheDesSystems());
     const std::vector<std::string> argumente = valdrome::win32::aufrufargumente();
     const std::optional<std::filesystem::path> liste = valdrome::listeFuersFenster(argumente);

@@ -2,9 +2,12 @@
 // and 200 % and with larger message fonts: the layout scales with DPI and font,
 // and keeps the plan's proportions, in each language (VALDROME_TESTSPRACHE).
 // The script runs this program again with the system at 192 dpi
-// (VALDROME_TEST_DPI).
+// (VALDROME_TEST_DPI), on a screen that Windows would offer at that DPI. What
+// the window's size depends on besides the program, the screen and the font
+// the system draws the message font in, is measured and printed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,7 +15,9 @@
 #include <vector>
 
 #include "app/Fensterplan.h"
+#include "app/Cp1252.h"
 #include "app/win32/Hauptfenster.h"
+#include "app/win32/Text.h"
 #include "Fensterhilfen.h"
 #include "support/Erwartetesfenster.h"
 
@@ -210,21 +215,74 @@ private:
     NONCLIENTMETRICSW alt_{};
 };
 
-// A window larger than the screen is cut to it by Windows; a window that wide
-// is no case to check (Wine's screen without a display is 1024 x 768).
-bool groesserAlsDerSchirm(HWND fenster) {
-    RECT rechteck;
-    GetWindowRect(fenster, &rechteck);
-    return rechteck.right - rechteck.left >= GetSystemMetrics(SM_CXMAXTRACK) ||
-           rechteck.bottom - rechteck.top >= GetSystemMetrics(SM_CYMAXTRACK);
+// What the window's size depends on besides the program: the screen and the
+// fonts the system has. Measured, and said in the test's output, so that a
+// result can be read against the machine it ran on.
+struct Schirm {
+    int breite;
+    int hoehe;
+};
+
+Schirm schirm() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+// The font the controls were given, as asked for and as the system chose it,
+// and the printable characters of the code page that this font lacks: the
+// system draws those in another font of its choice, which decides how wide
+// an identifier box must be.
+std::string schriftbefund(HWND element) {
+    const auto schrift = reinterpret_cast<HFONT>(SendMessageW(element, WM_GETFONT, 0, 0));
+    LOGFONTW verlangt{};
+    GetObjectW(schrift, sizeof(verlangt), &verlangt);
+    const HDC kontext = GetDC(element);
+    const HGDIOBJ vorher = SelectObject(kontext, schrift);
+    wchar_t gewaehlt[LF_FACESIZE] = {};
+    GetTextFaceW(kontext, LF_FACESIZE, gewaehlt);
+    std::wstring fehlend;
+    for (const char32_t zeichen : druckbareCp1252Zeichen()) {
+        const wchar_t einzeln = static_cast<wchar_t>(zeichen);
+        WORD glyphe = 0;
+        if (GetGlyphIndicesW(kontext, &einzeln, 1, &glyphe, GGI_MARK_NONEXISTING_GLYPHS) == 1 &&
+            glyphe == 0xffff) {
+            fehlend += einzeln;
+        }
+    }
+    SelectObject(kontext, vorher);
+    ReleaseDC(element, kontext);
+    std::string befund = "message font \"" + win32::utf8(verlangt.lfFaceName) + "\" " +
+                         std::to_string(std::abs(verlangt.lfHeight)) + " px, drawn in \"" +
+                         win32::utf8(gewaehlt) + "\"";
+    if (!fehlend.empty()) {
+        befund += ", which lacks " + std::to_string(fehlend.size()) + " characters (" +
+                  win32::utf8(fehlend) + ") that another font draws";
+    }
+    return befund;
 }
 
+// The window the layout asks for, frame included, whether or not the system
+// let it grow that large: the client area of the plan at the layout's scale.
+SIZE verlangteGroesse(const Hauptfenster& fenster) {
+    const RECT valdrome = test::rechteckImFenster(fenster.element(Steuerelement::cmdvaldrome));
+    const Platz& plan = test::erwartet(Steuerelement::cmdvaldrome).platz;
+    const double faktor = static_cast<double>(valdrome.right) / (plan.links + plan.breite);
+    RECT aussen;
+    RECT innen;
+    GetWindowRect(fenster.hwnd(), &aussen);
+    GetClientRect(fenster.hwnd(), &innen);
+    return {aussen.right - aussen.left - innen.right + std::lround(fensterbreiteTwips * faktor),
+            aussen.bottom - aussen.top - innen.bottom + std::lround(fensterhoeheTwips * faktor)};
+}
+
+// Larger message fonts, each checked on the screens that Windows offers for the
+// DPI it runs at: Windows lets a user choose a scale only as long as the screen
+// keeps at least 1024 x 720 pixels at 96 dpi, so a screen has at least
+// 1024 x 720 times dpi / 96 pixels. A window the layout makes larger than the
+// screen is a failure: controls would lie beyond its edge.
 TEST(WindowsLesbarkeit, MitGroessererSchrift) {
     struct Fall {
         double faktor;
         int gewicht;
     };
-    int geprueft = 0;
+    const Schirm flaeche = schirm();
     for (const Fall fall : {Fall{1.25, FW_NORMAL}, Fall{1.5, FW_NORMAL}, Fall{2.0, FW_NORMAL},
                             Fall{3.0, FW_NORMAL}, Fall{1.0, FW_BOLD}}) {
         SCOPED_TRACE(testing::Message() << fall.faktor << " weight " << fall.gewicht);
@@ -236,11 +294,24 @@ TEST(WindowsLesbarkeit, MitGroessererSchrift) {
         schrift.setze(fall.faktor, fall.gewicht);
         // What Windows sends every window when the user changes it.
         SendMessageW(fenster.hwnd(), WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
-        if (groesserAlsDerSchirm(fenster.hwnd())) {
-            std::printf("  %.2f x font at %u dpi: larger than the screen\n", fall.faktor, fenster.dpi());
-            continue;
-        }
-        ++geprueft;
+        const unsigned dpi = fenster.dpi();
+        const SIZE verlangt = verlangteGroesse(fenster);
+        const std::string befund =
+            testing::PrintToString(fall.faktor) + " x font at " + std::to_string(dpi) +
+            " dpi: window " + std::to_string(verlangt.cx) + "x" + std::to_string(verlangt.cy) +
+            " on a screen of " + std::to_string(flaeche.breite) + "x" +
+            std::to_string(flaeche.hoehe) + "; " +
+            schriftbefund(fenster.element(Steuerelement::cmdvaldrome));
+        std::printf("  %s\n", befund.c_str());
+        // The premise: a screen Windows would offer this DPI on.
+        ASSERT_GE(flaeche.breite * 96, 1024 * static_cast<int>(dpi))
+            << "the screen is narrower than any Windows has at this DPI; " << befund;
+        ASSERT_GE(flaeche.hoehe * 96, 720 * static_cast<int>(dpi))
+            << "the screen is lower than any Windows has at this DPI; " << befund;
+        EXPECT_LE(verlangt.cx, flaeche.breite) << "window wider than the screen; " << befund;
+        EXPECT_LE(verlangt.cy, flaeche.hoehe) << "window higher than the screen; " << befund;
+        // Cut to the screen by the system: nothing more to measure in it.
+        if (verlangt.cx > flaeche.breite || verlangt.cy > flaeche.hoehe) continue;
         pruefeSichtbar(fenster);
         pruefeVerhaeltnisse(fenster);
         RECT nachher;
@@ -249,8 +320,6 @@ TEST(WindowsLesbarkeit, MitGroessererSchrift) {
             EXPECT_GT(nachher.right, vorher.right);
         }
     }
-    // Up to 1.5 times the font fits a 1024 x 768 screen at 200 %.
-    EXPECT_GE(geprueft, 3);
 }
 
 }  // namespace

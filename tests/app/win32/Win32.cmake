@@ -28,6 +28,16 @@ add_test(NAME valdrome_fenstertests_en
 set_tests_properties(valdrome_fenstertests_en PROPERTIES TIMEOUT 300
     ENVIRONMENT VALDROME_TESTSPRACHE=en)
 
+# The exe searches only Windows' own folder for DLLs loaded by name: read from
+# its import table, with the objdump of the cross compiler.
+if(CMAKE_OBJDUMP)
+    add_test(NAME importe_windows
+        COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DPROGRAMM=$<TARGET_FILE:valdrome>
+                -P ${CMAKE_CURRENT_SOURCE_DIR}/app/win32/Importe.cmake)
+else()
+    message(SEND_ERROR "no objdump for the import table of valdrome.exe (binutils-mingw-w64)")
+endif()
+
 # valdrome.exe under Wine and Xvfb with its real dialogs, compared with a
 # conversion on the command line: that of a native build when one is given
 # (scripts/windows-build.sh gives build/release's), else valdrome.exe's own.

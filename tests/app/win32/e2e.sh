@@ -32,6 +32,7 @@ arbeitsordner
 sprache_waehlen "$sprache"
 wine_vorbereiten "$LANG"
 starte_xvfb
+wine_starten
 
 # --- helpers -------------------------------------------------------------------
 # Clicks "Valdrome" by its place in the window plan; Wine draws the frame
