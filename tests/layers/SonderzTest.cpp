@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -45,6 +44,7 @@ constexpr Fall faelle[] = {
     {"three underscores", "a___b", "a__b"},
     {"four underscores", "____", "__"},
     {"three blanks", "a   b", "a  b"},
+    {"runs of underscores and of blanks apart", "a__  __b", "a_ _b"},
 
     // Later steps see what earlier ones put in; earlier ones do not.
     {"equals between blanks", "a = b", "a  b"},
@@ -73,22 +73,10 @@ TEST(Sonderz, ErsetztInDenNeunzehnSchrittenDerReiheNach) {
     }
 }
 
-// A text whose memory serves again holds exactly the clean name each time,
-// whatever it held before, shorter or longer, cleaned on the stack or not.
-TEST(Sonderz, InWiederverwendetenSpeicherWieNeu) {
-    const std::string lang = std::string(200, '=') + "\x8E";
-    const std::string langErwartet = std::string(100, ' ') + "\xC4";
-    std::string ziel = "voriger Inhalt";
-    for (bool rueckwaerts : {false, true}) {
-        sonderz(lang, ziel);
-        EXPECT_EQ(ziel, langErwartet);
-        for (std::size_t i = 0; i < std::size(faelle); ++i) {
-            const Fall& fall = faelle[rueckwaerts ? std::size(faelle) - 1 - i : i];
-            SCOPED_TRACE(fall.was);
-            sonderz(fall.eingabe, ziel);
-            EXPECT_EQ(ziel, fall.erwartet);
-        }
-    }
+// However long the name: the steps know no length.
+TEST(Sonderz, LangeNamen) {
+    EXPECT_EQ(sonderz(std::string(200, '=') + "\x8E"), std::string(100, ' ') + "\xC4");
+    EXPECT_EQ(sonderz(std::string(1001, '_')), std::string(501, '_'));
 }
 
 }  // namespace
