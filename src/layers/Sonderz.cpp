@@ -1,6 +1,7 @@
 #include "layers/Sonderz.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace valdrome {
@@ -36,6 +37,32 @@ constexpr std::array<Ersetzung, 19> schritte{{
     {"\x01", "  "},
 }};
 
+// Steps 1 to 16 each replace one byte, and none of them puts in a byte that
+// another of them looks for: done one after the other or together in one pass
+// over the name, they give the same. One pass it is, since the nineteen steps
+// one after the other made the conversion of 28,671 layers take 5.0 times its
+// floor instead of 3.4 (median of three runs of the benchmark each).
+constexpr std::span<const Ersetzung> einzelbytes = std::span(schritte).first(16);
+constexpr std::span<const Ersetzung> uebrige = std::span(schritte).subspan(16);
+
+constexpr bool zusammenGleich() {
+    for (const Ersetzung& schritt : einzelbytes) {
+        if (schritt.suche.size() != 1) return false;
+        for (const Ersetzung& andere : einzelbytes) {
+            if (schritt.ersatz.find(andere.suche) != std::string_view::npos) return false;
+        }
+    }
+    return true;
+}
+static_assert(zusammenGleich());
+
+std::string_view ersatzFuer(char c) {
+    for (const Ersetzung& schritt : einzelbytes) {
+        if (schritt.suche.front() == c) return schritt.ersatz;
+    }
+    return {};
+}
+
 // Every occurrence from left to right; the search goes on behind what was put
 // in, so that a step does not find its own replacement.
 void ersetzeAlle(std::string& text, std::string_view suche, std::string_view ersatz) {
@@ -48,8 +75,16 @@ void ersetzeAlle(std::string& text, std::string_view suche, std::string_view ers
 }  // namespace
 
 std::string sonderz(std::string_view strsonderz) {
-    std::string text(strsonderz);
-    for (const Ersetzung& schritt : schritte) ersetzeAlle(text, schritt.suche, schritt.ersatz);
+    std::string text;
+    for (char c : strsonderz) {
+        const std::string_view ersatz = ersatzFuer(c);
+        if (ersatz.empty()) {
+            text.push_back(c);
+        } else {
+            text.append(ersatz);
+        }
+    }
+    for (const Ersetzung& schritt : uebrige) ersetzeAlle(text, schritt.suche, schritt.ersatz);
     return text;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "layers/Sonderz.h"
 
@@ -71,6 +73,51 @@ TEST(Sonderz, ErsetztInDenNeunzehnSchrittenDerReiheNach) {
         SCOPED_TRACE(fall.was);
         EXPECT_EQ(sonderz(fall.eingabe), fall.erwartet);
     }
+}
+
+// The nineteen steps as they stand, one after the other, each on the whole
+// text: what sonderz must give, however it goes about it.
+std::string schrittFuerSchritt(std::string_view eingabe) {
+    constexpr std::pair<std::string_view, std::string_view> schritte[] = {
+        {"\x8E", "\xC4"}, {"\x99", "\xD6"}, {"\x9A", "\xDC"}, {"\x84", "\xE4"},
+        {"\x94", "\xF6"}, {"\"", "\xF6"},   {"\x81", "\xFC"}, {"\xE1", "ss"},
+        {",", "."},       {")", "-"},       {"(", "-"},       {"<", "-"},
+        {">", "-"},       {"=", " "},       {"/", " "},       {":", " "},
+        {"__", "_"},      {"  ", " "},      {"\x01", "  "},
+    };
+    std::string text(eingabe);
+    for (const auto& [suche, ersatz] : schritte) {
+        std::string neu;
+        std::size_t von = 0;
+        for (std::size_t fund; (fund = text.find(suche, von)) != std::string::npos;
+             von = fund + suche.size()) {
+            neu += text.substr(von, fund - von);
+            neu += ersatz;
+        }
+        text = neu + text.substr(von);
+    }
+    return text;
+}
+
+// Every text of up to four bytes taken from those that the steps look for or
+// put in, and a few that no step names.
+TEST(Sonderz, GleichDenSchrittenNacheinander) {
+    constexpr std::string_view bytes = "\x8E\x99\x9A\x84\x94\"\x81\xE1,)(<>=/:_ \x01" "a-.s";
+    std::vector<std::string> texte{""};
+    for (std::size_t von = 0, laenge = 1; laenge <= 4; ++laenge) {
+        const std::size_t bis = texte.size();
+        for (std::size_t i = von; i < bis; ++i) {
+            for (char c : bytes) texte.push_back(texte[i] + c);
+        }
+        von = bis;
+    }
+    ASSERT_EQ(texte.size(), 1 + 23 + 23 * 23 + 23 * 23 * 23 + 23 * 23 * 23 * 23);
+    std::size_t abweichend = 0;
+    for (const std::string& text : texte) {
+        if (sonderz(text) == schrittFuerSchritt(text)) continue;
+        if (++abweichend <= 5) ADD_FAILURE() << "differs for \"" << text << '"';
+    }
+    EXPECT_EQ(abweichend, 0u);
 }
 
 // However long the name: the steps know no length.
