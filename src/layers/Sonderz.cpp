@@ -37,54 +37,65 @@ constexpr std::array<Ersetzung, 19> schritte{{
     {"\x01", "  "},
 }};
 
-// Steps 1 to 16 each replace one byte, and none of them puts in a byte that
-// another of them looks for: done one after the other or together in one pass
-// over the name, they give the same. One pass it is, since the nineteen steps
-// one after the other made the conversion of 28,671 layers take 5.0 times its
-// floor instead of 3.4 (median of three runs of the benchmark each).
+// The steps one after the other, each a pass over the whole name, made the
+// conversion of 28,671 layers (bench/, without attributes) take 4.2 times as
+// long as writing its bytes instead of 3.3 (median of three runs each), so all
+// nineteen are done in one pass over the name. That gives the same because steps 1 to 16
+// each replace one byte and none puts in a byte that a later one looks for;
+// steps 17 and 18 keep the first, third, fifth ... byte of each run of
+// underscores or of blanks that the steps before them leave; and the blanks
+// of step 19 come after that.
 constexpr std::span<const Ersetzung> einzelbytes = std::span(schritte).first(16);
-constexpr std::span<const Ersetzung> uebrige = std::span(schritte).subspan(16);
 
-constexpr bool zusammenGleich() {
+constexpr std::size_t platz(char c) { return static_cast<unsigned char>(c); }
+
+// What steps 1 to 16 make of each byte: empty where it stays.
+constexpr std::array<std::string_view, 256> einzelersatz = [] {
+    std::array<std::string_view, 256> ersatz{};
+    for (const Ersetzung& schritt : einzelbytes) ersatz[platz(schritt.suche.front())] = schritt.ersatz;
+    return ersatz;
+}();
+
+constexpr bool einPassGleich() {
     for (const Ersetzung& schritt : einzelbytes) {
-        if (schritt.suche.size() != 1) return false;
-        for (const Ersetzung& andere : einzelbytes) {
-            if (schritt.ersatz.find(andere.suche) != std::string_view::npos) return false;
+        if (schritt.suche.size() != 1 || schritt.ersatz.empty() || schritt.ersatz.size() > 2) {
+            return false;
+        }
+        for (char c : schritt.ersatz) {
+            if (!einzelersatz[platz(c)].empty() || c == '\x01') return false;
         }
     }
-    return true;
+    return schritte[16].suche == "__" && schritte[16].ersatz == "_" &&
+           schritte[17].suche == "  " && schritte[17].ersatz == " " &&
+           schritte[18].suche == "\x01" && schritte[18].ersatz == "  ";
 }
-static_assert(zusammenGleich());
-
-std::string_view ersatzFuer(char c) {
-    for (const Ersetzung& schritt : einzelbytes) {
-        if (schritt.suche.front() == c) return schritt.ersatz;
-    }
-    return {};
-}
-
-// Every occurrence from left to right; the search goes on behind what was put
-// in, so that a step does not find its own replacement.
-void ersetzeAlle(std::string& text, std::string_view suche, std::string_view ersatz) {
-    for (std::size_t fund = text.find(suche); fund != std::string::npos;
-         fund = text.find(suche, fund + ersatz.size())) {
-        text.replace(fund, suche.size(), ersatz);
-    }
-}
+static_assert(einPassGleich());
 
 }  // namespace
 
 std::string sonderz(std::string_view strsonderz) {
-    std::string text;
-    for (char c : strsonderz) {
-        const std::string_view ersatz = ersatzFuer(c);
-        if (ersatz.empty()) {
-            text.push_back(c);
-        } else {
-            text.append(ersatz);
+    std::string text(2 * strsonderz.size(), '\0');  // no step more than doubles a byte
+    char* ende = text.data();
+    char lauf = 0;          // the byte of the run of underscores or blanks going on
+    bool behalten = false;  // whether its last byte was kept
+    for (const char& c : strsonderz) {
+        const std::string_view ersatz = einzelersatz[platz(c)];
+        for (char b : ersatz.empty() ? std::string_view(&c, 1) : ersatz) {
+            if (b == '_' || b == ' ') {
+                behalten = b != lauf || !behalten;
+                lauf = b;
+                if (behalten) *ende++ = b;
+            } else if (b == '\x01') {
+                lauf = 0;
+                *ende++ = ' ';
+                *ende++ = ' ';
+            } else {
+                lauf = 0;
+                *ende++ = b;
+            }
         }
     }
-    for (const Ersetzung& schritt : uebrige) ersetzeAlle(text, schritt.suche, schritt.ersatz);
+    text.resize(static_cast<std::size_t>(ende - text.data()));
     return text;
 }
 
