@@ -7,8 +7,8 @@ namespace valdrome {
 
 namespace {
 
-std::string name(std::string_view zeile, spalten::Feld f) {
-    return sonderz(ohneBlanks(feld(zeile, f)));
+void name(std::string_view zeile, spalten::Feld f, std::string& ziel) {
+    sonderz(ohneBlanks(feld(zeile, f)), ziel);
 }
 
 }  // namespace
@@ -22,12 +22,16 @@ bool istEndemarke(std::string_view zeile) { return feld(zeile, spalten::endemark
 
 std::string_view satzart(std::string_view zeile) { return feld(zeile, spalten::kennung); }
 
-std::string gruppenname(std::string_view zeile) { return name(zeile, spalten::langname); }
+std::string gruppenname(std::string_view zeile) {
+    std::string gruppe;
+    name(zeile, spalten::langname, gruppe);
+    return gruppe;
+}
 
 void schneideLayersatz(std::string_view zeile, Layersatz& satz) {
     satz.Kennung.assign(satzart(zeile));
-    satz.Langname = name(zeile, spalten::langname);
-    satz.Kurzname = name(zeile, spalten::kurzname);
+    name(zeile, spalten::langname, satz.Langname);
+    name(zeile, spalten::kurzname, satz.Kurzname);
     satz.Stiftcode.assign(feld(zeile, spalten::stift));
     satz.Strichcode.assign(feld(zeile, spalten::strich));
     satz.Farbcode.assign(feld(zeile, spalten::farbe));

@@ -73,9 +73,9 @@ static_assert(einPassGleich());
 
 }  // namespace
 
-std::string sonderz(std::string_view strsonderz) {
-    std::string text(2 * strsonderz.size(), '\0');  // no step more than doubles a byte
-    char* ende = text.data();
+void sonderz(std::string_view strsonderz, std::string& ziel) {
+    ziel.resize(2 * strsonderz.size());  // no step more than doubles a byte
+    char* ende = ziel.data();
     char lauf = 0;          // the byte of the run of underscores or blanks going on
     bool behalten = false;  // whether its last byte was kept
     for (const char& c : strsonderz) {
@@ -95,8 +95,7 @@ std::string sonderz(std::string_view strsonderz) {
             }
         }
     }
-    text.resize(static_cast<std::size_t>(ende - text.data()));
-    return text;
+    ziel.resize(static_cast<std::size_t>(ende - ziel.data()));
 }
 
 }  // namespace valdrome

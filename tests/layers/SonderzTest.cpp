@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,10 +69,16 @@ constexpr Fall faelle[] = {
     {"empty", "", ""},
 };
 
+std::string bereinigt(std::string_view name) {
+    std::string ziel;
+    sonderz(name, ziel);
+    return ziel;
+}
+
 TEST(Sonderz, ErsetztInDenNeunzehnSchrittenDerReiheNach) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
-        EXPECT_EQ(sonderz(fall.eingabe), fall.erwartet);
+        EXPECT_EQ(bereinigt(fall.eingabe), fall.erwartet);
     }
 }
 
@@ -114,16 +121,30 @@ TEST(Sonderz, GleichDenSchrittenNacheinander) {
     ASSERT_EQ(texte.size(), 1 + 23 + 23 * 23 + 23 * 23 * 23 + 23 * 23 * 23 * 23);
     std::size_t abweichend = 0;
     for (const std::string& text : texte) {
-        if (sonderz(text) == schrittFuerSchritt(text)) continue;
+        if (bereinigt(text) == schrittFuerSchritt(text)) continue;
         if (++abweichend <= 5) ADD_FAILURE() << "differs for \"" << text << '"';
     }
     EXPECT_EQ(abweichend, 0u);
 }
 
-// However long the name: the steps know no length.
-TEST(Sonderz, LangeNamen) {
-    EXPECT_EQ(sonderz(std::string(200, '=') + "\x8E"), std::string(100, ' ') + "\xC4");
-    EXPECT_EQ(sonderz(std::string(1001, '_')), std::string(501, '_'));
+// A text whose memory serves again holds exactly the clean name each time,
+// whatever it held before, shorter or longer.
+TEST(Sonderz, InWiederverwendetenSpeicherWieNeu) {
+    const std::string lang = std::string(200, '=') + "\x8E";
+    const std::string langErwartet = std::string(100, ' ') + "\xC4";
+    std::string ziel = "voriger Inhalt";
+    for (bool rueckwaerts : {false, true}) {
+        sonderz(lang, ziel);
+        EXPECT_EQ(ziel, langErwartet);
+        for (std::size_t i = 0; i < std::size(faelle); ++i) {
+            const Fall& fall = faelle[rueckwaerts ? std::size(faelle) - 1 - i : i];
+            SCOPED_TRACE(fall.was);
+            sonderz(fall.eingabe, ziel);
+            EXPECT_EQ(ziel, fall.erwartet);
+        }
+    }
+    sonderz(std::string(1001, '_'), ziel);
+    EXPECT_EQ(ziel, std::string(501, '_'));
 }
 
 }  // namespace
