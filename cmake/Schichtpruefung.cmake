@@ -21,4 +21,6 @@ if(verstoesse)
     message(FATAL_ERROR
         "A layer includes from above or beside it (it may use ${erlaubt}):${verstoesse}")
 endif()
-file(TOUCH "${STEMPEL}")
+# Written rather than touched: that creates its folder too, which Ninja makes
+# for an output and Make does not.
+file(WRITE "${STEMPEL}" "")

@@ -1,19 +1,21 @@
 // The layer list through a whole conversion, with settings from the input.
 //
-// Input: five bytes of settings, then (when bit 7 of the first byte is set) the
-// mapping file, then the layer list.
-//   byte 0: bit 0 short names, bit 1 level-1 prefix, bit 2 level-2 prefix,
-//           bit 3 labels, bit 4 pen, bit 5 line style, bit 6 colour,
-//           bit 7 a mapping file is there
-//   bytes 1 to 3: the record kinds of level-1 groups, level-2 groups and
-//           layers, one byte each; 0 leaves the identifier empty
-//   byte 4: the length of the mapping file
+// Input: the settings bytes, then (when its bit is set) the mapping file, then
+// the layer list. The settings are those the command line names in the
+// window's table (src/app/Steuerelemente.h), in its order:
+//   bits: bit n (bit n % 8 of byte n / 8) sets the table's n-th switch (short
+//         names, the level-1 prefix, ...); the bit after the last switch says
+//         a mapping file is there. With seven switches that is one byte, the
+//         mapping file's bit 7.
+//   then one byte per identifier (the record kind of level-1 groups, ...); 0
+//         leaves the identifier empty
+//   last: the length of the mapping file
 //
 // A conversion may fail with Umwandlungsfehler; nothing else may escape. After
-// a success the DXF file must be whole lines ended by CR LF, start with the
-// fixed head, end with EOF, and hold one LAYER record per layer record of the
-// list and as many labels when labels were asked for. Success or not, no
-// temporary file may be left behind.
+// a success the DXF file must be well formed (whole lines ended by CR LF, the
+// fixed blocks unchanged, whole records between them) and hold one LAYER
+// record per layer record of the list and as many labels when labels were
+// asked for. Success or not, no temporary file may be left behind.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -21,10 +23,12 @@
 #include <string_view>
 
 #include "Fuzzhilfe.h"
+#include "app/Steuerelemente.h"
 #include "umwandlung/Umwandlung.h"
 #include "grundtypen/Fehler.h"
 #include "support/Dateien.h"
 #include "support/Durchlaufregeln.h"
+#include "support/Wohlgeformt.h"
 
 namespace {
 
@@ -32,57 +36,55 @@ namespace fs = std::filesystem;
 using namespace valdrome;
 using fuzz::pruefe;
 
-constexpr std::size_t kopfbytes = 5;
+// The settings the command line sets, one per setting (not the option button
+// that stands for the other value of a flag): how many are switches and how
+// many identifiers.
+struct Anzahl {
+    std::size_t schalter = 0;
+    std::size_t kennungen = 0;
+};
 
-std::string kennung(std::uint8_t byte) {
-    return byte == 0 ? std::string() : std::string(1, static_cast<char>(byte));
+constexpr Anzahl einstellungen = [] {
+    Anzahl n;
+    for (const Steuerelementeintrag& element : steuerelemente) {
+        if (!element.befehl.vorhanden()) continue;
+        n.schalter += element.einstellung.schalter != nullptr;
+        n.kennungen += element.einstellung.kennung != nullptr;
+    }
+    return n;
+}();
+
+constexpr std::size_t konfigbit = einstellungen.schalter;
+constexpr std::size_t bitbytes = (konfigbit + 1 + 7) / 8;
+constexpr std::size_t kopfbytes = bitbytes + einstellungen.kennungen + 1;
+
+bool bit(std::string_view kopf, std::size_t n) {
+    return (static_cast<unsigned char>(kopf[n / 8]) >> n % 8 & 1) != 0;
 }
 
+std::string kennungAus(char byte) { return byte == 0 ? std::string() : std::string(1, byte); }
+
 Umwandlungsoptionen optionenAus(std::string_view kopf) {
-    const auto bit = [&](int n) { return (static_cast<unsigned char>(kopf[0]) >> n & 1) != 0; };
     Umwandlungsoptionen optionen;
-    optionen.LangeLayernamen = !bit(0);
-    optionen.Ebene1 = bit(1);
-    optionen.Ebene2 = bit(2);
-    optionen.Beschriftung = bit(3);
-    optionen.StiftUebernehmen = bit(4);
-    optionen.StrichUebernehmen = bit(5);
-    optionen.FarbeUebernehmen = bit(6);
-    optionen.KennungE1 = kennung(static_cast<std::uint8_t>(kopf[1]));
-    optionen.KennungE2 = kennung(static_cast<std::uint8_t>(kopf[2]));
-    optionen.KennungE3 = kennung(static_cast<std::uint8_t>(kopf[3]));
+    std::size_t schalter = 0;
+    std::size_t kennung = bitbytes;
+    for (const Steuerelementeintrag& element : steuerelemente) {
+        if (!element.befehl.vorhanden()) continue;
+        const Einstellung& e = element.einstellung;
+        if (e.schalter != nullptr && bit(kopf, schalter++)) optionen.*e.schalter = e.wert;
+        if (e.kennung != nullptr) optionen.*e.kennung = kennungAus(kopf[kennung++]);
+    }
     return optionen;
 }
 
-std::size_t anzahl(std::string_view text, std::string_view muster) {
-    std::size_t n = 0;
-    for (auto pos = text.find(muster); pos != std::string_view::npos;
-         pos = text.find(muster, pos + 1)) {
-        ++n;
-    }
-    return n;
-}
-
-void pruefeDxf(std::string_view dxf, const Umwandlungsoptionen& optionen, std::size_t layer) {
-    pruefe(dxf.starts_with("  0\r\nSECTION\r\n  2\r\nHEADER\r\n"),
-           "DXF file starts with the HEADER section",
-           dxf.substr(0, 40));
-    pruefe(dxf.ends_with("\r\nEOF\r\n"), "DXF file ends with EOF and CR LF",
-           dxf.substr(dxf.size() < 40 ? 0 : dxf.size() - 40));
-    for (std::size_t i = 0; i < dxf.size(); ++i) {
-        if (dxf[i] == '\r') {
-            pruefe(i + 1 < dxf.size() && dxf[i + 1] == '\n', "a CR only ever ends a line",
-                   dxf.substr(i < 40 ? 0 : i - 40, 80));
-        } else if (dxf[i] == '\n') {
-            pruefe(i > 0 && dxf[i - 1] == '\r', "a LF only ever ends a line",
-                   dxf.substr(i < 40 ? 0 : i - 40, 80));
-        }
-    }
-    // Generated records start with an unpadded code 0, the fixed text pads it;
-    // no value line is "0" followed by a line holding a record name.
-    pruefe(anzahl(dxf, "\r\n0\r\nLAYER\r\n") == layer,
-           "one LAYER record per layer record of the list");
-    pruefe(anzahl(dxf, "\r\n0\r\nTEXT\r\n") == (optionen.Beschriftung ? layer : 0),
+// Well formed as every test asks it of a file of ours (the fixed blocks
+// unchanged, whole records between them), with one LAYER record per layer
+// record of the list and, when asked for, one label per layer.
+void pruefeDxf(const std::string& dxf, const Umwandlungsoptionen& optionen, std::size_t layer) {
+    const test::Dxfbefund befund = test::wohlgeformt(dxf);
+    pruefe(befund.fehler.empty(), "the DXF file is well formed", befund.fehler);
+    pruefe(befund.layernamen.size() == layer, "one LAYER record per layer record of the list");
+    pruefe(befund.beschriftungen.size() == (optionen.Beschriftung ? layer : 0),
            "one label per layer when asked for");
 }
 
@@ -103,8 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::string_view eingabe = fuzz::alsZeichen(daten, groesse);
     if (eingabe.size() < kopfbytes) return 0;
     const Umwandlungsoptionen optionen = optionenAus(eingabe);
-    const bool mitKonfiguration = (static_cast<unsigned char>(eingabe[0]) & 0x80) != 0;
-    const std::size_t konfiglaenge = static_cast<unsigned char>(eingabe[4]);
+    const bool mitKonfiguration = bit(eingabe, konfigbit);
+    const std::size_t konfiglaenge = static_cast<unsigned char>(eingabe[kopfbytes - 1]);
     eingabe.remove_prefix(kopfbytes);
 
     const fs::path& ordner = fuzz::arbeitsordner();

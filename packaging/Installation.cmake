@@ -58,6 +58,7 @@ if(NOT VALDROME_SANITIZE)
     add_custom_command(OUTPUT ${changelog}.gz
         COMMAND ${CMAKE_COMMAND} -DQUELLE=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DZIEL=${changelog}
                 -DVERSION=${PROJECT_VERSION} "-DVERWALTER=${VALDROME_PAKETVERWALTER}"
+                -DZEITPUNKT=${VALDROME_ZEITPUNKT}
                 -P ${PROJECT_SOURCE_DIR}/packaging/debian/Changelog.cmake
         COMMAND ${VALDROME_GZIP} -9nf ${changelog}
         DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/packaging/debian/Changelog.cmake
@@ -103,4 +104,9 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # German file dialogs; the program works without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Every file of the package dated by the build's SOURCE_DATE_EPOCH, so that the
+# same sources give the same package: cpack reads it from its environment,
+# which this file, read by cpack, sets.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackZeitpunkt.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "set(ENV{SOURCE_DATE_EPOCH} ${VALDROME_ZEITPUNKT})\n")
 include(CPack)

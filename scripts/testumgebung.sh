@@ -72,6 +72,31 @@ arbeitsordner() {
     trap 'exit 1' INT TERM HUP
 }
 
+# --- a second build ------------------------------------------------------------------
+# zweiter_bau BUILD_DIR COPY_DIR CMAKE_ARGUMENT...: the sources, as they are now
+# (without build/ and .git), copied to COPY_DIR/quellen and built in
+# COPY_DIR/bau, another folder at another time, with the date the first build
+# wrote into its files (the commit's, which the copy has no history to tell).
+zweiter_bau() {
+    local erster=$1 kopie=$2
+    shift 2
+    local zeitpunkt
+    zeitpunkt=$(sed -n 's/^VALDROME_ZEITPUNKT:INTERNAL=//p' "$erster/CMakeCache.txt")
+    [[ -n $zeitpunkt ]] || fehler "$erster names no SOURCE_DATE_EPOCH"
+    mkdir -p "$kopie/quellen"
+    tar -C "$testumgebung_quellen" --exclude=./build --exclude=./.git -cf - . | tar -C "$kopie/quellen" -xf -
+    if ! { SOURCE_DATE_EPOCH=$zeitpunkt cmake -S "$kopie/quellen" -B "$kopie/bau" "$@" &&
+        cmake --build "$kopie/bau"; } >"$kopie/bau.log" 2>&1; then
+        fehler "the second build in $kopie failed: $(tail -n 30 "$kopie/bau.log")"
+    fi
+}
+
+# gleiche_bytes NAME FIRST SECOND: the two files are the same to the byte.
+gleiche_bytes() {
+    cmp "$2" "$3" >&2 || fehler "$1 differs between two builds of the same sources: $2, $3"
+    echo "same bytes from two builds: $1 ($(sha256sum <"$2" | cut -c1-16)...)"
+}
+
 # The process is ended on exit, if it still runs; the last one noted ends first.
 merke_prozess() { testumgebung_prozesse+=("$1"); }
 

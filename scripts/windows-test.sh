@@ -2,10 +2,12 @@
 # Builds Valdrome and its tests for 64-bit Windows with mingw-w64 and runs them
 # under Wine: the core's tests, the Win32 window's tests (again with the
 # system at 192 dpi), the end-to-end run of valdrome.exe with its real dialogs,
-# and the MSI package. Needs the Debian packages g++-mingw-w64-x86-64-posix,
-# googletest (the sources in /usr/src/googletest), wine, wine64, fonts-wine,
-# cmake, ninja-build and python3; for the end-to-end run and the package also
-# xvfb, xdotool, locales and wixl.
+# and the MSI package; then builds valdrome.exe and the package a second time,
+# from a copy of the sources, and compares their bytes. Needs the Debian
+# packages g++-mingw-w64-x86-64-posix, googletest (the sources in
+# /usr/src/googletest), wine, wine64, fonts-wine, cmake, ninja-build and
+# python3; for the end-to-end run and the package also xvfb, xdotool, locales
+# and wixl.
 #
 #   scripts/windows-test.sh [BUILD-FOLDER]     (default: build/windows)
 #
@@ -68,3 +70,15 @@ echo "windows-test: under Wine in $((SECONDS - beginn)) s; reports $bericht and 
 
 python3 scripts/windows-testbericht.py "$bericht:$alle_tests" "$bericht_dpi:$(verbunden , "${fenstertests[@]}")" ||
     fehler "not every test ran and passed under Wine"
+
+# The same bytes from a second build of the same sources, copied to another
+# folder and built there later; not when signed, since a signature holds the
+# time it was made.
+if [[ -z ${VALDROME_SIGNATUR_PFX:-} ]]; then
+    zweiter_bau "$ordner_bau" "$ordner/zweiter" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$ordner/zweiter/quellen/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
+        -DVALDROME_TESTS=OFF -DVALDROME_APP=ON -DVALDROME_BENCH=OFF -DVALDROME_FUZZ=OFF
+    gleiche_bytes valdrome.exe "$ordner_bau/valdrome.exe" "$ordner/zweiter/bau/valdrome.exe"
+    msi=$(cd "$ordner_bau" && ls valdrome-*-x64.msi)
+    gleiche_bytes "the MSI package" "$ordner_bau/$msi" "$ordner/zweiter/bau/$msi"
+fi

@@ -4,41 +4,33 @@
 # when CHANGELOG.md has none for it yet (distribution UNRELEASED).
 #
 #   cmake -DQUELLE=CHANGELOG.md -DZIEL=changelog -DVERSION=1.2.3
-#         -DVERWALTER="Name <address>" -P Changelog.cmake
+#         -DVERWALTER="Name <address>" -DZEITPUNKT=<seconds since 1970> -P Changelog.cmake
+#
+# ZEITPUNKT (the build's SOURCE_DATE_EPOCH) dates the unreleased entry, so that
+# the same sources give the same changelog on any day.
 
-foreach(wert QUELLE ZIEL VERSION VERWALTER)
+foreach(wert QUELLE ZIEL VERSION VERWALTER ZEITPUNKT)
     if(NOT DEFINED ${wert})
         message(FATAL_ERROR "Changelog.cmake needs -D${wert}=...")
     endif()
 endforeach()
 
-# "Sun, 13 Dec 2026 00:00:00 +0000" for "2026-12-13"; Zeller's congruence
-# gives the weekday.
+# "Sun, 13 Dec 2026 00:00:00 +0000" for "2026-12-13" (or "@<seconds>", that
+# day), as date(1) writes it.
 function(rfc2822 datum ergebnis)
-    string(REGEX MATCH "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$" _ "${datum}")
-    if(NOT CMAKE_MATCH_0)
+    if(NOT datum MATCHES "^([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]|@[0-9]+)$")
         message(FATAL_ERROR "CHANGELOG.md: date '${datum}' is not YYYY-MM-DD")
     endif()
-    set(jahr ${CMAKE_MATCH_1})
-    math(EXPR monat "${CMAKE_MATCH_2} + 0")
-    math(EXPR tag "${CMAKE_MATCH_3} + 0")
-    set(m ${monat})
-    set(j ${jahr})
-    if(m LESS 3)
-        math(EXPR m "${m} + 12")
-        math(EXPR j "${j} - 1")
+    execute_process(COMMAND date -u -d "${datum}" "+%a, %d %b %Y 00:00:00 +0000"
+        OUTPUT_VARIABLE zeit OUTPUT_STRIP_TRAILING_WHITESPACE
+        ERROR_VARIABLE fehler RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "CHANGELOG.md: no such date '${datum}': ${fehler}")
     endif()
-    math(EXPR h "(${tag} + (13 * (${m} + 1)) / 5 + ${j} % 100 + (${j} % 100) / 4 + (${j} / 100) / 4 + 5 * (${j} / 100)) % 7")
-    set(wochentage Sat Sun Mon Tue Wed Thu Fri)
-    set(monate Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-    list(GET wochentage ${h} wochentag)
-    math(EXPR index "${monat} - 1")
-    list(GET monate ${index} monatsname)
-    if(tag LESS 10)
-        set(tag "0${tag}")
-    endif()
-    set(${ergebnis} "${wochentag}, ${tag} ${monatsname} ${jahr} 00:00:00 +0000" PARENT_SCOPE)
+    set(${ergebnis} "${zeit}" PARENT_SCOPE)
 endfunction()
+# English names of days and months, whatever the builder's language.
+set(ENV{LC_ALL} C)
 
 # One change as a Debian bullet: "  * " and lines of at most 80 columns.
 function(punkt text ergebnis)
@@ -100,8 +92,7 @@ foreach(zeile IN LISTS zeilen)
             if(veroeffentlicht)
                 continue()
             endif()
-            string(TIMESTAMP heute "%Y-%m-%d" UTC)
-            rfc2822("${heute}" zeit)
+            rfc2822("@${ZEITPUNKT}" zeit)
             set(kopf "valdrome (${VERSION}) UNRELEASED; urgency=medium")
         else()
             rfc2822("${datum}" zeit)

@@ -7,6 +7,7 @@
 
 #include "app/Cp1252.h"
 #include "app/Sprache.h"
+#include "app/Steuerelemente.h"
 
 namespace valdrome {
 
@@ -14,29 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The groups of settings, in the order in which the help lists them.
-enum class Abschnitt { Layernamen, Layerformat, Layerkennung, Ausgabe };
-
 constexpr std::array<std::string_view, 4> abschnittstitel{
     zuUebersetzen("Layernamen:"),
     zuUebersetzen("Layerformat:"),
     zuUebersetzen("Layerkennung (X ist ein Zeichen der Codepage 1252 oder leer):"),
     zuUebersetzen("Ausgabe:"),
-};
-
-// One setting: its short letter (0 for none), its long name, its English long
-// name (understood in every language, shown beside the German), the name of its
-// value in the help (empty when it takes none; given as --name=WERT or
-// --name WERT), its group and help text, and what it does. The help text may
-// run over several lines; the help indents them under the first.
-struct Einstellung {
-    char kurz;
-    std::string_view lang;
-    std::string_view englisch;
-    std::string_view wert;
-    Abschnitt abschnitt;
-    std::string_view hilfe;
-    void (*setzen)(Aufruf&, const std::string&);
 };
 
 // "--name"; built by appending, since "--" + name trips a false warning of GCC 12.
@@ -55,79 +38,125 @@ std::string kennung(std::string_view name, const std::string& wert) {
     return *bytes;
 }
 
-using A = Abschnitt;
+// A setting of the run itself, which the window does not show, and what it does.
+struct Laufeinstellung {
+    Befehlsnamen befehl;
+    void (*setzen)(Aufruf&, const std::string&);
+};
 
-constexpr Einstellung einstellungen[] = {
-    {'k', "kurz", "short", {}, A::Layernamen,
-     zuUebersetzen("kurze Layernamen (Spalten 32 bis 39) statt der langen"),
-     [](Aufruf& a, const std::string&) { a.optionen.LangeLayernamen = false; }},
-    {'1', "ebene1", "level1", {}, A::Layernamen,
-     zuUebersetzen("den Namen der Gruppe der Ebene 1 voranstellen"),
-     [](Aufruf& a, const std::string&) { a.optionen.Ebene1 = true; }},
-    {'2', "ebene2", "level2", {}, A::Layernamen,
-     zuUebersetzen("den Namen der Gruppe der Ebene 2 voranstellen"),
-     [](Aufruf& a, const std::string&) { a.optionen.Ebene2 = true; }},
-    {'b', "beschriftung", "labels", {}, A::Layernamen,
-     zuUebersetzen("auf jeden Layer eine Beschriftung mit seinem Namen setzen"),
-     [](Aufruf& a, const std::string&) { a.optionen.Beschriftung = true; }},
-    {'s', "stift", "pen", {}, A::Layerformat,
-     zuUebersetzen("Linienstärke aus dem Stift übernehmen"),
-     [](Aufruf& a, const std::string&) { a.optionen.StiftUebernehmen = true; }},
-    {'t', "strich", "linetype", {}, A::Layerformat,
-     zuUebersetzen("Linientyp aus dem Strich übernehmen"),
-     [](Aufruf& a, const std::string&) { a.optionen.StrichUebernehmen = true; }},
-    {'f', "farbe", "colour", {}, A::Layerformat, zuUebersetzen("Farbe übernehmen"),
-     [](Aufruf& a, const std::string&) { a.optionen.FarbeUebernehmen = true; }},
-    {'a', "alle-attribute", "all-attributes", {}, A::Layerformat,
-     zuUebersetzen("Stift, Strich und Farbe übernehmen"),
+using enum Abschnitt;
+
+constexpr Laufeinstellung laufeinstellungen[] = {
+    // All the switches of the layer format that the window shows.
+    {{'a', "alle-attribute", "all-attributes", {}, Layerformat,
+      zuUebersetzen("Stift, Strich und Farbe übernehmen")},
      [](Aufruf& a, const std::string&) {
-         a.optionen.StiftUebernehmen = a.optionen.StrichUebernehmen =
-             a.optionen.FarbeUebernehmen = true;
+         for (const Steuerelementeintrag& element : steuerelemente) {
+             const Einstellung& e = element.einstellung;
+             if (element.befehl.vorhanden() && element.befehl.abschnitt == Layerformat &&
+                 e.schalter != nullptr) {
+                 a.optionen.*e.schalter = e.wert;
+             }
+         }
      }},
-    {0, "konfig", "config", zuUebersetzen("DATEI"), A::Layerformat,
-     zuUebersetzen("die Zuordnungen aus DATEI statt aus valdrome.cfg neben\ndem Programm"),
+    {{0, "konfig", "config", zuUebersetzen("DATEI"), Layerformat,
+      zuUebersetzen("die Zuordnungen aus DATEI statt aus valdrome.cfg neben\ndem Programm")},
      [](Aufruf& a, const std::string& w) { a.konfigdatei = argumentAlsPfad(w); }},
-    {0, "ohne-konfig", "no-config", {}, A::Layerformat,
-     zuUebersetzen("die eingebauten Tabellen, auch wenn valdrome.cfg\nvorhanden ist"),
+    {{0, "ohne-konfig", "no-config", {}, Layerformat,
+      zuUebersetzen("die eingebauten Tabellen, auch wenn valdrome.cfg\nvorhanden ist")},
      [](Aufruf& a, const std::string&) { a.ohneKonfig = true; }},
-    {0, "kennung1", "identifier1", "X", A::Layerkennung,
-     zuUebersetzen("Satzart der Gruppen der Ebene 1 (Vorgabe g)"),
-     [](Aufruf& a, const std::string& w) { a.optionen.KennungE1 = kennung("kennung1", w); }},
-    {0, "kennung2", "identifier2", "X", A::Layerkennung,
-     zuUebersetzen("Satzart der Gruppen der Ebene 2 (Vorgabe b)"),
-     [](Aufruf& a, const std::string& w) { a.optionen.KennungE2 = kennung("kennung2", w); }},
-    {0, "kennung3", "identifier3", "X", A::Layerkennung,
-     zuUebersetzen("Satzart der Layer (Vorgabe u)"),
-     [](Aufruf& a, const std::string& w) { a.optionen.KennungE3 = kennung("kennung3", w); }},
-    {'e', "ersetzen", "replace", {}, A::Ausgabe,
-     zuUebersetzen("eine vorhandene DXFDATEI ersetzen; ohne diese\n"
-                   "Einstellung bleibt sie unberührt und der Aufruf\nscheitert"),
+    {{'e', "ersetzen", "replace", {}, Ausgabe,
+      zuUebersetzen("eine vorhandene DXFDATEI ersetzen; ohne diese\n"
+                    "Einstellung bleibt sie unberührt und der Aufruf\nscheitert")},
      [](Aufruf& a, const std::string&) { a.ersetzen = true; }},
-    {0, "streng", "strict", {}, A::Ausgabe,
-     zuUebersetzen("eine Layerliste, die vor ihrem Ende abbricht, ist ein\n"
-                   "Fehlschlag: nichts wird geschrieben"),
+    {{0, "streng", "strict", {}, Ausgabe,
+      zuUebersetzen("eine Layerliste, die vor ihrem Ende abbricht, ist ein\n"
+                    "Fehlschlag: nichts wird geschrieben")},
      [](Aufruf& a, const std::string&) { a.streng = true; }},
-    {'q', "still", "quiet", {}, A::Ausgabe, zuUebersetzen("keine Zeile nach dem Erfolg"),
+    {{'q', "still", "quiet", {}, Ausgabe, zuUebersetzen("keine Zeile nach dem Erfolg")},
      [](Aufruf& a, const std::string&) { a.still = true; }},
-    {'h', "hilfe", "help", {}, A::Ausgabe, zuUebersetzen("diese Hilfe zeigen"),
+    {{'h', "hilfe", "help", {}, Ausgabe, zuUebersetzen("diese Hilfe zeigen")},
      [](Aufruf& a, const std::string&) { a.art = Aufruf::Art::Hilfe; }},
     // Help wins over the version, and both over everything else.
-    {0, "version", "version", {}, A::Ausgabe, zuUebersetzen("die Version zeigen"),
+    {{0, "version", "version", {}, Ausgabe, zuUebersetzen("die Version zeigen")},
      [](Aufruf& a, const std::string&) {
          if (a.art != Aufruf::Art::Hilfe) a.art = Aufruf::Art::Version;
      }},
 };
 
-const Einstellung* langeEinstellung(std::string_view name) {
-    for (const Einstellung& e : einstellungen) {
-        if (e.lang == name || e.englisch == name) return &e;
+// A setting as the command line knows it: a row of the window's table that the
+// command line names, or a setting of the run.
+struct Befehl {
+    const Befehlsnamen* namen = nullptr;
+    const Einstellung* einstellung = nullptr;  // else `lauf`
+    const Laufeinstellung* lauf = nullptr;
+
+    void setzen(Aufruf& aufruf, const std::string& wert) const {
+        if (lauf != nullptr) {
+            lauf->setzen(aufruf, wert);
+        } else if (einstellung->schalter != nullptr) {
+            aufruf.optionen.*einstellung->schalter = einstellung->wert;
+        } else {
+            aufruf.optionen.*einstellung->kennung = kennung(namen->lang, wert);
+        }
+    }
+};
+
+constexpr std::size_t anzahlBefehle() {
+    std::size_t n = std::size(laufeinstellungen);
+    for (const Steuerelementeintrag& element : steuerelemente) n += element.befehl.vorhanden();
+    return n;
+}
+
+// All settings of the command line in the order of its help: group by group,
+// those of the window's table first, each part in the order of its table.
+constexpr std::array<Befehl, anzahlBefehle()> befehle = [] {
+    std::array<Befehl, anzahlBefehle()> liste{};
+    std::size_t n = 0;
+    for (std::size_t abschnitt = 0; abschnitt < abschnittstitel.size(); ++abschnitt) {
+        const auto imAbschnitt = [abschnitt](const Befehlsnamen& namen) {
+            return static_cast<std::size_t>(namen.abschnitt) == abschnitt;
+        };
+        for (const Steuerelementeintrag& element : steuerelemente) {
+            if (element.befehl.vorhanden() && imAbschnitt(element.befehl)) {
+                liste[n++] = {&element.befehl, &element.einstellung, nullptr};
+            }
+        }
+        for (const Laufeinstellung& lauf : laufeinstellungen) {
+            if (imAbschnitt(lauf.befehl)) liste[n++] = {&lauf.befehl, nullptr, &lauf};
+        }
+    }
+    return liste;
+}();
+
+// No name or letter stands for two settings.
+constexpr bool eindeutig() {
+    for (std::size_t i = 0; i < befehle.size(); ++i) {
+        const Befehlsnamen& a = *befehle[i].namen;
+        if (a.lang.empty() || a.englisch.empty()) return false;
+        for (std::size_t j = i + 1; j < befehle.size(); ++j) {
+            const Befehlsnamen& b = *befehle[j].namen;
+            if (a.kurz != 0 && a.kurz == b.kurz) return false;
+            for (std::string_view name : {a.lang, a.englisch}) {
+                if (name == b.lang || name == b.englisch) return false;
+            }
+        }
+    }
+    return true;
+}
+
+static_assert(eindeutig(), "every name and letter of the command line must name one setting");
+
+const Befehl* langeEinstellung(std::string_view name) {
+    for (const Befehl& b : befehle) {
+        if (b.namen->lang == name || b.namen->englisch == name) return &b;
     }
     return nullptr;
 }
 
-const Einstellung* kurzeEinstellung(char buchstabe) {
-    for (const Einstellung& e : einstellungen) {
-        if (e.kurz != 0 && e.kurz == buchstabe) return &e;
+const Befehl* kurzeEinstellung(char buchstabe) {
+    for (const Befehl& b : befehle) {
+        if (b.namen->kurz != 0 && b.namen->kurz == buchstabe) return &b;
     }
     return nullptr;
 }
@@ -163,26 +192,26 @@ private:
     void lang(const std::string& argument) {
         const std::size_t gleich = argument.find('=');
         const std::string name = argument.substr(2, gleich == std::string::npos ? gleich : gleich - 2);
-        const Einstellung* einstellung = langeEinstellung(name);
-        if (einstellung == nullptr) unbekannt(argument);
-        if (einstellung->wert.empty()) {
+        const Befehl* befehl = langeEinstellung(name);
+        if (befehl == nullptr) unbekannt(argument);
+        if (befehl->namen->wert.empty()) {
             if (gleich != std::string::npos) {
                 throw Aufruffehler(tr("%1 nimmt keinen Wert.", {mitStrichen(name)}));
             }
-            einstellung->setzen(aufruf_, {});
+            befehl->setzen(aufruf_, {});
         } else if (gleich != std::string::npos) {
-            einstellung->setzen(aufruf_, argument.substr(gleich + 1));
+            befehl->setzen(aufruf_, argument.substr(gleich + 1));
         } else {
-            einstellung->setzen(aufruf_, wertFuer(name));
+            befehl->setzen(aufruf_, wertFuer(name));
         }
     }
 
     // Letters may stand together ("-kb"); none of them takes a value.
     void kurz(const std::string& argument) {
         for (std::size_t i = 1; i < argument.size(); ++i) {
-            const Einstellung* einstellung = kurzeEinstellung(argument[i]);
-            if (einstellung == nullptr) unbekannt(std::string{'-', argument[i]});
-            einstellung->setzen(aufruf_, {});
+            const Befehl* befehl = kurzeEinstellung(argument[i]);
+            if (befehl == nullptr) unbekannt(std::string{'-', argument[i]});
+            befehl->setzen(aufruf_, {});
         }
     }
 
@@ -199,8 +228,9 @@ private:
             throw Aufruffehler(tr("--konfig und --ohne-konfig schließen einander aus."));
         }
         if (pfade_.size() != 2) {
-            throw Aufruffehler(pfade_.size() < 2 ? tr("Layerliste und DXF-Datei fehlen.")
-                                                 : tr("Mehr als zwei Pfade angegeben."));
+            if (pfade_.empty()) throw Aufruffehler(tr("Layerliste und DXF-Datei fehlen."));
+            if (pfade_.size() == 1) throw Aufruffehler(tr("Die DXF-Datei fehlt."));
+            throw Aufruffehler(tr("Mehr als zwei Pfade angegeben."));
         }
         if (pfade_[0].empty() || pfade_[1].empty()) throw Aufruffehler(tr("Ein Pfad ist leer."));
         aufruf_.art = Aufruf::Art::Umwandeln;
@@ -245,7 +275,7 @@ namespace {
 constexpr std::size_t hilfespalte = 25;
 
 // "--kurz, --short", the name of the help's language first.
-std::string namen(const Einstellung& e, std::string_view wert) {
+std::string namen(const Befehlsnamen& e, std::string_view wert) {
     const bool englisch = sprache() == Sprache::Englisch;
     std::string text;
     for (std::string_view name : {englisch ? e.englisch : e.lang, englisch ? e.lang : e.englisch}) {
@@ -263,7 +293,7 @@ std::string namen(const Einstellung& e, std::string_view wert) {
 // "  -k, --kurz, --short  text", further lines of the text under its first;
 // names that leave less than two blanks before the column put the text on the
 // next line, as GNU's programs do and help2man reads.
-void hilfezeile(const Einstellung& e, std::string& text) {
+void hilfezeile(const Befehlsnamen& e, std::string& text) {
     std::string zeile = e.kurz != 0 ? std::string("  -") + e.kurz + ", " : std::string(6, ' ');
     zeile += namen(e, e.wert.empty() ? std::string_view() : tr(e.wert));
     if (zeile.size() + 2 > hilfespalte) zeile += '\n' + std::string(hilfespalte, ' ');
@@ -290,15 +320,17 @@ Wandelt eine Allplan-Layerliste in eine AutoCAD-2000-DXF-Datei mit denselben
 Layern um. Ohne Argumente öffnet sich das Fenster; mit LAYERLISTE und DXFDATEI
 wandelt das Programm ohne Fenster um und braucht keinen Bildschirm. Mit einer
 LAYERLISTE allein öffnet sich das Fenster und wandelt sie um, als wäre sie auf
-ihm abgelegt worden; ohne Bildschirm ist das ein falscher Aufruf.
+ihm abgelegt worden. Ohne Bildschirm ist beides ein falscher Aufruf.
 )"));
-    for (std::size_t abschnitt = 0; abschnitt < abschnittstitel.size(); ++abschnitt) {
-        text += '\n';
-        text += tr(abschnittstitel[abschnitt]);
-        text += '\n';
-        for (const Einstellung& e : einstellungen) {
-            if (static_cast<std::size_t>(e.abschnitt) == abschnitt) hilfezeile(e, text);
+    std::optional<Abschnitt> abschnitt;
+    for (const Befehl& b : befehle) {
+        if (b.namen->abschnitt != abschnitt) {
+            abschnitt = b.namen->abschnitt;
+            text += '\n';
+            text += tr(abschnittstitel[static_cast<std::size_t>(*abschnitt)]);
+            text += '\n';
         }
+        hilfezeile(*b.namen, text);
     }
     text += tr(R"(
 Einstellungen mit Wert nehmen ihn auch als nächstes Argument (--konfig DATEI).

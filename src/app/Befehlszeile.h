@@ -25,6 +25,8 @@ struct Aufruf {
     bool ersetzen = false;    // an existing DXF file may be replaced
     bool still = false;       // no line on success
     bool streng = false;      // a list that stops before its end fails the conversion
+
+    bool operator==(const Aufruf&) const = default;
 };
 
 // "-" as the layer list stands for standard input, as the DXF file for standard

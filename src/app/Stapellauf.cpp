@@ -2,13 +2,11 @@
 
 #include <exception>
 #include <filesystem>
-#include <optional>
 
 #include "app/Befehlszeile.h"
 #include "app/Listenwarnung.h"
 #include "app/Sprache.h"
 #include "app/Ursache.h"
-#include "app/Stromersatz.h"
 #include "app/Version.h"
 #include "layers/Konfiguration.h"
 #include "plattform/Pfadtext.h"
@@ -65,17 +63,6 @@ std::string beschriftungsanzahl(std::size_t anzahl) {
                        : tr("%1 Beschriftungen", {std::to_string(anzahl)});
 }
 
-// A message about the copy of standard input names it as the user did: "-".
-std::string mitStrichStattKopie(std::string meldung, const fs::path& kopie) {
-    // Built by appending, since "\"" + text trips a false warning of GCC 12.
-    std::string name = "\"";
-    name.append(alsUtf8(kopie)).append("\"");
-    for (std::size_t stelle; (stelle = meldung.find(name)) != std::string::npos;) {
-        meldung.replace(stelle, name.size(), "\"-\"");
-    }
-    return meldung;
-}
-
 class Kommandolauf {
 public:
     Kommandolauf(const Aufruf& aufruf, const Standardstroeme& stroeme)
@@ -85,39 +72,39 @@ public:
         if (!aufruf_.ersetzen && !istStandardstrom(aufruf_.dxfdatei) && belegt(aufruf_.dxfdatei)) {
             const std::string_view was =
                 zuUebersetzen("ist schon vorhanden; --ersetzen ersetzt sie");
-            melde(wortlaut({Datei::DxfDatei, aufruf_.dxfdatei, std::string(was), {}, {}, {}}));
+            melde(wortlaut(Umwandlungsfehler(Datei::DxfDatei, aufruf_.dxfdatei, was)));
             return fehlgeschlagen;
         }
-        std::optional<Eingabekopie> eingabe;
         try {
-            if (istStandardstrom(aufruf_.layerdatei)) eingabe.emplace(stroeme_.ein);
-            const fs::path& layerdatei = eingabe ? eingabe->pfad() : aufruf_.layerdatei;
+            // Standard input is read as it comes, named "-" as the user named it.
+            const Listenquelle liste = istStandardstrom(aufruf_.layerdatei)
+                                           ? Listenquelle(stroeme_.ein, aufruf_.layerdatei)
+                                           : Listenquelle(aufruf_.layerdatei);
             const Umwandlungsergebnis ergebnis = istStandardstrom(aufruf_.dxfdatei)
-                                                     ? aufStandardausgabe(layerdatei)
-                                                     : inDatei(layerdatei);
+                                                     ? aufStandardausgabe(liste)
+                                                     : inDatei(liste);
             if (ergebnis.abbruch) melde(listenwarnung(*ergebnis.abbruch, aufruf_.optionen).text);
             if (!aufruf_.still) erfolgszeile(ergebnis);
             return erfolg;
         } catch (const std::exception& grund) {
-            const std::string text = ursacheVon(grund);
-            melde(eingabe ? mitStrichStattKopie(text, eingabe->pfad()) : text);
+            melde(ursacheVon(grund));
             return fehlgeschlagen;
         }
     }
 
 private:
-    Umwandlungsergebnis inDatei(const fs::path& layerdatei) {
-        return valdrome::umwandeln(aufruf_.optionen, layerdatei, aufruf_.dxfdatei, konfigdatei_,
+    Umwandlungsergebnis inDatei(const Listenquelle& liste) {
+        return valdrome::umwandeln(aufruf_.optionen, liste, aufruf_.dxfdatei, konfigdatei_,
                                    [this](const Umwandlungsergebnis& e) { pruefe(e); });
     }
 
     // The DXF file for standard output is held whole in memory until the run has
     // succeeded, so that a failure writes nothing there. Its size is bounded: the
     // 16-bit handle counter allows at most 28671 records, each of bounded length.
-    Umwandlungsergebnis aufStandardausgabe(const fs::path& layerdatei) {
+    Umwandlungsergebnis aufStandardausgabe(const Listenquelle& liste) {
         Speicher speicher;
         const Umwandlungsergebnis ergebnis =
-            valdrome::umwandeln(aufruf_.optionen, layerdatei, speicher, konfigdatei_);
+            valdrome::umwandeln(aufruf_.optionen, liste, speicher, konfigdatei_);
         pruefe(ergebnis);
         stroeme_.dxf.write(speicher.bytes().data(), static_cast<std::streamsize>(speicher.bytes().size()));
         stroeme_.dxf.flush();
@@ -175,6 +162,17 @@ int stapellauf(const std::vector<std::string>& argumente, const Standardstroeme&
         case Aufruf::Art::Fenster: break;
     }
     fehler << "valdrome: " << tr("Ohne Argumente öffnet sich das Fenster.") << '\n';
+    return falscherAufruf;
+}
+
+int ohneBildschirm(std::ostream& fehler) {
+    fehler << "valdrome: "
+           << tr("Kein Bildschirm (DISPLAY und WAYLAND_DISPLAY sind leer): Hier kann sich kein "
+                 "Fenster öffnen.")
+           << '\n'
+           << tr("Ohne Fenster umwandeln: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI (mehr mit "
+                 "--hilfe)")
+           << '\n';
     return falscherAufruf;
 }
 

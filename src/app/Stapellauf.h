@@ -23,4 +23,9 @@ struct Standardstroeme {
 // program opens its window.
 int stapellauf(const std::vector<std::string>& argumente, const Standardstroeme& stroeme);
 
+// The program started for its window where there is no display: says so on
+// fehler, and how to convert without a window. Returns the status of a usage
+// error.
+int ohneBildschirm(std::ostream& fehler);
+
 }  // namespace valdrome

@@ -13,24 +13,25 @@
 namespace valdrome {
 
 // The controls of the main window frmvaldrome, as every front end reaches
-// them: a wrong name does not compile. In the order of the table below.
+// them: a wrong name does not compile. In the order of the table below, which
+// is the tab order.
 enum class Steuerelement : unsigned char {
-    frameLayername,
+    cmdvaldrome,
     optkurz,
     optlang,
     chkLevel1,
     chkLevel2,
     chkLayerbeschriftung,
-    FrameLayerformat,
     chkStift,
     chkStrich,
     chkFarbe,
-    frameLayerKennung,
     txtKennungE1,
     txtKennungE2,
     txtKennungE3,
+    frameLayername,
     cmdEnde,
-    cmdvaldrome,
+    FrameLayerformat,
+    frameLayerKennung,
 };
 
 // The main window's own name: Qt's object name for it, the Win32 window class.
@@ -38,9 +39,11 @@ inline constexpr std::string_view fenstername = "frmvaldrome";
 
 enum class Art { Rahmen, Option, Kontrollkaestchen, Kennungsfeld, Knopf };
 
-// The setting a control shows. A check box is ticked, an option button
-// selected, while the flag has the value `wert`; an identifier box shows the
-// text. Frames and buttons show none.
+// The setting a control shows and a command-line setting sets. A check box is
+// ticked, an option button selected, while the flag has the value `wert`; the
+// command line gives the flag that value. An identifier box shows the text
+// that the command line gives as the setting's value. Frames and buttons show
+// none.
 struct Einstellung {
     constexpr Einstellung() = default;
     constexpr Einstellung(bool Umwandlungsoptionen::*feld, bool wennGewaehlt = true)
@@ -52,59 +55,102 @@ struct Einstellung {
     std::string Umwandlungsoptionen::*kennung = nullptr;
 };
 
+// The groups of the command line's settings, in the order in which its help
+// lists them.
+enum class Abschnitt { Layernamen, Layerformat, Layerkennung, Ausgabe };
+
+// How the command line names a setting: its letter (0 for none), its long
+// name, its English long name (understood in every language, shown beside the
+// German), the name of its value in the help (empty when it takes none; given
+// as --name=WERT or --name WERT), its group and its help text. The help text
+// may run over several lines; the help indents them under the first. Without a
+// long name the command line does not know the setting.
+struct Befehlsnamen {
+    char kurz = 0;
+    std::string_view lang;
+    std::string_view englisch;
+    std::string_view wert;
+    Abschnitt abschnitt = Abschnitt::Layernamen;
+    std::string_view hilfe;
+
+    constexpr bool vorhanden() const { return !lang.empty(); }
+};
+
 struct Steuerelementeintrag {
     Steuerelement id;
     std::string_view name;
     Art art;
     std::string_view beschriftung;        // German UTF-8, shown through tr(); a box has none
     std::optional<Steuerelement> rahmen;  // the frame it stands in; none: the window
-    int tab;                              // its place in the tab order, from 0
     Platz platz;
     Einstellung einstellung;
+    Befehlsnamen befehl;  // the same setting on the command line
 };
 
 namespace fenstertabelle {
 
 using enum Steuerelement;
 using enum Art;
+using enum Abschnitt;
 using U = Umwandlungsoptionen;
 
-// Everything the windows build, lay out, fill and read. A frame stands before
-// the controls inside it, so that it exists when they are placed in it.
+// Everything the windows build, lay out, fill and read, and the settings of a
+// conversion as the command line names them: one row a control, in tab order.
+// The command line's settings that the window does not show, those of the run
+// itself, are in Befehlszeile.cpp.
 inline constexpr std::array<Steuerelementeintrag, 16> zeilen{{
-    // id, name, kind, caption, frame, tab, twips, setting
-    {frameLayername, "frameLayername", Rahmen, zuUebersetzen("Layerbezeichnung"),
-     {}, 12, {240, 120, 3135, 1455}, {}},
-    {optkurz, "optkurz", Option, zuUebersetzen("Kurze Layernamen"),
-     frameLayername, 1, {120, 345, 1700, 195}, {&U::LangeLayernamen, false}},
-    {optlang, "optlang", Option, zuUebersetzen("Lange Layernamen"),
-     frameLayername, 2, {120, 720, 1700, 225}, {&U::LangeLayernamen}},
-    {chkLevel1, "chkLevel1", Kontrollkaestchen, zuUebersetzen("Ebene 1"),
-     frameLayername, 3, {2040, 360, 975, 195}, {&U::Ebene1}},
-    {chkLevel2, "chkLevel2", Kontrollkaestchen, zuUebersetzen("Ebene 2"),
-     frameLayername, 4, {2040, 720, 975, 255}, {&U::Ebene2}},
+    // id, name, kind, caption, frame, twips, setting, command line
+    {cmdvaldrome, "cmdvaldrome", Knopf, zuUebersetzen("Valdrome"), {}, {3480, 2040, 1215, 375},
+     {}, {}},
+    {optkurz, "optkurz", Option, zuUebersetzen("Kurze Layernamen"), frameLayername,
+     {120, 345, 1700, 195}, {&U::LangeLayernamen, false},
+     {'k', "kurz", "short", {}, Layernamen,
+      zuUebersetzen("kurze Layernamen (Spalten 32 bis 39) statt der langen")}},
+    {optlang, "optlang", Option, zuUebersetzen("Lange Layernamen"), frameLayername,
+     {120, 720, 1700, 225}, {&U::LangeLayernamen}, {}},
+    {chkLevel1, "chkLevel1", Kontrollkaestchen, zuUebersetzen("Ebene 1"), frameLayername,
+     {2040, 360, 975, 195}, {&U::Ebene1},
+     {'1', "ebene1", "level1", {}, Layernamen,
+      zuUebersetzen("den Namen der Gruppe der Ebene 1 voranstellen")}},
+    {chkLevel2, "chkLevel2", Kontrollkaestchen, zuUebersetzen("Ebene 2"), frameLayername,
+     {2040, 720, 975, 255}, {&U::Ebene2},
+     {'2', "ebene2", "level2", {}, Layernamen,
+      zuUebersetzen("den Namen der Gruppe der Ebene 2 voranstellen")}},
     {chkLayerbeschriftung, "chkLayerbeschriftung", Kontrollkaestchen,
-     zuUebersetzen("Beschriftung auf Layer"), frameLayername, 5, {120, 1080, 1935, 255},
-     {&U::Beschriftung}},
-    {FrameLayerformat, "FrameLayerformat", Rahmen, zuUebersetzen("Layerformat"),
-     {}, 14, {3480, 120, 1215, 1455}, {}},
-    {chkStift, "chkStift", Kontrollkaestchen, zuUebersetzen("Stift"),
-     FrameLayerformat, 6, {120, 360, 735, 195}, {&U::StiftUebernehmen}},
-    {chkStrich, "chkStrich", Kontrollkaestchen, zuUebersetzen("Strich"),
-     FrameLayerformat, 7, {120, 720, 735, 195}, {&U::StrichUebernehmen}},
-    {chkFarbe, "chkFarbe", Kontrollkaestchen, zuUebersetzen("Farbe"),
-     FrameLayerformat, 8, {120, 1080, 855, 195}, {&U::FarbeUebernehmen}},
-    {frameLayerKennung, "frameLayerKennung", Rahmen, zuUebersetzen("Layerkennung"),
-     {}, 15, {240, 1680, 1335, 735}, {}},
-    {txtKennungE1, "txtKennungE1", Kennungsfeld, {}, frameLayerKennung, 9, {120, 360, 375, 285},
-     {&U::KennungE1}},
-    {txtKennungE2, "txtKennungE2", Kennungsfeld, {}, frameLayerKennung, 10, {480, 360, 375, 285},
-     {&U::KennungE2}},
-    {txtKennungE3, "txtKennungE3", Kennungsfeld, {}, frameLayerKennung, 11, {840, 360, 375, 285},
-     {&U::KennungE3}},
-    {cmdEnde, "cmdEnde", Knopf, zuUebersetzen("Ende"), {}, 13, {2040, 2040, 1215, 375}, {}},
-    {cmdvaldrome, "cmdvaldrome", Knopf, zuUebersetzen("Valdrome"),
-     {}, 0, {3480, 2040, 1215, 375}, {}},
+     zuUebersetzen("Beschriftung auf Layer"), frameLayername, {120, 1080, 1935, 255},
+     {&U::Beschriftung},
+     {'b', "beschriftung", "labels", {}, Layernamen,
+      zuUebersetzen("auf jeden Layer eine Beschriftung mit seinem Namen setzen")}},
+    {chkStift, "chkStift", Kontrollkaestchen, zuUebersetzen("Stift"), FrameLayerformat,
+     {120, 360, 735, 195}, {&U::StiftUebernehmen},
+     {'s', "stift", "pen", {}, Layerformat, zuUebersetzen("Linienstärke aus dem Stift übernehmen")}},
+    {chkStrich, "chkStrich", Kontrollkaestchen, zuUebersetzen("Strich"), FrameLayerformat,
+     {120, 720, 735, 195}, {&U::StrichUebernehmen},
+     {'t', "strich", "linetype", {}, Layerformat,
+      zuUebersetzen("Linientyp aus dem Strich übernehmen")}},
+    {chkFarbe, "chkFarbe", Kontrollkaestchen, zuUebersetzen("Farbe"), FrameLayerformat,
+     {120, 1080, 855, 195}, {&U::FarbeUebernehmen},
+     {'f', "farbe", "colour", {}, Layerformat, zuUebersetzen("Farbe übernehmen")}},
+    {txtKennungE1, "txtKennungE1", Kennungsfeld, {}, frameLayerKennung, {120, 360, 375, 285},
+     {&U::KennungE1},
+     {0, "kennung1", "identifier1", "X", Layerkennung,
+      zuUebersetzen("Satzart der Gruppen der Ebene 1 (Vorgabe g)")}},
+    {txtKennungE2, "txtKennungE2", Kennungsfeld, {}, frameLayerKennung, {480, 360, 375, 285},
+     {&U::KennungE2},
+     {0, "kennung2", "identifier2", "X", Layerkennung,
+      zuUebersetzen("Satzart der Gruppen der Ebene 2 (Vorgabe b)")}},
+    {txtKennungE3, "txtKennungE3", Kennungsfeld, {}, frameLayerKennung, {840, 360, 375, 285},
+     {&U::KennungE3},
+     {0, "kennung3", "identifier3", "X", Layerkennung,
+      zuUebersetzen("Satzart der Layer (Vorgabe u)")}},
+    // The frames take no focus: Tab passes them.
+    {frameLayername, "frameLayername", Rahmen, zuUebersetzen("Layerbezeichnung"), {},
+     {240, 120, 3135, 1455}, {}, {}},
+    {cmdEnde, "cmdEnde", Knopf, zuUebersetzen("Ende"), {}, {2040, 2040, 1215, 375}, {}, {}},
+    {FrameLayerformat, "FrameLayerformat", Rahmen, zuUebersetzen("Layerformat"), {},
+     {3480, 120, 1215, 1455}, {}, {}},
+    {frameLayerKennung, "frameLayerKennung", Rahmen, zuUebersetzen("Layerkennung"), {},
+     {240, 1680, 1335, 735}, {}, {}},
 }};
 
 }  // namespace fenstertabelle
@@ -115,16 +161,6 @@ constexpr std::size_t index(Steuerelement element) { return static_cast<std::siz
 
 constexpr const Steuerelementeintrag& eintrag(Steuerelement element) {
     return steuerelemente[index(element)];
-}
-
-// The controls in tab order. A front end whose order of creation is the tab
-// order creates them so.
-constexpr std::array<Steuerelement, steuerelemente.size()> tabfolge() {
-    std::array<Steuerelement, steuerelemente.size()> folge{};
-    for (const Steuerelementeintrag& element : steuerelemente) {
-        folge[static_cast<std::size_t>(element.tab)] = element.id;
-    }
-    return folge;
 }
 
 // The settings as the controls show them: `gewaehlt(id)` tells whether a check
@@ -167,24 +203,13 @@ constexpr bool inDerReihenfolgeDerIds() {
     return true;
 }
 
-constexpr bool jedeTabstelleEinmal() {
-    std::array<int, zeilen.size()> anzahl{};
-    for (const Steuerelementeintrag& element : zeilen) {
-        if (element.tab < 0 || static_cast<std::size_t>(element.tab) >= zeilen.size()) return false;
-        ++anzahl[static_cast<std::size_t>(element.tab)];
-    }
-    for (const int n : anzahl) {
-        if (n != 1) return false;
-    }
-    return true;
-}
-
-// Frames stand in the window, before what they hold.
-constexpr bool rahmenVorIhremInhalt() {
+// Frames stand in the window. They come after what they hold in the table, so
+// a front end that makes a frame the parent of its controls creates it first.
+constexpr bool rahmenImFenster() {
     for (const Steuerelementeintrag& element : zeilen) {
         if (!element.rahmen) continue;
         const Steuerelementeintrag& rahmen = eintrag(*element.rahmen);
-        if (rahmen.art != Rahmen || rahmen.rahmen || index(rahmen.id) >= index(element.id)) return false;
+        if (rahmen.art != Rahmen || rahmen.rahmen) return false;
     }
     return true;
 }
@@ -203,30 +228,45 @@ constexpr bool einstellungPasstZurArt(const Steuerelementeintrag& element) {
 }
 
 // Each option button has a partner in its frame that stands for the other
-// value of the same flag, so that one of them is always selected.
+// value of the same flag, so that one of them is always selected. The command
+// line names one of the two: the other is where the flag starts.
 constexpr bool hatGegenstueck(const Steuerelementeintrag& option) {
     for (const Steuerelementeintrag& anderes : zeilen) {
         if (anderes.art == Option && anderes.rahmen == option.rahmen &&
             anderes.einstellung.schalter == option.einstellung.schalter &&
             anderes.einstellung.wert != option.einstellung.wert) {
-            return true;
+            return anderes.befehl.vorhanden() != option.befehl.vorhanden();
         }
     }
     return false;
+}
+
+// Every check box and identifier box can be set from the command line too; a
+// switch takes no value there, an identifier takes its character.
+constexpr bool befehlPasstZurEinstellung(const Steuerelementeintrag& element) {
+    const Befehlsnamen& befehl = element.befehl;
+    if (!befehl.vorhanden()) {
+        return element.art != Kontrollkaestchen && element.art != Kennungsfeld && befehl.kurz == 0;
+    }
+    if (befehl.englisch.empty() || befehl.hilfe.empty()) return false;
+    if (element.einstellung.schalter != nullptr) return befehl.wert.empty();
+    return element.einstellung.kennung != nullptr && !befehl.wert.empty() && befehl.kurz == 0;
 }
 
 constexpr bool einstellungenStimmig() {
     for (const Steuerelementeintrag& element : zeilen) {
         if (!einstellungPasstZurArt(element)) return false;
         if (element.art == Option && !hatGegenstueck(element)) return false;
+        if (!befehlPasstZurEinstellung(element)) return false;
     }
     return true;
 }
 
 static_assert(inDerReihenfolgeDerIds(), "the table's rows must follow the order of Steuerelement");
-static_assert(jedeTabstelleEinmal(), "every tab position from 0 must occur exactly once");
-static_assert(rahmenVorIhremInhalt(), "a control's frame must be a frame of the window, listed before it");
-static_assert(einstellungenStimmig(), "each control must show the kind of setting its kind can show");
+static_assert(rahmenImFenster(), "a control's frame must be a frame of the window");
+static_assert(einstellungenStimmig(),
+              "each control must show the kind of setting its kind can show, and the command line "
+              "name it as such");
 
 }  // namespace fenstertabelle
 

@@ -1,10 +1,11 @@
 #include "app/Ursache.h"
 
+#include <filesystem>
 #include <string_view>
 
 #include "app/Sprache.h"
 #include "plattform/Fehlerart.h"
-#include "umwandlung/Meldungen.h"
+#include "plattform/Pfadtext.h"
 
 namespace valdrome {
 
@@ -26,6 +27,38 @@ std::string_view eigenerText(Fehlerart art) {
     return {};
 }
 
+std::string_view name(Datei datei) {
+    switch (datei) {
+        case Datei::Layerdatei: return tr("Die Layerdatei");
+        case Datei::DxfDatei: return tr("Die DXF-Datei");
+        case Datei::Konfigurationsdatei: return tr("Die Konfigurationsdatei");
+        case Datei::keine: break;
+    }
+    return tr("Die Datei");
+}
+
+// Ends the sentence with exactly one period, also where the system's text
+// brings its own period and line end.
+void schliesseSatz(std::string& text) {
+    text.erase(text.find_last_not_of(" \t\r\n.") + 1);
+    text += '.';
+}
+
+std::string satz(std::string_view name, const std::filesystem::path& pfad, std::string_view was,
+                 std::string_view grund) {
+    std::string meldung(name);
+    meldung += " \"";
+    meldung += alsUtf8(pfad);
+    meldung += "\" ";
+    meldung += was;
+    if (!grund.empty()) {
+        meldung += ": ";
+        meldung += grund;
+    }
+    schliesseSatz(meldung);
+    return meldung;
+}
+
 }  // namespace
 
 std::string ursache(const std::error_code& fehler) {
@@ -33,22 +66,24 @@ std::string ursache(const std::error_code& fehler) {
     return eigener.empty() ? fehler.message() : std::string(eigener);
 }
 
-std::string wortlaut(const Dateimeldung& meldung) {
-    return wortlaut(meldung, {tr, ursache});
+std::string wortlaut(const Umwandlungsfehler& fehler, Ursachenwort ursachenwort) {
+    const Umwandlungsfehler::Angaben& angaben = fehler.angaben();
+    std::string grund;
+    if (angaben.ursache) {
+        grund = ursachenwort(angaben.ursache);
+    } else if (!angaben.grenze.empty()) {
+        grund = tr(angaben.grenze, {std::to_string(angaben.grenzwert)});
+    }
+    if (angaben.datei == Datei::keine) {
+        if (angaben.was.empty()) return grund;
+        std::string text(tr(angaben.was));
+        return grund.empty() ? text : text + ": " + grund;
+    }
+    return satz(tr(name(angaben.datei)), angaben.pfad, tr(angaben.was), grund);
 }
 
 std::string ursacheVon(const std::exception& fehler) {
-    if (const auto* lauf = dynamic_cast<const Umwandlungsfehler*>(&fehler)) {
-        if (const Dateimeldung* meldung = lauf->dateimeldung()) {
-            return wortlaut(*meldung);
-        }
-        return std::string(tr(lauf->what()));
-    }
-    // A failure of a file whose role no one named, such as the copy of standard input.
-    if (const auto* datei = dynamic_cast<const Dateifehler*>(&fehler)) {
-        const std::string text(tr(datei->was()));
-        return datei->ursache() ? text + ": " + ursache(datei->ursache()) : text;
-    }
+    if (const auto* lauf = dynamic_cast<const Umwandlungsfehler*>(&fehler)) return wortlaut(*lauf);
     return fehler.what();
 }
 

@@ -7,7 +7,7 @@ namespace valdrome::dxf {
 void schreibeLayer(DxfAusgabe& aus, std::string_view handle, std::string_view name,
                    std::string_view farbe, std::string_view linientyp,
                    std::string_view linienstaerke) {
-    aus.schreibe(Form::schlicht, {
+    aus.schreibe({
         {0, "LAYER"},
         {5, handle},
         {330, handles::layerTabelle},
@@ -24,7 +24,7 @@ void schreibeLayer(DxfAusgabe& aus, std::string_view handle, std::string_view na
 
 void schreibeBeschriftung(DxfAusgabe& aus, std::string_view handle, std::string_view layer,
                           std::int16_t y) {
-    aus.schreibe(Form::schlicht, {
+    aus.schreibe({
         {0, "TEXT"},
         {5, handle},
         {330, handles::modellbereich},

@@ -26,7 +26,7 @@ std::string hexadezimal(unsigned zahl) {
 
 std::string Handlezaehler::naechster() {
     if (wert_ == std::numeric_limits<std::int16_t>::max()) {
-        throw Ueberlauf(
+        throw Umwandlungsfehler::ueberlauf(
             zuUebersetzen("höchstens %1 Layer und Beschriftungen zusammen passen in eine Datei"),
             hoechstzahl);
     }

@@ -17,7 +17,7 @@ public:
     static constexpr int hoechstzahl = std::numeric_limits<std::int16_t>::max() - anfang;
 
     // The handle of the next record, in upper-case hexadecimal. Throws
-    // Ueberlauf when the counter would pass 7FFF.
+    // Umwandlungsfehler::ueberlauf when the counter would pass 7FFF.
     std::string naechster();
 
 private:

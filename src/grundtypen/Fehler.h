@@ -11,80 +11,78 @@
 
 namespace valdrome {
 
-// The files of a run, as its messages name them.
-enum class Datei { Layerdatei, DxfDatei, Konfigurationsdatei };
+// The files of a run, as its messages name them; keine for a failure that
+// concerns no file.
+enum class Datei { keine, Layerdatei, DxfDatei, Konfigurationsdatei };
 
-// What a message about one of the run's files is made of, in German, the
-// program's own language, so that a front end can word it in the user's:
-// the file, its path, what happened, and why (a system error, or a limit of
-// the drawing, a German text with %1 for the limit's value).
-struct Dateimeldung {
-    Datei datei;
-    std::filesystem::path pfad;
-    std::string was;
-    std::error_code ursache;
-    std::string grenze;
-    std::string grenzwert;
-};
-
-// A failure of a conversion run. The text names the file and what went wrong,
-// in German with the system's own cause; where the failure concerns a file,
-// its parts come with it for a front end that words it otherwise.
+// The one kind of failure of a conversion run. It carries what happened, not
+// the words for it: a front end words it once, in the user's language
+// (app/Ursache). About one of the run's files it holds the file, its path, what
+// happened (a German phrase marked for translation, "kann nicht geöffnet
+// werden") and why: a system error, or a 16-bit limit of the drawing. A failure
+// that concerns no file holds its German text.
+//
+// what() gives the phrase with the system's own text, without the file: a line
+// for a log, not a message for the user.
 class Umwandlungsfehler : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
-    Umwandlungsfehler(const std::string& text, Dateimeldung teile)
-        : std::runtime_error(text),
-          teile_(std::make_shared<const Dateimeldung>(std::move(teile))) {}
+    struct Angaben {
+        Datei datei = Datei::keine;
+        std::filesystem::path pfad;
+        std::string was;          // the phrase, or the whole text without a file
+        std::error_code ursache;  // the system's reason, where there is one
+        std::string grenze;       // a limit reached: German, with %1 for its value
+        int grenzwert = 0;
+    };
 
-    // Null for a failure that concerns no file.
-    const Dateimeldung* dateimeldung() const noexcept { return teile_.get(); }
+    // A failure that concerns no file, in German or worded already.
+    explicit Umwandlungsfehler(std::string text)
+        : Umwandlungsfehler(Angaben{Datei::keine, {}, std::move(text), {}, {}, 0}) {}
 
-private:
-    std::shared_ptr<const Dateimeldung> teile_;  // shared: copying cannot throw
-};
+    Umwandlungsfehler(Datei datei, std::filesystem::path pfad, std::string_view was,
+                      std::error_code ursache = {})
+        : Umwandlungsfehler(Angaben{datei, std::move(pfad), std::string(was), ursache, {}, 0}) {}
 
-// One of the 16-bit limits of the drawing was reached: too many records or
-// labels. The German text has %1 for the limit.
-class Ueberlauf : public Umwandlungsfehler {
-public:
-    Ueberlauf(std::string_view vorlage, int grenze)
-        : Umwandlungsfehler(mitGrenze(vorlage, grenze)), vorlage_(vorlage), grenze_(grenze) {}
-
-    std::string_view vorlage() const noexcept { return vorlage_; }
-    int grenze() const noexcept { return grenze_; }
-
-private:
-    static std::string mitGrenze(std::string_view vorlage, int grenze) {
-        return mitWerten(vorlage, {std::to_string(grenze)});
+    // One of the 16-bit limits of the drawing was reached: too many records or
+    // labels. Thrown where it is counted, which knows no file; the run names the
+    // file with fuer().
+    static Umwandlungsfehler ueberlauf(std::string_view grenze, int grenzwert) {
+        return Umwandlungsfehler(Angaben{Datei::keine, {}, {}, {}, std::string(grenze), grenzwert});
     }
 
-    std::string_view vorlage_;  // a literal of the program
-    int grenze_;
-};
+    bool istUeberlauf() const noexcept {
+        return angaben_->datei == Datei::keine && !angaben_->grenze.empty();
+    }
 
-// A file could not be read or written. It tells the path, what failed ("kann
-// nicht geschrieben werden") and the system's reason where there is one, but
-// not what the file is for: the run knows that and words the message.
-class Dateifehler : public std::runtime_error {
-public:
-    Dateifehler(std::filesystem::path pfad, std::string was, std::error_code ursache = {})
-        : std::runtime_error(ursache ? was + ": " + ursache.message() : was),
-          angaben_(std::make_shared<const Angaben>(
-              Angaben{std::move(pfad), std::move(was), ursache})) {}
+    // The same failure about a file: what happened to it, for the same reason.
+    Umwandlungsfehler fuer(Datei datei, std::filesystem::path pfad, std::string_view was) const {
+        Angaben angaben = *angaben_;
+        angaben.datei = datei;
+        angaben.pfad = std::move(pfad);
+        angaben.was = was;
+        return Umwandlungsfehler(std::move(angaben));
+    }
 
-    const std::filesystem::path& pfad() const noexcept { return angaben_->pfad; }
-    const std::string& was() const noexcept { return angaben_->was; }
-    const std::error_code& ursache() const noexcept { return angaben_->ursache; }
+    const Angaben& angaben() const noexcept { return *angaben_; }
 
 private:
-    // Shared, so that copying the exception cannot throw.
-    struct Angaben {
-        std::filesystem::path pfad;
-        std::string was;
-        std::error_code ursache;
-    };
-    std::shared_ptr<const Angaben> angaben_;
+    explicit Umwandlungsfehler(Angaben angaben)
+        : std::runtime_error(zeile(angaben)),
+          angaben_(std::make_shared<const Angaben>(std::move(angaben))) {}
+
+    static std::string zeile(const Angaben& angaben) {
+        std::string text = angaben.was;
+        std::string grund;
+        if (angaben.ursache) {
+            grund = angaben.ursache.message();
+        } else if (!angaben.grenze.empty()) {
+            grund = mitWerten(angaben.grenze, {std::to_string(angaben.grenzwert)});
+        }
+        if (!grund.empty()) text += text.empty() ? grund : ": " + grund;
+        return text;
+    }
+
+    std::shared_ptr<const Angaben> angaben_;  // shared, so that copying cannot throw
 };
 
 }  // namespace valdrome

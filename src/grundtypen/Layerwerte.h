@@ -4,8 +4,9 @@
 
 namespace valdrome::dxf {
 
-// Values of a layer record that the attribute tables, the attribute choice of a
-// run and block A share: each is written here once.
+// Values of a layer record that the attribute tables and the attribute choice
+// of a run share, each written here once. Block A gives layer "0" the same
+// defaults and defines every linetype named here (a test checks the latter).
 
 // What a layer gets for an attribute that is not carried over, and layer "0"
 // has: colour 7 (white or black), linetype Continuous, the default lineweight.

@@ -6,7 +6,7 @@
 namespace valdrome {
 
 // Where the bytes of an output go. A write takes all of its bytes or throws an
-// exception with the reason (an output file throws Dateifehler), so there is no
+// exception with the reason (an output file throws Umwandlungsfehler), so there is no
 // state to ask afterwards.
 class Senke {
 public:

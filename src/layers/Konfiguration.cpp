@@ -79,8 +79,8 @@ Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
     Zuordnungslisten listen;
     std::ifstream datei(konfigdatei, std::ios::binary);
     if (!datei.is_open()) {
-        throw Dateifehler(konfigdatei, std::string(zuUebersetzen("kann nicht gelesen werden")),
-                          cFehler(errno));
+        throw Umwandlungsfehler(Datei::Konfigurationsdatei, konfigdatei,
+                                zuUebersetzen("kann nicht gelesen werden"), cFehler(errno));
     }
     Liste stifte{listen.stifte}, striche{listen.striche}, farben{listen.farben};
     Zeilenleser leser(datei, anfangsspalten, linientypbreite);

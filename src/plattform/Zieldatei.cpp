@@ -18,8 +18,9 @@ using namespace zieldateisystem;
 
 namespace {
 
+// The program writes its DXF file this way, and no other.
 [[noreturn]] void wirf(const fs::path& ziel, std::string_view was, const std::error_code& grund = {}) {
-    throw Dateifehler(ziel, std::string(was), grund);
+    throw Umwandlungsfehler(Datei::DxfDatei, ziel, was, grund);
 }
 
 // Refuses a target that is not nothing or an ordinary file. Tested before the

@@ -31,7 +31,8 @@ public:
     Zieldatei(const Zieldatei&) = delete;
     Zieldatei& operator=(const Zieldatei&) = delete;
 
-    // A failed write throws Dateifehler, with the system's reason.
+    // A failed write throws Umwandlungsfehler about the DXF file, with the
+    // system's reason.
     void schreibe(std::string_view bytes) override;
 
     void abschliessen();

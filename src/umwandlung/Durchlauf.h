@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstddef>
-#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "umwandlung/Umwandlung.h"
 #include "umwandlung/Umwandlungsoptionen.h"
 #include "layers/Layersatz.h"
 
@@ -21,31 +21,15 @@ void Layername(const Umwandlungsoptionen& optionen, const std::string& nameEbene
 
 using Layerbehandlung = std::function<void(const std::string& layername, const Layersatz& satz)>;
 
-// Where and why a pass ended.
-struct Listenende {
-    enum class Grund { Dateiende, Endemarke, Zeile };
-    Grund grund = Grund::Dateiende;
-    std::size_t zeile = 0;  // the line that ended the pass, counted from 1
-    std::string satzart;    // with Grund::Zeile its record kind, empty for an empty line
-};
-
-// One pass over the layer list from its beginning. Group records set the current
-// group names; each layer record goes to proLayer with its Layername. The pass
-// ends at the end of the file, at a line beginning "eF", or at the first line
-// whose record kind matches no identifier, and says which.
-Listenende durchlaufe(const std::filesystem::path& layerdatei, const Umwandlungsoptionen& optionen,
-                      const Layerbehandlung& proLayer);
-
-// The lines that a pass ended at a line left unread: from that line up to the
-// end marker or the end of the file, leaving out empty lines and lines of
-// blanks, which hold nothing that could be lost.
-struct Ungelesen {
-    std::size_t zeilen = 0;
-    std::size_t mitKennung = 0;  // of those, the ones whose record kind is an identifier
-};
-
-// Reads the list once more, keeping no more of a line than its first bytes.
-Ungelesen zaehleUngelesene(const std::filesystem::path& layerdatei,
-                           const Umwandlungsoptionen& optionen, std::size_t abZeile);
+// The one read of the layer list, from its beginning. Group records set the
+// current group names; each layer record goes to proLayer with its Layername.
+// Reading ends at the end of the list, at a line beginning "eF", or at the first
+// line whose record kind matches no identifier. In that last case the read goes
+// on to the end marker or the end of the list only to count what is left unread,
+// and reports it, unless all of it is empty lines or lines of blanks, which hold
+// nothing that could be lost.
+std::optional<Listenabbruch> durchlaufe(const Listenquelle& liste,
+                                        const Umwandlungsoptionen& optionen,
+                                        const Layerbehandlung& proLayer);
 
 }  // namespace valdrome

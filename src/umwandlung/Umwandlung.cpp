@@ -4,10 +4,10 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "umwandlung/Attributwahl.h"
 #include "umwandlung/Durchlauf.h"
-#include "umwandlung/Meldungen.h"
 #include "dxf/DxfAusgabe.h"
 #include "dxf/ErzeugteSaetze.h"
 #include "dxf/FesteBloecke.h"
@@ -25,53 +25,34 @@ namespace {
 // Labels stand 4 units apart downwards from 0; the position is a 16-bit number
 // too, so the last label is the one whose distance still fits.
 constexpr int beschriftungsabstand = 4;
-constexpr int meisteBeschriftungen =
+constexpr std::size_t meisteBeschriftungen =
     std::numeric_limits<std::int16_t>::max() / beschriftungsabstand + 1;
 
-std::int16_t beschriftungsY(std::int16_t beschriftungsindex) {
+std::int16_t beschriftungsY(std::size_t beschriftungsindex) {
     if (beschriftungsindex >= meisteBeschriftungen) {
-        throw Ueberlauf(zuUebersetzen("höchstens %1 Layer können beschriftet werden"),
-                        meisteBeschriftungen);
+        throw Umwandlungsfehler::ueberlauf(
+            zuUebersetzen("höchstens %1 Layer können beschriftet werden"),
+            static_cast<int>(meisteBeschriftungen));
     }
-    return static_cast<std::int16_t>(-beschriftungsabstand * beschriftungsindex);
-}
-
-Umwandlungsfehler zuVieleLayer(const fs::path& layerdatei, const Ueberlauf& ueberlauf) {
-    return dateifehler({Datei::Layerdatei, layerdatei,
-                        std::string(zuUebersetzen("enthält zu viele Layer")), {},
-                        std::string(ueberlauf.vorlage()), std::to_string(ueberlauf.grenze())});
+    return static_cast<std::int16_t>(-beschriftungsabstand * static_cast<int>(beschriftungsindex));
 }
 
 void pruefeZiel(const fs::path& layerdatei, const fs::path& dxfdatei) {
     if (gleicheDatei(layerdatei, dxfdatei)) {
-        throw dateifehler({Datei::DxfDatei, dxfdatei,
-                           std::string(zuUebersetzen(
-                               "ist die Layerdatei selbst; sie wird nicht überschrieben")),
-                           {}, {}, {}});
+        throw Umwandlungsfehler(
+            Datei::DxfDatei, dxfdatei,
+            zuUebersetzen("ist die Layerdatei selbst; sie wird nicht überschrieben"));
     }
-}
-
-Attributwahl attributwahlFuer(const Umwandlungsoptionen& optionen, const fs::path& konfigdatei) {
-    try {
-        return Attributwahl(optionen, konfigdatei);
-    } catch (const Dateifehler& fehler) {
-        throw dateifehler(teileVon(Datei::Konfigurationsdatei, fehler));
-    }
-}
-
-// The rest is counted only when the pass stopped at a line: one more read then.
-std::optional<Listenabbruch> abbruchNach(const Listenende& ende, const fs::path& layerdatei,
-                                         const Umwandlungsoptionen& optionen) {
-    if (ende.grund != Listenende::Grund::Zeile) return std::nullopt;
-    const Ungelesen ungelesen = zaehleUngelesene(layerdatei, optionen, ende.zeile);
-    if (ungelesen.zeilen == 0) return std::nullopt;
-    return Listenabbruch{ende.zeile, ende.satzart, ungelesen.zeilen, ungelesen.mitKennung};
 }
 
 void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
-                   const fs::path& layerdatei, const Attributwahl& attributwahl,
+                   const Listenquelle& liste, const Attributwahl& attributwahl,
                    Umwandlungsergebnis& ergebnis) {
     dxf::Handlezaehler handles;
+    // The labels follow block B, after every layer. Their names are kept while
+    // the list is read, as many as can be labelled: a further layer fails at its
+    // label before its name would be needed.
+    std::vector<std::string> beschriftungsnamen;
 
     dxf::DXFAnfang(aus);
     const auto proLayer = [&](const std::string& layername, const Layersatz& satz) {
@@ -80,59 +61,57 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
         dxf::schreibeLayer(aus, handle, layername, attribute.farbe, attribute.linientyp,
                            attribute.linienstaerke);
         ++ergebnis.layer;
+        if (optionen.Beschriftung && beschriftungsnamen.size() < meisteBeschriftungen) {
+            beschriftungsnamen.push_back(layername);
+        }
     };
-    const Listenende ende = durchlaufe(layerdatei, optionen, proLayer);
-    ergebnis.abbruch = abbruchNach(ende, layerdatei, optionen);
+    ergebnis.abbruch = durchlaufe(liste, optionen, proLayer);
     dxf::DXFMitte(aus);
     if (optionen.Beschriftung) {
-        std::int16_t beschriftungsindex = 0;
-        durchlaufe(layerdatei, optionen, [&](const std::string& layername, const Layersatz&) {
+        for (std::size_t index = 0; index < ergebnis.layer; ++index) {
             const std::string handle = handles.naechster();
-            dxf::schreibeBeschriftung(aus, handle, layername, beschriftungsY(beschriftungsindex));
-            ++beschriftungsindex;
+            const std::int16_t y = beschriftungsY(index);
+            dxf::schreibeBeschriftung(aus, handle, beschriftungsnamen[index], y);
             ++ergebnis.beschriftungen;
-        });
+        }
     }
     dxf::DXFSchluss(aus);
 }
 
 // The whole file into the sink, and what it holds.
 Umwandlungsergebnis schreibeIn(Senke& dxf, const Umwandlungsoptionen& optionen,
-                               const fs::path& layerdatei, const Attributwahl& attributwahl) {
+                               const Listenquelle& liste, const Attributwahl& attributwahl) {
     Umwandlungsergebnis ergebnis;
     ergebnis.konfiguriert = attributwahl.konfiguriert();
     try {
         dxf::DxfAusgabe aus(dxf);
-        schreibeDatei(aus, optionen, layerdatei, attributwahl, ergebnis);
-    } catch (const Ueberlauf& ueberlauf) {
-        throw zuVieleLayer(layerdatei, ueberlauf);
+        schreibeDatei(aus, optionen, liste, attributwahl, ergebnis);
+    } catch (const Umwandlungsfehler& fehler) {
+        // A limit of the drawing, reached by the records of the list's layers.
+        if (!fehler.istUeberlauf()) throw;
+        throw fehler.fuer(Datei::Layerdatei, liste.pfad, zuUebersetzen("enthält zu viele Layer"));
     }
     return ergebnis;
 }
 
 }  // namespace
 
-Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const fs::path& layerdatei,
+Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const Listenquelle& liste,
                               const fs::path& dxfdatei, const fs::path& konfigdatei,
                               const Abschlusspruefung& pruefung) {
-    pruefeZiel(layerdatei, dxfdatei);
-    const Attributwahl attributwahl = attributwahlFuer(optionen, konfigdatei);
-    try {
-        Zieldatei ziel(dxfdatei);
-        const Umwandlungsergebnis ergebnis = schreibeIn(ziel, optionen, layerdatei, attributwahl);
-        if (pruefung) pruefung(ergebnis);
-        ziel.abschliessen();
-        return ergebnis;
-    } catch (const Dateifehler& fehler) {
-        // Only the output file reports this way here: the layer list's pass
-        // words its own failures, and the mapping file is read before.
-        throw dateifehler(teileVon(Datei::DxfDatei, fehler));
-    }
+    // A stream is no file that the DXF file could overwrite.
+    if (liste.strom == nullptr) pruefeZiel(liste.pfad, dxfdatei);
+    const Attributwahl attributwahl(optionen, konfigdatei);
+    Zieldatei ziel(dxfdatei);
+    const Umwandlungsergebnis ergebnis = schreibeIn(ziel, optionen, liste, attributwahl);
+    if (pruefung) pruefung(ergebnis);
+    ziel.abschliessen();
+    return ergebnis;
 }
 
-Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const fs::path& layerdatei,
+Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const Listenquelle& liste,
                               Senke& dxf, const fs::path& konfigdatei) {
-    return schreibeIn(dxf, optionen, layerdatei, attributwahlFuer(optionen, konfigdatei));
+    return schreibeIn(dxf, optionen, liste, Attributwahl(optionen, konfigdatei));
 }
 
 }  // namespace valdrome

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <istream>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,17 @@ struct Listenabbruch {
     std::string satzart;         // that line's record kind, empty for an empty line
     std::size_t ungelesen = 0;   // lines from there on, empty ones left out
     std::size_t mitKennung = 0;  // of those, the ones that begin with an identifier
+};
+
+// The layer list of a run: a file by its path, or a stream that is read as it
+// comes (standard input, also a pipe), with the name its messages give it ("-").
+// Either is read once, from its beginning to where reading ends.
+struct Listenquelle {
+    Listenquelle(std::filesystem::path datei) : pfad(std::move(datei)) {}
+    Listenquelle(std::istream& ein, std::filesystem::path name) : pfad(std::move(name)), strom(&ein) {}
+
+    std::filesystem::path pfad;
+    std::istream* strom = nullptr;  // null for the file at pfad
 };
 
 // What a run wrote.
@@ -38,17 +50,17 @@ using Abschlusspruefung = std::function<void(const Umwandlungsergebnis&)>;
 // the file is looked for and read once, at the start of the run.
 //
 // The DXF file appears whole or not at all; an existing file there is replaced
-// only when the new one is complete. The layer list is only read. Any failure
-// throws Umwandlungsfehler with a readable cause.
-Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen,
-                              const std::filesystem::path& layerdatei,
+// only when the new one is complete. The layer list is only read, and once: the
+// LAYER records are written as it is read, and what the labels need is kept
+// meanwhile. Any failure throws Umwandlungsfehler with a readable cause.
+Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const Listenquelle& liste,
                               const std::filesystem::path& dxfdatei,
                               const std::filesystem::path& konfigdatei,
                               const Abschlusspruefung& pruefung = {});
 
 // The same into any sink, which keeps what was written up to a failure.
-Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen,
-                              const std::filesystem::path& layerdatei, Senke& dxf,
+Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const Listenquelle& liste,
+                              Senke& dxf,
                               const std::filesystem::path& konfigdatei);
 
 }  // namespace valdrome

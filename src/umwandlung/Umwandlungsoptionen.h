@@ -17,6 +17,8 @@ struct Umwandlungsoptionen {
     std::string KennungE2 = "b";  // record kind of level-2 groups
     std::string KennungE3 = "u";  // record kind of layers
 
+    bool operator==(const Umwandlungsoptionen&) const = default;
+
     // Whether any attribute comes from the codes of the list.
     bool uebernimmtAttribute() const {
         return StiftUebernehmen || StrichUebernehmen || FarbeUebernehmen;

@@ -18,7 +18,7 @@
 #endif
 #include "plattform/Systemsprache.h"
 #include "support/Sprachwahl.h"
-#include "umwandlung/Meldungen.h"
+#include "support/Fehlschlag.h"
 
 namespace valdrome {
 namespace {
@@ -158,26 +158,26 @@ TEST(Ursache, HaeufigeUrsachenInBeidenSprachen) {
 }
 
 TEST(Ursache, DateimeldungInDerSpracheDesLaufs) {
-    const Umwandlungsfehler fehler = dateifehler(
-        {Datei::Layerdatei, "liste.txt", std::string(zuUebersetzen("kann nicht geöffnet werden")),
-         cFehler(ENOENT), {}, {}});
-    EXPECT_EQ(std::string(fehler.what()),
+    const Umwandlungsfehler fehler(Datei::Layerdatei, "liste.txt",
+                                   zuUebersetzen("kann nicht geöffnet werden"), cFehler(ENOENT));
+    EXPECT_EQ(test::meldung(fehler),
               "Die Layerdatei \"liste.txt\" kann nicht geöffnet werden: " +
                   cFehler(ENOENT).message() + ".");
     EXPECT_EQ(ursacheVon(fehler),
               "Die Layerdatei \"liste.txt\" kann nicht geöffnet werden: Datei oder Ordner nicht "
               "gefunden.");
-    const Umwandlungsfehler ueberlauf = dateifehler(
-        {Datei::Layerdatei, "liste.txt", std::string(zuUebersetzen("enthält zu viele Layer")), {},
-         std::string(zuUebersetzen("höchstens %1 Layer können beschriftet werden")), "8192"});
-    EXPECT_EQ(ursacheVon(ueberlauf), std::string(ueberlauf.what()));
+    const Umwandlungsfehler ueberlauf =
+        Umwandlungsfehler::ueberlauf(zuUebersetzen("höchstens %1 Layer können beschriftet werden"), 8192)
+            .fuer(Datei::Layerdatei, "liste.txt", zuUebersetzen("enthält zu viele Layer"));
+    EXPECT_EQ(ursacheVon(ueberlauf), test::meldung(ueberlauf));
     const Sprachwahl englisch(Sprache::Englisch);
     EXPECT_EQ(ursacheVon(fehler), "The layer file \"liste.txt\" cannot be opened: File or folder not found.");
     EXPECT_EQ(ursacheVon(ueberlauf),
               "The layer file \"liste.txt\" holds too many layers: at most 8192 layers can be labelled.");
     EXPECT_EQ(ursacheVon(Umwandlungsfehler("Die Standardeingabe kann nicht gelesen werden.")),
               "Standard input cannot be read.");
-    EXPECT_EQ(ursacheVon(Dateifehler("/tmp/x", "kann nicht angelegt werden", cFehler(ENOSPC))),
+    EXPECT_EQ(ursacheVon(Umwandlungsfehler(Datei::keine, "/tmp/x", "kann nicht angelegt werden",
+                                           cFehler(ENOSPC))),
               "cannot be created: No space left on the disk");
 }
 

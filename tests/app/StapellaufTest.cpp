@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <istream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "plattform/Pfadtext.h"
 #include "support/Dateien.h"
 #include "support/Layerliste.h"
+#include "support/Rohrpuffer.h"
 #include "support/Sprachwahl.h"
 #include "support/Testfenster.h"
 #include "support/Umgebung.h"
@@ -115,6 +117,42 @@ TEST_F(StapellaufTest, FalscherAufrufGibtZweiUndBeruehrtNichts) {
         EXPECT_NE(lauf.fehler.find("--hilfe"), std::string::npos);
         EXPECT_EQ(dateien(), std::vector<std::string>{"liste.txt"});
     }
+}
+
+// Started for the window where none can open: the message says what is missing
+// (the display; with a list alone, the DXF file) and how to convert without a
+// window, in either language, with the status of a usage error.
+TEST_F(StapellaufTest, OhneBildschirmSagtWasFehlt) {
+    struct Fall {
+        Sprache sprache;
+        std::string ohneArgumente;
+        std::string nurListe;
+    };
+    const Fall faelle[] = {
+        {Sprache::Deutsch,
+         "valdrome: Kein Bildschirm (DISPLAY und WAYLAND_DISPLAY sind leer): Hier kann sich kein "
+         "Fenster öffnen.\n"
+         "Ohne Fenster umwandeln: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI (mehr mit --hilfe)\n",
+         "valdrome: Die DXF-Datei fehlt.\n"
+         "Aufruf: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI (mehr mit --hilfe)\n"},
+        {Sprache::Englisch,
+         "valdrome: No display (DISPLAY and WAYLAND_DISPLAY are empty): no window can open here.\n"
+         "To convert without a window: valdrome [SETTINGS] LAYERLIST DXFFILE (more with --help)\n",
+         "valdrome: The DXF file is missing.\n"
+         "Usage: valdrome [SETTINGS] LAYERLIST DXFFILE (more with --help)\n"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.ohneArgumente);
+        const test::Sprachwahl sprache(fall.sprache);
+        std::ostringstream fehler;
+        EXPECT_EQ(ohneBildschirm(fehler), 2);
+        EXPECT_EQ(fehler.str(), fall.ohneArgumente);
+        const Lauf lauf = starte({pfad("liste.txt")});
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_EQ(lauf.fehler, fall.nurListe);
+    }
+    EXPECT_EQ(dateien(), std::vector<std::string>{"liste.txt"});
 }
 
 TEST_F(StapellaufTest, VorhandenesZielOhneErsetzenBleibtUnberuehrt) {
@@ -320,8 +358,8 @@ TEST_F(StapellaufTest, AbgebrocheneListeWarntOderScheitertMitStreng) {
 // output, the same bytes as with files; the line on success goes to standard
 // error then, so that standard output holds the DXF file alone.
 TEST_F(StapellaufTest, StrichStehtFuerDieStandardstroeme) {
-    // The copy of standard input goes to a temporary folder of this test's own,
-    // so that other programs' files there cannot be taken for one it left.
+    // A temporary folder of this test's own, so that a copy of standard input
+    // would show there, and other programs' files cannot be taken for one.
     const fs::path tempordner = ordner / "temp";
     fs::create_directory(tempordner);
     const test::Umgebungsvariable tmp(test::tempordnerVariable, alsUtf8(tempordner));
@@ -359,7 +397,7 @@ TEST_F(StapellaufTest, StrichStehtFuerDieStandardstroeme) {
             EXPECT_EQ(lauf.dxf, "");
         }
     }
-    // The copy of standard input is gone after the run, and no file "-" appeared.
+    // Standard input was not copied, and no file "-" appeared.
     EXPECT_FALSE(fs::exists(ordner / "-"));
     EXPECT_TRUE(fs::is_empty(tempordner)) << "a copy of standard input was left";
 
@@ -371,6 +409,36 @@ TEST_F(StapellaufTest, StrichStehtFuerDieStandardstroeme) {
     fs::current_path(vorher);
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(leseDatei(ordner / "strich.dxf"), erwartet);
+}
+
+// Standard input as a pipe, which can be read only once and not sought, gives
+// the same bytes, lines and warning as the file, with labels and with a list
+// that stops early; nothing is copied, so the run needs no temporary folder.
+TEST_F(StapellaufTest, StandardeingabeAlsRohrGibtDieselbenBytes) {
+    const test::Umgebungsvariable tmp(test::tempordnerVariable, alsUtf8(ordner / "gibt-es-nicht"));
+    const std::string abgebrochen = liste + "\r\n" + test::layerzeile("u", "Dach", "DACH") + "\r\n";
+    for (const std::string& inhalt : {liste, abgebrochen}) {
+        schreibeDatei(ordner / "eingabe.txt", inhalt);
+        for (const std::string ziel : {"plan.dxf", "-"}) {
+            SCOPED_TRACE(ziel + (inhalt == liste ? ", whole list" : ", stops early"));
+            const std::string zielpfad = ziel == "-" ? ziel : pfad(ziel);
+            const Lauf ausDatei = starte({"-e", "-b", pfad("eingabe.txt"), zielpfad});
+            ASSERT_EQ(ausDatei.status, 0) << ausDatei.fehler;
+            const std::string dxfAusDatei = ziel == "-" ? ausDatei.dxf : leseDatei(ordner / ziel);
+
+            test::Rohrpuffer rohr(inhalt);
+            std::istream ein(&rohr);
+            std::ostringstream aus, fehler, dxf;
+            const int status = stapellauf({"-e", "-b", "-", zielpfad}, {ein, aus, fehler, dxf});
+            EXPECT_EQ(status, 0) << fehler.str();
+            EXPECT_EQ(ziel == "-" ? dxf.str() : leseDatei(ordner / ziel), dxfAusDatei);
+            EXPECT_EQ(aus.str(), ausDatei.aus);
+            const std::string warnung = "valdrome: Die Layerliste wurde nur bis Zeile 4 gelesen";
+            EXPECT_EQ(fehler.str().starts_with(warnung), inhalt != liste) << fehler.str();
+            EXPECT_EQ(fehler.str(), ausDatei.fehler);
+        }
+    }
+    EXPECT_FALSE(fs::exists(ordner / "gibt-es-nicht"));
 }
 
 // With "-" as output a failure writes nothing there; a failure of a list from

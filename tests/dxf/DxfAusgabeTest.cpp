@@ -21,67 +21,6 @@ namespace {
 using test::crlf;
 using test::geschrieben;
 
-TEST(DxfAusgabe, FesterTextFolgtDerFormatierregel) {
-    struct Fall {
-        Paar paar;
-        std::string_view erwartet;
-    };
-    const Fall faelle[] = {
-        // Codes right-aligned in three columns, the long ones in four.
-        {{0, "SECTION"}, "  0\r\nSECTION\r\n"},
-        {{9, "$ACADVER"}, "  9\r\n$ACADVER\r\n"},
-        {{100, "AcDbSymbolTableRecord"}, "100\r\nAcDbSymbolTableRecord\r\n"},
-        {{1000, "ACAD"}, "1000\r\nACAD\r\n"},
-        {{1002, "{"}, "1002\r\n{\r\n"},
-        // Integers aligned in six columns.
-        {{60, 0}, " 60\r\n     0\r\n"},
-        {{70, 0}, " 70\r\n     0\r\n"},
-        {{79, 1}, " 79\r\n     1\r\n"},
-        {{170, 0}, "170\r\n     0\r\n"},
-        {{179, 2}, "179\r\n     2\r\n"},
-        {{270, 2}, "270\r\n     2\r\n"},
-        {{289, 1}, "289\r\n     1\r\n"},
-        {{290, 0}, "290\r\n     0\r\n"},
-        {{299, 1}, "299\r\n     1\r\n"},
-        {{370, -3}, "370\r\n    -3\r\n"},
-        {{389, 256}, "389\r\n   256\r\n"},
-        {{1070, 0}, "1070\r\n     0\r\n"},
-        // Integers aligned in nine columns.
-        {{90, 0}, " 90\r\n        0\r\n"},
-        {{99, 12345}, " 99\r\n    12345\r\n"},
-        // A wider integer is not cut.
-        {{70, 1234567}, " 70\r\n1234567\r\n"},
-        // Everything else exactly as it stands.
-        {{5, "9E"}, "  5\r\n9E\r\n"},
-        {{330, "1F"}, "330\r\n1F\r\n"},
-        {{40, "2.5"}, " 40\r\n2.5\r\n"},
-        {{3, ""}, "  3\r\n\r\n"},
-        {{3, "Dash dot __ . "}, "  3\r\nDash dot __ . \r\n"},
-        {{1, "  a"}, "  1\r\n  a\r\n"},
-    };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.paar.code);
-        EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.schreibe(Form::fest, {fall.paar}); }),
-                  fall.erwartet);
-    }
-    EXPECT_EQ(geschrieben([](DxfAusgabe& aus) {
-                  aus.schreibe(Form::fest, {{0, "SECTION"}, {70, 1}});
-              }),
-              "  0\r\nSECTION\r\n 70\r\n     1\r\n");
-}
-
-TEST(DxfAusgabe, GanzzahlbreiteAnDenGrenzenDerBereiche) {
-    const std::pair<int, int> faelle[] = {
-        {0, 0},    {10, 0},   {59, 0},   {60, 6},   {79, 6},   {80, 0},   {89, 0},
-        {90, 9},   {99, 9},   {100, 0},  {169, 0},  {170, 6},  {179, 6},  {180, 0},
-        {269, 0},  {270, 6},  {299, 6},  {300, 0},  {369, 0},  {370, 6},  {389, 6},
-        {390, 0},  {1000, 0}, {1069, 0}, {1070, 6}, {1071, 0},
-    };
-    for (const auto& [code, breite] : faelle) {
-        EXPECT_EQ(ganzzahlBreite(code), breite) << "code " << code;
-    }
-}
-
 TEST(DxfAusgabe, SchlichtePaareOhneAusrichtung) {
     struct Fall {
         Paar paar;
@@ -102,7 +41,7 @@ TEST(DxfAusgabe, SchlichtePaareOhneAusrichtung) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.paar.code);
-        EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.schreibe(Form::schlicht, {fall.paar}); }),
+        EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.schreibe({fall.paar}); }),
                   fall.erwartet);
     }
 }
@@ -110,9 +49,9 @@ TEST(DxfAusgabe, SchlichtePaareOhneAusrichtung) {
 TEST(DxfAusgabe, ObereBytesGehenUnveraendertDurch) {
     std::string bytes;
     for (int b = 0x80; b <= 0xFF; ++b) bytes.push_back(static_cast<char>(b));
-    EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.schreibe(Form::fest, {{1, bytes}}); }),
+    EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.schreibe("  1\r\n" + bytes + "\r\n"); }),
               "  1\r\n" + bytes + "\r\n");
-    EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.schreibe(Form::schlicht, {{2, bytes}}); }),
+    EXPECT_EQ(geschrieben([&](DxfAusgabe& aus) { aus.schreibe({{2, bytes}}); }),
               "2\r\n" + bytes + "\r\n");
 }
 
@@ -124,14 +63,15 @@ public:
 };
 
 // A record goes to the sink in one write, holding its own bytes and no more,
-// whether it is longer or shorter than the one before.
+// whether it is longer or shorter than the one before; finished lines between
+// records go as they are.
 TEST(DxfAusgabe, JederAufrufIstEinSchreibenSeinerBytes) {
     Mitschrift senke;
     DxfAusgabe aus(senke);
     const std::string lang(300, 'x');
-    aus.schreibe(Form::schlicht, {{0, "LAYER"}, {2, lang}, {70, 0}});
-    aus.schreibe(Form::fest, {{0, "ENDTAB"}});
-    aus.schreibe(Form::schlicht, {{2, lang}, {2, lang}});
+    aus.schreibe({{0, "LAYER"}, {2, lang}, {70, 0}});
+    aus.schreibe(std::string_view("  0\r\nENDTAB\r\n"));
+    aus.schreibe({{2, lang}, {2, lang}});
     EXPECT_EQ(senke.stuecke, (std::vector<std::string>{crlf({"0", "LAYER", "2", lang, "70", "0"}),
                                                        crlf({"  0", "ENDTAB"}),
                                                        crlf({"2", lang, "2", lang})}));
@@ -219,7 +159,13 @@ TEST(Handlezaehler, ZaehltInGrossenHexziffernBis7FFF) {
     EXPECT_EQ(handles[16], "1010");
     EXPECT_EQ(handles[160], "10A0");
     EXPECT_EQ(handles[28671], "7FFF");
-    EXPECT_THROW(zaehler.naechster(), Ueberlauf);
+    try {
+        zaehler.naechster();
+        ADD_FAILURE() << "no failure after 7FFF";
+    } catch (const Umwandlungsfehler& fehler) {
+        EXPECT_TRUE(fehler.istUeberlauf());
+        EXPECT_EQ(fehler.angaben().grenzwert, 28671);
+    }
 
     // Every run counts anew.
     EXPECT_EQ(Handlezaehler().naechster(), "1001");

@@ -1,61 +1,140 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <charconv>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "dxf/FesteBloecke.h"
-#include "support/Dateien.h"
+#include "support/DxfLesen.h"
 #include "support/DxfSchreiben.h"
+#include "support/Sha256.h"
+#include "support/Wohlgeformt.h"
 #include "support/Zeilenvergleich.h"
 
 namespace valdrome::dxf {
 namespace {
 
-// Each block as the program has always written it, byte for byte, CR LF included.
-const std::filesystem::path bloecke = VALDROME_BLOECKE;
-
+// Each block as the program has always written it: the bytes of
+// src/dxf/bloecke/<name>.dxf, pinned by their number of lines and their SHA-256
+// digest, so that a change of any byte fails here.
 struct Block {
     const char* name;
     void (*schreiben)(DxfAusgabe&);
     long zeilen;
+    const char* sha256;
 };
 
 void PrintTo(const Block& block, std::ostream* aus) { *aus << "block " << block.name; }
 
 class FesterBlock : public ::testing::TestWithParam<Block> {};
 
-TEST_P(FesterBlock, GleichtSeinerVorlageByteFuerByte) {
+TEST_P(FesterBlock, IstByteFuerByteDerBlockVonImmer) {
     const Block& block = GetParam();
-    const std::string vorlage = test::leseDatei(bloecke / (std::string(block.name) + ".dxf"));
-    ASSERT_EQ(std::count(vorlage.begin(), vorlage.end(), '\n'), block.zeilen)
-        << "the golden file of block " << block.name << " is incomplete";
-    EXPECT_TRUE(test::gleicheZeilen(vorlage, test::geschrieben(block.schreiben)));
+    const std::string text = test::geschrieben(block.schreiben);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), block.zeilen);
+    EXPECT_EQ(test::sha256(text), block.sha256)
+        << "block " << block.name << " is no longer the fixed text it was; where that is meant, "
+        << "its digest here is what sha256sum says of src/dxf/bloecke/" << block.name << ".dxf";
 }
 
 TEST_P(FesterBlock, EndetJedeZeileMitCrLf) {
-    const std::string text = test::geschrieben(GetParam().schreiben);
-    ASSERT_GE(text.size(), 2u);
-    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            EXPECT_EQ(text[i - 1], '\r') << "at byte " << i;
-        }
-        if (text[i] == '\r') {
-            EXPECT_EQ(text[i + 1], '\n') << "at byte " << i;
+    EXPECT_EQ(test::zeilenendenFehler(test::geschrieben(GetParam().schreiben)), "");
+}
+
+// The formatting rule of fixed text: the width to which it right-aligns an
+// integer value of a group code, 0 where a value stands as it is.
+int ganzzahlBreite(int code) {
+    const auto zwischen = [code](int von, int bis) { return code >= von && code <= bis; };
+    if (zwischen(60, 79) || zwischen(170, 179) || zwischen(270, 299) || zwischen(370, 389) ||
+        code == 1070) {
+        return 6;
+    }
+    return zwischen(90, 99) ? 9 : 0;
+}
+
+std::string rechtsbuendig(std::string_view text, std::size_t breite) {
+    return std::string(breite > text.size() ? breite - text.size() : 0, ' ') + std::string(text);
+}
+
+std::string_view ohneFuehrendeBlanks(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    return text;
+}
+
+bool istGanzzahl(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](char c) { return c >= '0' && c <= '9'; });
+}
+
+TEST(Formatierregel, GanzzahlbreiteAnDenGrenzenDerBereiche) {
+    const std::pair<int, int> faelle[] = {
+        {0, 0},    {10, 0},   {59, 0},   {60, 6},   {79, 6},   {80, 0},   {89, 0},
+        {90, 9},   {99, 9},   {100, 0},  {169, 0},  {170, 6},  {179, 6},  {180, 0},
+        {269, 0},  {270, 6},  {299, 6},  {300, 0},  {369, 0},  {370, 6},  {389, 6},
+        {390, 0},  {1000, 0}, {1069, 0}, {1070, 6}, {1071, 0},
+    };
+    for (const auto& [code, breite] : faelle) {
+        EXPECT_EQ(ganzzahlBreite(code), breite) << "code " << code;
+    }
+}
+
+// Every pair of the block: its code right-aligned in three columns (a longer one
+// as it is), and under a code that the rule aligns, an integer right-aligned
+// in the code's width (a wider one not cut). Other values are not checked.
+TEST_P(FesterBlock, FolgtDerFormatierregel) {
+    const std::vector<test::Paar> paare = test::paare(test::geschrieben(GetParam().schreiben));
+    ASSERT_FALSE(paare.empty());
+    for (std::size_t i = 0; i < paare.size(); ++i) {
+        const auto& [code, wert] = paare[i];
+        const std::string_view ziffern = ohneFuehrendeBlanks(code);
+        int zahl = -1;
+        const char* const ende = ziffern.data() + ziffern.size();
+        const auto gelesen = std::from_chars(ziffern.data(), ende, zahl);
+        ASSERT_TRUE(gelesen.ec == std::errc() && gelesen.ptr == ende && zahl >= 0)
+            << "pair " << i << ": the code line \"" << code << "\" is no group code";
+        EXPECT_EQ(code, rechtsbuendig(ziffern, 3)) << "pair " << i;
+        if (const int breite = ganzzahlBreite(zahl); breite > 0) {
+            const std::string_view ohneBlanks = ohneFuehrendeBlanks(wert);
+            EXPECT_TRUE(istGanzzahl(ohneBlanks))
+                << "pair " << i << ": code " << zahl << " holds \"" << wert << "\"";
+            EXPECT_EQ(wert, rechtsbuendig(ohneBlanks, static_cast<std::size_t>(breite)))
+                << "pair " << i << ", code " << zahl;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AlleBloecke, FesterBlock,
-                         ::testing::Values(Block{"A", DXFAnfang, 1818},
-                                           Block{"B", DXFMitte, 388},
-                                           Block{"C", DXFSchluss, 1418}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    AlleBloecke, FesterBlock,
+    ::testing::Values(
+        Block{"A", DXFAnfang, 1818, "17b630685d5fd3f2abca41f48ddb6a8fd3cb029e9b6af81671da8b6a91a95efc"},
+        Block{"B", DXFMitte, 388, "e447d6d950a15d5fa2b640203558e6d6582a4e5d054141ab0acb2534377b3b5c"},
+        Block{"C", DXFSchluss, 1418, "00ffd28380b5f85c22d6be8f5939e68ccf17133bf0067b03f0e6b1ca6d8cffe0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-// The comparison behind the golden files: it must catch a change in any byte,
-// line end included, and name the line where the texts part.
+// The digest behind the blocks' test, on the examples of its standard and a
+// message of many blocks.
+TEST(Sha256, GibtDieWerteDesStandards) {
+    const std::pair<std::string, std::string_view> faelle[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1000000, 'a'),
+         "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const auto& [nachricht, digest] : faelle) {
+        EXPECT_EQ(test::sha256(nachricht), digest) << nachricht.size() << " bytes";
+    }
+}
+
+// The comparison behind the whole-conversion cases: it must catch a change in
+// any byte, line end included, and name the line where the texts part.
 TEST(Zeilenvergleich, NenntDieErsteAbweichendeZeile) {
     struct Fall {
         const char* erwartet;

@@ -10,10 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "dxf/ErzeugteSaetze.h"
+#include "dxf/FesteBloecke.h"
 #include "dxf/Handles.h"
 #include "dxf/Handlezaehler.h"
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
+#include "support/DxfSchreiben.h"
 #include "support/Layerliste.h"
 #include "umwandlung/Umwandlung.h"
 
@@ -94,6 +97,127 @@ Handleplan handleplan(const std::string& datei) {
         }
     }
     return plan;
+}
+
+// The records of a fixed block by handle (code 5), each with its type and its
+// first name (code 2).
+struct FesterSatz {
+    std::string typ;
+    std::string name;
+};
+
+std::multimap<std::string, FesterSatz> festeSaetze(const std::string& block) {
+    std::multimap<std::string, FesterSatz> saetze;
+    FesterSatz satz;
+    std::string handle;
+    const auto ablegen = [&] {
+        if (!handle.empty()) saetze.emplace(handle, satz);
+    };
+    for (const test::Paar& paar : test::paare(block)) {
+        const std::string_view code = ohneEinrueckung(paar.code);
+        if (code == "0") {
+            ablegen();
+            satz = {paar.wert, ""};
+            handle.clear();
+        } else if (code == "5") {
+            handle = paar.wert;
+        } else if (code == "2" && satz.name.empty()) {
+            satz.name = paar.wert;
+        }
+    }
+    ablegen();
+    return saetze;
+}
+
+// The value of a code in a generated record; empty unless it holds the code once.
+std::string wertIn(const std::string& satz, std::string_view code) {
+    const std::vector<std::string> werte = test::werte(satz, code);
+    return werte.size() == 1 ? werte.front() : std::string();
+}
+
+// Each handle that a generated record points to is defined once in the fixed
+// text, by the record it is meant for and in the block that the record
+// follows or that holds it; Handles.h names each once for both.
+TEST(FesterText, DefiniertWoraufDieErzeugtenSaetzeZeigen) {
+    const std::string layer = test::geschrieben([](dxf::DxfAusgabe& aus) {
+        dxf::schreibeLayer(aus, "1001", "L", "7", "Continuous", "-3");
+    });
+    const std::string text = test::geschrieben(
+        [](dxf::DxfAusgabe& aus) { dxf::schreibeBeschriftung(aus, "1002", "L", 0); });
+    struct Ziel {
+        const char* wer;
+        std::string handle;  // as the generated record writes it
+        std::string_view block;
+        const char* typ;
+        const char* name;
+    };
+    const Ziel ziele[] = {
+        {"the owner of a LAYER record", wertIn(layer, "330"), dxf::blockA, "TABLE", "LAYER"},
+        {"the plot style of a LAYER record", wertIn(layer, "390"), dxf::blockC, "ACDBPLACEHOLDER",
+         ""},
+        {"the owner of a label", wertIn(text, "330"), dxf::blockB, "BLOCK_RECORD", "*Model_Space"},
+    };
+    const std::string bloecke[] = {std::string(dxf::blockA), std::string(dxf::blockB),
+                                   std::string(dxf::blockC)};
+    for (const Ziel& ziel : ziele) {
+        SCOPED_TRACE(std::string(ziel.wer) + ", " + ziel.handle);
+        std::size_t definiert = 0;
+        for (const std::string& block : bloecke) definiert += festeSaetze(block).count(ziel.handle);
+        EXPECT_EQ(definiert, 1u) << "times defined in the fixed text";
+        const auto saetze = festeSaetze(std::string(ziel.block));
+        const auto satz = saetze.find(ziel.handle);
+        ASSERT_NE(satz, saetze.end()) << "not in its block";
+        EXPECT_EQ(satz->second.typ, ziel.typ);
+        EXPECT_EQ(satz->second.name, ziel.name);
+    }
+    EXPECT_EQ(wertIn(layer, "330"), dxf::handles::layerTabelle);
+    EXPECT_EQ(wertIn(layer, "390"), dxf::handles::plotstilPlatzhalter);
+    EXPECT_EQ(wertIn(text, "330"), dxf::handles::modellbereich);
+}
+
+// A block's pairs, each as its code without the alignment and its value.
+using Zeilenpaar = std::pair<std::string, std::string>;
+
+std::vector<Zeilenpaar> zeilenpaare(std::string_view block) {
+    std::vector<Zeilenpaar> ergebnis;
+    for (const test::Paar& paar : test::paare(block)) {
+        ergebnis.emplace_back(ohneEinrueckung(paar.code), paar.wert);
+    }
+    return ergebnis;
+}
+
+// The generated records stand between the blocks: the LAYER records in the
+// LAYER table that block A leaves open and block B closes, the labels in the
+// ENTITIES section that block B opens and block C closes.
+TEST(FesterText, LaesstDenErzeugtenSaetzenIhrenPlatz) {
+    const std::vector<Zeilenpaar> a = zeilenpaare(dxf::blockA);
+    const std::vector<Zeilenpaar> b = zeilenpaare(dxf::blockB);
+    const std::vector<Zeilenpaar> c = zeilenpaare(dxf::blockC);
+    ASSERT_TRUE(!a.empty() && b.size() >= 2 && !c.empty());
+
+    const auto letzteTabelle = std::find(a.rbegin(), a.rend(), Zeilenpaar{"0", "TABLE"});
+    ASSERT_NE(letzteTabelle, a.rend());
+    const auto tabellenname = letzteTabelle.base();  // the pair after "0 TABLE"
+    ASSERT_NE(tabellenname, a.end());
+    EXPECT_EQ(*tabellenname, (Zeilenpaar{"2", "LAYER"}));
+    EXPECT_EQ(std::find(tabellenname, a.end(), Zeilenpaar{"0", "ENDTAB"}), a.end());
+    EXPECT_EQ(b.front(), (Zeilenpaar{"0", "ENDTAB"}));
+
+    EXPECT_EQ(b[b.size() - 2], (Zeilenpaar{"0", "SECTION"}));
+    EXPECT_EQ(b.back(), (Zeilenpaar{"2", "ENTITIES"}));
+    EXPECT_EQ(c.front(), (Zeilenpaar{"0", "ENDSEC"}));
+}
+
+// The seed that Handles.h names is the one the header writes.
+TEST(FesterText, SchreibtDenSeedAusHandlesH) {
+    const std::vector<test::Paar> paare = test::paare(dxf::blockA);
+    const auto variable = std::find_if(paare.begin(), paare.end(), [](const test::Paar& paar) {
+        return ohneEinrueckung(paar.code) == "9" && paar.wert == "$HANDSEED";
+    });
+    ASSERT_NE(variable, paare.end());
+    ASSERT_NE(variable + 1, paare.end());
+    EXPECT_EQ(ohneEinrueckung((variable + 1)->code), "5");
+    EXPECT_EQ((variable + 1)->wert, dxf::handles::handseed);
 }
 
 // A run that writes every kind of record: layers with their attributes, group

@@ -181,10 +181,11 @@ TEST(KonfigLesen, NichtLesbareDateiIstEinFehlerMitDemPfadUndGrund) {
     try {
         KonfigLesen(fehlt);
         FAIL() << "no error for a missing file";
-    } catch (const Dateifehler& fehler) {
-        EXPECT_EQ(fehler.pfad(), fehlt);
-        EXPECT_EQ(fehler.was(), "kann nicht gelesen werden");
-        EXPECT_EQ(fehler.ursache().message(), std::generic_category().message(ENOENT));
+    } catch (const Umwandlungsfehler& fehler) {
+        EXPECT_EQ(fehler.angaben().datei, Datei::Konfigurationsdatei);
+        EXPECT_EQ(fehler.angaben().pfad, fehlt);
+        EXPECT_EQ(fehler.angaben().was, "kann nicht gelesen werden");
+        EXPECT_EQ(fehler.angaben().ursache.message(), std::generic_category().message(ENOENT));
     }
 }
 

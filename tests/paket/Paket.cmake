@@ -6,6 +6,7 @@ if(VALDROME_APP AND UNIX AND NOT APPLE AND valdrome_gehaertet)
     if(DPKG_DEB)
         add_test(NAME paket COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/paket/paket-test.sh ${CMAKE_BINARY_DIR}
             ${PROJECT_VERSION})
-        set_tests_properties(paket PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+        # A second build of the programs takes most of its time.
+        set_tests_properties(paket PROPERTIES TIMEOUT 1200 RUN_SERIAL TRUE)
     endif()
 endif()

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the .deb package and checks it as Debian's own tools do (lintian,
-# hardening-check, desktop-file-validate, appstreamcli), installs it, converts
-# with the installed program on its command line, which must load no toolkit,
-# takes the mapping file from /etc/valdrome while there is one there, and
-# starts it on a display of its own: the window must appear, quickly.
+# Builds the .deb package, sees that cmake --install installs the same files
+# and that a second build of the same sources gives the same bytes, checks it
+# as Debian's own tools do (lintian, hardening-check, desktop-file-validate,
+# appstreamcli), installs it, converts with the installed program on its
+# command line, which must load no toolkit, takes the mapping file from
+# /etc/valdrome while there is one there, and starts it on a display of its
+# own: the window must appear, quickly.
 #
 #   paket-test.sh BUILD_DIR VERSION
 #
@@ -38,6 +40,30 @@ abhaengig=$(dpkg-deb -f "$paket" Depends)
 for bibliothek in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
     case "$abhaengig" in *"$bibliothek"*) ;; *) fehler "Depends lacks $bibliothek: $abhaengig" ;; esac
 done
+
+# --- cmake --install installs what the package holds ---------------------------------
+# Each file, folder and link (with its target) by name, the same in both.
+inhalt() { (cd "$1" && find . -mindepth 1 \( -type l -printf '%P -> %l\n' -o -printf '%P\n' \) | sort); }
+dpkg-deb -x "$paket" "$ordner/aus-dem-paket"
+DESTDIR=$ordner/installiert cmake --install "$bau" --prefix /usr >"$ordner/install.log" 2>&1 ||
+    fehler "cmake --install failed: $(cat "$ordner/install.log")"
+diff <(inhalt "$ordner/aus-dem-paket") <(inhalt "$ordner/installiert") >"$ordner/unterschied" ||
+    fehler "cmake --install (>) installs other files than the package (<): $(cat "$ordner/unterschied")"
+echo "cmake --install installs the package's $(inhalt "$ordner/installiert" | wc -l) files, folders and links"
+
+# --- the same bytes from a second build -----------------------------------------------
+# The sources copied to another folder and built there again, later: both
+# programs and the package come out the same to the byte.
+cache() { sed -n "s/^$1:[A-Z]*=//p" "$bau/CMakeCache.txt"; }
+zweiter_bau "$bau" "$ordner/zweiter" -G "$(cache CMAKE_GENERATOR)" -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" \
+    -DVALDROME_TESTS=OFF -DVALDROME_BENCH=OFF -DVALDROME_PAKETVERWALTER="$(cache VALDROME_PAKETVERWALTER)" \
+    -DVALDROME_NETZADRESSE="$(cache VALDROME_NETZADRESSE)"
+cpack --config "$ordner/zweiter/bau/CPackConfig.cmake" -B "$ordner/zweiter/paket" >"$ordner/cpack.log" 2>&1 ||
+    fehler "cpack of the second build failed: $(cat "$ordner/cpack.log")"
+for programm in valdrome valdrome-fenster; do
+    gleiche_bytes "$programm" "$bau/src/$programm" "$ordner/zweiter/bau/src/$programm"
+done
+gleiche_bytes "the package" "$paket" "$(ls "$ordner"/zweiter/paket/valdrome_*.deb)"
 
 # Debian's own check of the package: no error and no warning. The tags that are
 # right for this package carry an override with its reason in the package.

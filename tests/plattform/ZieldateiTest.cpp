@@ -86,8 +86,8 @@ TEST(Zieldatei, StueckeJederGroesseKommenGanzUndInFolgeAn) {
 std::string fehlerBeimAbschliessen(Zieldatei& datei) {
     try {
         datei.abschliessen();
-    } catch (const Dateifehler& fehler) {
-        return fehler.was();
+    } catch (const Umwandlungsfehler& fehler) {
+        return fehler.angaben().was;
     }
     return {};
 }

@@ -21,6 +21,7 @@
 #include "robust/Kindprozess.h"
 #include "robust/Pruefen.h"
 #include "support/Dateien.h"
+#include "support/Fehlschlag.h"
 #include "support/Layerliste.h"
 
 namespace valdrome {
@@ -259,7 +260,7 @@ TEST_P(KleinesDateisystem, MeldetDateiUndGrundUndLaesstAllesWieEsWar) {
         umwandeln(optionen, liste, dxf, {});
         ADD_FAILURE() << "the conversion did not fail";
     } catch (const Umwandlungsfehler& fehler) {
-        const std::string meldung = fehler.what();
+        const std::string meldung = test::meldung(fehler);
         EXPECT_NE(meldung.find(zitiert(dxf)), std::string::npos) << meldung;
         EXPECT_NE(meldung.find(fall.grund), std::string::npos) << meldung;
     }

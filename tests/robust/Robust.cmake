@@ -5,7 +5,7 @@ if(UNIX)
     file(GLOB robusttests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*Test.cpp)
     add_executable(valdrome_robusttests ${robusttests})
     target_include_directories(valdrome_robusttests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(valdrome_robusttests PRIVATE valdrome_umwandlung GTest::gtest_main)
+    target_link_libraries(valdrome_robusttests PRIVATE valdrome_ablauf GTest::gtest_main)
     target_compile_definitions(valdrome_robusttests PRIVATE
         VALDROME_PROGRAMM="$<TARGET_FILE:valdrome>")
     add_dependencies(valdrome_robusttests valdrome)

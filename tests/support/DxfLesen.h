@@ -39,23 +39,35 @@ inline GenerierteTeile generierteTeile(const std::string& datei) {
     return teile;
 }
 
+// The lines of a text, split at CR LF and without it, and what follows the
+// last CR LF (empty when the text is whole lines).
+struct Zeilen {
+    std::vector<std::string> ganze;
+    std::string_view rest;
+};
+
+inline Zeilen zeilen(std::string_view text) {
+    Zeilen ergebnis;
+    std::size_t pos = 0;
+    for (std::size_t ende; (ende = text.find("\r\n", pos)) != std::string_view::npos;
+         pos = ende + 2) {
+        ergebnis.ganze.emplace_back(text.substr(pos, ende - pos));
+    }
+    ergebnis.rest = text.substr(pos);
+    return ergebnis;
+}
+
 struct Paar {
     std::string code;
     std::string wert;
 };
 
-// Splits CR LF lines into code/value pairs.
+// Splits CR LF lines into code/value pairs; a part line at the end is left out.
 inline std::vector<Paar> paare(std::string_view text) {
-    std::vector<std::string> zeilen;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t ende = text.find("\r\n", pos);
-        if (ende == std::string_view::npos) break;
-        zeilen.emplace_back(text.substr(pos, ende - pos));
-        pos = ende + 2;
-    }
+    const std::vector<std::string> ganze = zeilen(text).ganze;
     std::vector<Paar> ergebnis;
-    for (std::size_t i = 0; i + 1 < zeilen.size(); i += 2) {
-        ergebnis.push_back({zeilen[i], zeilen[i + 1]});
+    for (std::size_t i = 0; i + 1 < ganze.size(); i += 2) {
+        ergebnis.push_back({ganze[i], ganze[i + 1]});
     }
     return ergebnis;
 }

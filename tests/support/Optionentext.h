@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/Steuerelemente.h"
 #include "umwandlung/Umwandlungsoptionen.h"
 
 namespace valdrome::test {
@@ -24,18 +25,24 @@ inline std::string kennungAlsText(const std::string& kennung) {
     return text;
 }
 
-// All settings of a run in one line, e.g. "kurz e1 beschr farbe k=g/b/u", so
-// that a failed comparison shows what differs.
+// The settings of a run that differ from the start, in one line, named as the
+// command line names them in the program's table, e.g. "kurz beschriftung
+// farbe kennung2=B": so a failed comparison shows what differs. A switch
+// appears when set, an identifier with its text when it is not the default.
 inline std::string optionenText(const Umwandlungsoptionen& o) {
-    std::string text = o.LangeLayernamen ? "lang" : "kurz";
-    if (o.Ebene1) text += " e1";
-    if (o.Ebene2) text += " e2";
-    if (o.Beschriftung) text += " beschr";
-    if (o.StiftUebernehmen) text += " stift";
-    if (o.StrichUebernehmen) text += " strich";
-    if (o.FarbeUebernehmen) text += " farbe";
-    return text + " k=" + kennungAlsText(o.KennungE1) + "/" + kennungAlsText(o.KennungE2) + "/" +
-           kennungAlsText(o.KennungE3);
+    const Umwandlungsoptionen vorgabe;
+    std::string text;
+    for (const Steuerelementeintrag& element : steuerelemente) {
+        const Einstellung& e = element.einstellung;
+        if (!element.befehl.vorhanden()) continue;
+        const std::string name(element.befehl.lang);
+        if (e.schalter != nullptr && o.*e.schalter == e.wert) text += name + " ";
+        if (e.kennung != nullptr && o.*e.kennung != vorgabe.*e.kennung) {
+            text += name + "=" + kennungAlsText(o.*e.kennung) + " ";
+        }
+    }
+    if (!text.empty()) text.pop_back();
+    return text;
 }
 
 }  // namespace valdrome::test

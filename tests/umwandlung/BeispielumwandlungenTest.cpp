@@ -12,6 +12,7 @@
 #include "support/DxfLesen.h"
 #include "support/Faelle.h"
 #include "support/Layerliste.h"
+#include "support/Zeilenvergleich.h"
 #include "umwandlung/Umwandlung.h"
 
 namespace valdrome {
@@ -31,12 +32,12 @@ TEST_P(Beispielumwandlung, SchreibtGenauDieErwarteteDatei) {
     std::istringstream ein;
     std::ostringstream aus, fehler, dxf;
     ASSERT_EQ(stapellauf(argumente, {ein, aus, fehler, dxf}), 0) << fehler.str();
-    EXPECT_EQ(leseDatei(ordner / "Layer.dxf"), test::erwarteteDatei(fall));
+    EXPECT_TRUE(test::gleicheZeilen(test::erwarteteDatei(fall), leseDatei(ordner / "Layer.dxf")));
 
     // The same bytes on standard output.
     argumente.back() = "-";
     ASSERT_EQ(stapellauf(argumente, {ein, aus, fehler, dxf}), 0) << fehler.str();
-    EXPECT_EQ(dxf.str(), test::erwarteteDatei(fall));
+    EXPECT_TRUE(test::gleicheZeilen(test::erwarteteDatei(fall), dxf.str()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Beispielumwandlung,

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,12 @@
 #include "plattform/Pfadtext.h"
 #include "plattform/Systemfehler.h"
 #include "grundtypen/Fehler.h"
+#include "grundtypen/Senke.h"
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
 #include "support/Fehlschlag.h"
 #include "support/Layerliste.h"
+#include "support/Rohrpuffer.h"
 
 namespace valdrome {
 namespace {
@@ -331,6 +334,75 @@ TEST_F(UmwandlungsTest, EinLaufOeffnetDieKonfigurationHoechstensEinmal) {
 }
 #endif
 
+// ---- The list is read once ---------------------------------------------------
+
+// Lists that are read to their end and that stop early, with and without labels,
+// which come after every layer: none of them needs the list twice.
+struct Lesefall {
+    const char* name;
+    bool beschriftung;
+    std::string inhalt;
+};
+
+std::vector<Lesefall> lesefaelle() {
+    const std::string ganz = alsListe({gruppenzeile("g", "Bau"), layerzeile("u", "Wand", "W"),
+                                       layerzeile("u", "Tür", "T"), "eF", layerzeile("u", "Nach", "N")});
+    // Stops at the empty line 3; lines 4 and 6 are left, one of them a layer.
+    const std::string abgebrochen =
+        alsListe({layerzeile("u", "Wand", "W"), layerzeile("u", "Dach", "D"), "", layerzeile("u", "Rest", "R"),
+                  "   ", "? anderes"});
+    return {{"Ganz", false, ganz},
+            {"GanzMitBeschriftung", true, ganz},
+            {"Abgebrochen", false, abgebrochen},
+            {"AbgebrochenMitBeschriftung", true, abgebrochen}};
+}
+
+#ifdef __linux__
+TEST_F(UmwandlungsTest, EinLaufOeffnetDieLayerlisteEinmal) {
+    for (const Lesefall& fall : lesefaelle()) {
+        SCOPED_TRACE(fall.name);
+        schreibeDatei(liste, fall.inhalt);
+        Oeffnungszaehler zaehler(liste);
+        ASSERT_TRUE(zaehler.beobachtet()) << "inotify: " << std::strerror(errno);
+        optionen.Beschriftung = fall.beschriftung;
+        const Umwandlungsergebnis ergebnis = umwandeln(optionen, liste, dxf, konfig);
+        EXPECT_EQ(zaehler.neue(), 1);
+        EXPECT_EQ(ergebnis.beschriftungen, fall.beschriftung ? 2u : 0u);
+    }
+}
+#endif
+
+// A list from a stream that can be read only once, as from a pipe, gives the
+// same bytes and the same result as the file, also the count of what an early
+// stop left unread.
+TEST_F(UmwandlungsTest, EinStromWieEinRohrGibtDieselbenBytesWieDieDatei) {
+    for (const Lesefall& fall : lesefaelle()) {
+        SCOPED_TRACE(fall.name);
+        optionen.Beschriftung = fall.beschriftung;
+        schreibeDatei(liste, fall.inhalt);
+        const Umwandlungsergebnis ausDatei = umwandeln(optionen, liste, dxf, konfig);
+
+        test::Rohrpuffer rohr(fall.inhalt);
+        std::istream ein(&rohr);
+        ASSERT_EQ(ein.tellg(), std::streampos(-1)) << "the stream can be sought";
+        Speicher speicher;
+        const Umwandlungsergebnis ausStrom = umwandeln(optionen, Listenquelle(ein, "-"), speicher, konfig);
+        EXPECT_EQ(speicher.bytes(), leseDatei(dxf));
+        EXPECT_EQ(ausStrom.layer, ausDatei.layer);
+        EXPECT_EQ(ausStrom.beschriftungen, ausDatei.beschriftungen);
+        ASSERT_EQ(ausStrom.abbruch.has_value(), ausDatei.abbruch.has_value());
+        if (ausDatei.abbruch) {
+            EXPECT_EQ(ausStrom.abbruch->zeile, 3u);
+            EXPECT_EQ(ausStrom.abbruch->zeile, ausDatei.abbruch->zeile);
+            EXPECT_EQ(ausStrom.abbruch->satzart, ausDatei.abbruch->satzart);
+            EXPECT_EQ(ausStrom.abbruch->ungelesen, 2u);
+            EXPECT_EQ(ausStrom.abbruch->ungelesen, ausDatei.abbruch->ungelesen);
+            EXPECT_EQ(ausStrom.abbruch->mitKennung, 1u);
+            EXPECT_EQ(ausStrom.abbruch->mitKennung, ausDatei.abbruch->mitKennung);
+        }
+    }
+}
+
 // ---- Failures: nothing half-written, nothing lost ---------------------------------
 
 class Fehlschlag : public UmwandlungsTest {
@@ -373,6 +445,29 @@ TEST_F(Fehlschlag, HoechstensSovieleBeschriftungenWiePositionenPassen) {
     EXPECT_EQ(dateienImOrdner(), Zeilen{"liste.txt"});
 }
 
+// With labels the handles of the layers and of the labels count together: the
+// limit reached first is the one reported, the labels' positions or the handles,
+// as the labels' handle is taken before their position.
+TEST_F(Fehlschlag, MitBeschriftungenMeldetDieErsteErreichteGrenze) {
+    optionen.Beschriftung = true;
+    struct Fall {
+        int layer;
+        const char* grenze;
+    };
+    // 20478 layers and 8193 labels take 28671 handles, one more layer one too many.
+    for (const Fall& fall : {Fall{8193, "höchstens 8192 Layer können beschriftet werden"},
+                             Fall{20478, "höchstens 8192 Layer können beschriftet werden"},
+                             Fall{20479, "höchstens 28671 Layer und Beschriftungen zusammen passen"},
+                             Fall{28672, "höchstens 28671 Layer und Beschriftungen zusammen passen"}}) {
+        SCOPED_TRACE(fall.layer);
+        const std::string grund = fehlerBeim(layerliste(fall.layer));
+        EXPECT_TRUE(grund.starts_with("Die Layerdatei \"" + alsUtf8(liste) +
+                                      "\" enthält zu viele Layer: " + fall.grenze))
+            << grund;
+        EXPECT_EQ(dateienImOrdner(), Zeilen{"liste.txt"});
+    }
+}
+
 // Symbolic links need a privilege on Windows that users do not have by default;
 // tests/plattform/ZieldateiTest.cpp holds the Windows forms of the next tests.
 #ifndef _WIN32
@@ -398,7 +493,7 @@ TEST_F(Fehlschlag, FehlendeLayerdateiLaesstDasZielUnberuehrt) {
         umwandeln(optionen, ordner / "fehlt.txt", dxf, konfig);
         ADD_FAILURE() << "the conversion did not fail";
     } catch (const Umwandlungsfehler& fehler) {
-        EXPECT_EQ(std::string(fehler.what()),
+        EXPECT_EQ(test::meldung(fehler),
                   "Die Layerdatei \"" + alsUtf8(ordner / "fehlt.txt") +
                       "\" kann nicht geöffnet werden: " + cFehler(ENOENT).message() + ".");
     }

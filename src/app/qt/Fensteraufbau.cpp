@@ -34,11 +34,11 @@ QWidget* neuesSteuerelement(const Steuerelementeintrag& element, QWidget* eltern
     return new QWidget(eltern);
 }
 
-// The frames stand in the order too, but take no focus, so Tab passes them.
+// The table's order is the tab order. The frames stand in it too, but take no
+// focus, so Tab passes them.
 void setzeTabfolge(const Steuerelementliste& elemente) {
-    const auto folge = tabfolge();
-    for (std::size_t i = 1; i < folge.size(); ++i) {
-        QWidget::setTabOrder(elemente[index(folge[i - 1])], elemente[index(folge[i])]);
+    for (std::size_t i = 1; i < elemente.size(); ++i) {
+        QWidget::setTabOrder(elemente[i - 1], elemente[i]);
     }
 }
 
@@ -63,12 +63,15 @@ double pixelJeTwip(const QWidget& fenster, const Steuerelementliste& elemente) {
 
 Steuerelementliste erzeugeSteuerelemente(QWidget& fenster) {
     Steuerelementliste elemente{};
-    for (const Steuerelementeintrag& element : steuerelemente) {
-        // The table lists a frame before what it holds.
-        QWidget* eltern = element.rahmen ? elemente[index(*element.rahmen)] : &fenster;
-        QWidget* neu = neuesSteuerelement(element, eltern);
-        neu->setObjectName(alsQString(element.name));
-        elemente[index(element.id)] = neu;
+    // The frames first: they hold the controls that the table lists before them.
+    for (const bool rahmen : {true, false}) {
+        for (const Steuerelementeintrag& element : steuerelemente) {
+            if ((element.art == Art::Rahmen) != rahmen) continue;
+            QWidget* eltern = element.rahmen ? elemente[index(*element.rahmen)] : &fenster;
+            QWidget* neu = neuesSteuerelement(element, eltern);
+            neu->setObjectName(alsQString(element.name));
+            elemente[index(element.id)] = neu;
+        }
     }
     setzeTabfolge(elemente);
     return elemente;

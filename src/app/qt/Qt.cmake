@@ -15,9 +15,11 @@ add_library(valdrome_fenster STATIC
 set_target_properties(valdrome_fenster PROPERTIES AUTOMOC ON)
 target_link_libraries(valdrome_fenster PUBLIC valdrome_ablauf Qt6::Widgets)
 
-# The window icon; Qt links the resource into whatever uses the library.
+# The window icon; Qt links the resource into whatever uses the library. Format
+# 1 stores no file times, which would differ from one checkout to the next.
 qt_add_resources(valdrome_fenster valdrome_bilder
     PREFIX /valdrome
+    OPTIONS --format-version 1
     BASE app/bilder
     FILES
         app/bilder/valdrome-16.png

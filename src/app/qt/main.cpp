@@ -19,8 +19,9 @@
 
 namespace {
 
-// X11 or Wayland; without either the window could not open, and a script that
-// named only a list gets its usage error rather than a program that hangs.
+// X11 or Wayland; without either the window could not open, and the program
+// started without arguments, or with only a list, gives a usage error rather
+// than a crash or a program that hangs.
 bool bildschirmVorhanden() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* wert = std::getenv(name);
@@ -62,5 +63,7 @@ int main(int argc, char* argv[]) {
         }
         return valdrome::stapellauf(argumente, {std::cin, std::cout, std::cerr, std::cout});
     }
+    // Qt would abort without a display; this says why and what works instead.
+    if (!bildschirmVorhanden()) return valdrome::ohneBildschirm(std::cerr);
     return fensterStarten(argv[0], nullptr);
 }

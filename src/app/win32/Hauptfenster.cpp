@@ -179,12 +179,12 @@ bool Hauptfenster::beiErzeugung() {
     }
 }
 
-// In tab order: Windows' order of child windows is the order Tab follows; the
-// frames take no focus and are passed over.
+// In the order of the table, which is the tab order: Windows' order of child
+// windows is the order Tab follows; the frames take no focus and are passed over.
 void Hauptfenster::erzeugeSteuerelemente() {
     const Steuerelementeintrag* vorher = nullptr;
-    for (const Steuerelement id : tabfolge()) {
-        const Steuerelementeintrag& steuerelement = eintrag(id);
+    for (const Steuerelementeintrag& steuerelement : steuerelemente) {
+        const Steuerelement id = steuerelement.id;
         const bool gruppeGehtWeiter =
             vorher != nullptr && vorher->art == Art::Option && steuerelement.art == Art::Option;
         const Bauart bauart = bauartVon(steuerelement, gruppeGehtWeiter);

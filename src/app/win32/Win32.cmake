@@ -2,7 +2,6 @@
 # controls and the common dialogs, in one static valdrome.exe that needs no DLL
 # beyond those of Windows itself.
 enable_language(RC)
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # Window and system dialogs, in a library of their own so that the window
 # tests link the same code as the program.
@@ -21,19 +20,12 @@ target_compile_definitions(valdrome_win32 PUBLIC
     UNICODE _UNICODE _WIN32_WINNT=0x0A00 WINVER=0x0A00)
 target_link_libraries(valdrome_win32 PUBLIC valdrome_ablauf comctl32 comdlg32 shell32)
 
-# The icon in every size Windows asks for, from the same images as the Qt window.
-set(valdrome_bilder)
-foreach(groesse 16 32 48 256)
-    list(APPEND valdrome_bilder ${CMAKE_CURRENT_SOURCE_DIR}/app/bilder/valdrome-${groesse}.png)
-endforeach()
-set(valdrome_symboldatei ${CMAKE_CURRENT_BINARY_DIR}/valdrome.ico)
+# The icon in every size Windows asks for (16, 32, 48 and 256 pixels), made of
+# the same images as the Qt window's (app/bilder/valdrome-*.png), once: when
+# they change, it is made anew from them (icotool -c of icoutils, for one).
+set(valdrome_symboldatei ${CMAKE_CURRENT_SOURCE_DIR}/app/bilder/valdrome.ico)
 set(valdrome_manifest ${CMAKE_CURRENT_BINARY_DIR}/valdrome.manifest)
 configure_file(app/win32/valdrome.manifest.in ${valdrome_manifest} @ONLY)
-add_custom_command(OUTPUT ${valdrome_symboldatei}
-    COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/app/bilder/symboldatei.py
-            ${valdrome_symboldatei} ${valdrome_bilder}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/bilder/symboldatei.py ${valdrome_bilder}
-    COMMENT "Icon valdrome.ico")
 configure_file(app/win32/valdrome.rc.in ${CMAKE_CURRENT_BINARY_DIR}/valdrome.rc @ONLY)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/valdrome.rc PROPERTIES
     OBJECT_DEPENDS "${valdrome_symboldatei};${valdrome_manifest}")

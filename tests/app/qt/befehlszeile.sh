@@ -53,12 +53,37 @@ status=0
 ohne_anzeige "$programm" --gibtsnicht "$ordner/liste.txt" "$ordner/neu.dxf" 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fehler "an unknown setting gave status $status"
 
-# One list alone opens the window where there is a screen; without one it stays
-# a usage error, at once, so that a script is not kept waiting.
-status=0
-ohne_anzeige timeout 20 "$programm" "$ordner/liste.txt" 2>"$ordner/zeile" || status=$?
-[ "$status" -eq 2 ] || fehler "one list without a display gave status $status: $(cat "$ordner/zeile")"
-grep -q '^Aufruf: valdrome' "$ordner/zeile" || fehler "no usage line: $(cat "$ordner/zeile")"
+# No arguments, or one list alone, open the window where there is a screen;
+# without one each is a usage error, at once, so that a script is not kept
+# waiting, and no crash: the message says what is missing, in either language.
+# No window program lies beside this copy, so none can have been started.
+# Arguments, language, then the lines expected on standard error.
+fuer_das_fenster=(
+    "|de|valdrome: Kein Bildschirm (DISPLAY und WAYLAND_DISPLAY sind leer): Hier kann sich kein Fenster öffnen.
+Ohne Fenster umwandeln: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI (mehr mit --hilfe)"
+    "|en|valdrome: No display (DISPLAY and WAYLAND_DISPLAY are empty): no window can open here.
+To convert without a window: valdrome [SETTINGS] LAYERLIST DXFFILE (more with --help)"
+    "$ordner/liste.txt|de|valdrome: Die DXF-Datei fehlt.
+Aufruf: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI (mehr mit --hilfe)"
+    "$ordner/liste.txt|en|valdrome: The DXF file is missing.
+Usage: valdrome [SETTINGS] LAYERLIST DXFFILE (more with --help)"
+)
+for fall in "${fuer_das_fenster[@]}"; do
+    argument=${fall%%|*}
+    sprache=${fall#*|} && sprache=${sprache%%|*}
+    erwartet=${fall#*|*|}
+    argumente=()
+    [ -z "$argument" ] || argumente=("$argument")
+    status=0
+    (cd "$ordner" && ulimit -c unlimited &&
+        ohne_anzeige LANGUAGE="$sprache" timeout 20 "$programm" "${argumente[@]}") \
+        >"$ordner/aus" 2>"$ordner/zeile" || status=$?
+    beschreibung="${argumente[*]:-no arguments} ($sprache) without a display"
+    [ "$status" -eq 2 ] || fehler "$beschreibung gave status $status: $(cat "$ordner/zeile")"
+    [ "$(cat "$ordner/zeile")" = "$erwartet" ] || fehler "$beschreibung said: $(cat "$ordner/zeile")"
+    [ ! -s "$ordner/aus" ] || fehler "$beschreibung wrote to standard output: $(cat "$ordner/aus")"
+    ! compgen -G "$ordner/core*" >/dev/null || fehler "$beschreibung left a core file"
+done
 
 # "-" reads the list from a pipe and writes the DXF file into one, byte for byte
 # as with files; the line on success goes to standard error then.
@@ -88,5 +113,17 @@ status=0
 ohne_anzeige "$programm" --streng "$ordner/abgebrochen.txt" - >"$ordner/streng-strom.dxf" 2>/dev/null || status=$?
 [ "$status" -eq 1 ] || fehler "--streng to standard output gave status $status"
 [ ! -s "$ordner/streng-strom.dxf" ] || fehler "--streng wrote to standard output"
+
+# Such a list from a pipe with labels: the same bytes and the same warning as
+# from the file, and with no usable temporary folder, since standard input is
+# read as it comes and not copied.
+ohne_anzeige "$programm" -b --ohne-konfig "$ordner/abgebrochen.txt" - \
+    >"$ordner/warnung-datei.dxf" 2>"$ordner/zeile-datei" || fehler "a list that stops early failed"
+# shellcheck disable=SC2002 # a pipe on standard input, not a file
+cat "$ordner/abgebrochen.txt" | ohne_anzeige TMPDIR="$ordner/gibt-es-nicht" "$programm" -b --ohne-konfig - - \
+    >"$ordner/warnung-rohr.dxf" 2>"$ordner/zeile" || fehler "the same list from a pipe failed: $(cat "$ordner/zeile")"
+cmp -s "$ordner/warnung-rohr.dxf" "$ordner/warnung-datei.dxf" || fehler "a list from a pipe gave other bytes"
+cmp -s "$ordner/zeile" "$ordner/zeile-datei" || fehler "a list from a pipe gave other messages: $(cat "$ordner/zeile")"
+grep -q 'Layerliste wurde nur bis Zeile 2 gelesen' "$ordner/zeile" || fehler "no warning: $(cat "$ordner/zeile")"
 
 echo "PASS"

@@ -153,7 +153,8 @@ TEST(WindowsBefehlszeile, ExitstatusUndAusgaben) {
         {"fehlende Liste", {breit(ordner / "fehlt.txt"), breit(ordner / "nie.dxf")}, 1, "",
          "fehlt.txt"},
         // One list alone opens the window; one that is not there stays a usage error.
-        {"eine fehlende Liste allein", {breit(ordner / "fehlt.txt")}, 2, "", "fehlen"},
+        {"eine fehlende Liste allein", {breit(ordner / "fehlt.txt")}, 2, "",
+         "Die DXF-Datei fehlt."},
         {"unbekannte Einstellung", {L"--gibtsnicht", liste, breit(ordner / "nie.dxf")}, 2, "",
          "--gibtsnicht"},
     };
