@@ -84,7 +84,8 @@ std::string erwartet(std::string_view eingabe) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const std::string_view eingabe = valdrome::fuzz::alsZeichen(daten, groesse);
-    const std::string ergebnis = valdrome::sonderz(eingabe);
+    std::string ergebnis;
+    valdrome::sonderz(eingabe, ergebnis);
     pruefe(ergebnis.find_first_of(ersetzteBytes) == std::string::npos,
            "no replaced byte is left", ergebnis);
     pruefe(ergebnis == erwartet(eingabe), "the clean-up done byte by byte gives the same",

@@ -34,7 +34,7 @@ generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 CC=clang CXX=clang++ cmake -S . -B "$bau" "${generator[@]}" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALDROME_FUZZ=ON \
-    -DVALDROME_APP=OFF -DVALDROME_TESTS=OFF -DVALDROME_BENCH=OFF >/dev/null
+    -DVALDROME_APP=OFF -DVALDROME_TESTS=OFF >/dev/null
 cmake --build "$bau"
 
 # The targets' working files go to a folder of this run, removed afterwards; in

@@ -35,7 +35,7 @@ cmake -S . -B "$ordner" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release \
     -DVALDROME_TESTS=$tests -DVALDROME_GTEST_QUELLEN="$gtest_quellen" \
     -DVALDROME_REFERENZ="$referenz" "${emulator[@]}" \
-    -DVALDROME_APP=ON -DVALDROME_BENCH=OFF -DVALDROME_FUZZ=OFF
+    -DVALDROME_APP=ON -DVALDROME_FUZZ=OFF
 ziele=()
 for ziel in "$@"; do ziele+=(--target "$ziel"); done
 cmake --build "$ordner" -j 2 "${ziele[@]}"

@@ -82,7 +82,7 @@ python3 scripts/windows-testbericht.py "$bericht:$alle_tests" "$bericht_dpi:$(ve
 if [[ -z ${VALDROME_SIGNATUR_PFX:-} ]]; then
     zweiter_bau "$ordner_bau" "$ordner/zweiter" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$ordner/zweiter/quellen/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
-        -DVALDROME_TESTS=OFF -DVALDROME_APP=ON -DVALDROME_BENCH=OFF -DVALDROME_FUZZ=OFF
+        -DVALDROME_TESTS=OFF -DVALDROME_APP=ON -DVALDROME_FUZZ=OFF
     gleiche_bytes valdrome.exe "$ordner_bau/valdrome.exe" "$ordner/zweiter/bau/valdrome.exe"
     msi=$(cd "$ordner_bau" && ls valdrome-*-x64.msi)
     gleiche_bytes "the MSI package" "$ordner_bau/$msi" "$ordner/zweiter/bau/$msi"

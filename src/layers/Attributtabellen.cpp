@@ -1,10 +1,10 @@
 #include "layers/Attributtabellen.h"
 
 #include <array>
+#include <span>
 
 #include "grundtypen/Layerwerte.h"
 #include "layers/Blanks.h"
-#include "layers/Codenummer.h"
 
 namespace valdrome {
 
@@ -15,43 +15,15 @@ struct Zeile {
     std::string_view wert;
 };
 
-// A table's values by code number, -15 to 15, empty where it has no row: a run
-// looks up three codes a layer, each in one step.
-constexpr std::size_t codenummern = 2 * hoechsteCodenummer + 1;
-using Wertindex = std::array<std::string_view, codenummern>;
-
-constexpr std::size_t stelle(int codenummer) {
-    return static_cast<std::size_t>(codenummer + hoechsteCodenummer);
-}
-
-template <std::size_t N>
-constexpr Wertindex nachNummer(const std::array<Zeile, N>& tabelle) {
-    Wertindex index{};
-    for (const Zeile& zeile : tabelle) index[stelle(codenummer(zeile.code))] = zeile.wert;
-    return index;
-}
-
-// The index stands for the table only while every row has a code that
-// codenummer knows, written as it counts it, and no two rows the same one.
-template <std::size_t N>
-constexpr bool nachNummerAuffindbar(const std::array<Zeile, N>& tabelle) {
-    std::array<bool, codenummern> belegt{};
-    for (const Zeile& zeile : tabelle) {
-        const int nummer = codenummer(zeile.code);
-        if (nummer == 0 || ohneBlanks(zeile.code) != zeile.code || zeile.wert.empty() ||
-            belegt[stelle(nummer)]) {
-            return false;
-        }
-        belegt[stelle(nummer)] = true;
-    }
-    return true;
-}
-
-std::string_view nachschlagen(const Wertindex& index, std::string_view standard,
+// The row whose code is the given one, blanks at both ends aside, else the
+// table's default.
+std::string_view nachschlagen(std::span<const Zeile> tabelle, std::string_view standard,
                               std::string_view code) {
-    const int nummer = codenummer(code);
-    const std::string_view wert = nummer == 0 ? std::string_view{} : index[stelle(nummer)];
-    return wert.empty() ? standard : wert;
+    const std::string_view gesucht = ohneBlanks(code);
+    for (const Zeile& zeile : tabelle) {
+        if (zeile.code == gesucht) return zeile.wert;
+    }
+    return standard;
 }
 
 namespace linientyp = dxf::linientyp;
@@ -106,25 +78,18 @@ constexpr auto farben = std::to_array<Zeile>({
     {"15", "202"},  {"-15", "176"},
 });
 
-static_assert(nachNummerAuffindbar(stifte) && nachNummerAuffindbar(striche) &&
-              nachNummerAuffindbar(farben));
-
-constexpr Wertindex stiftwerte = nachNummer(stifte);
-constexpr Wertindex strichwerte = nachNummer(striche);
-constexpr Wertindex farbwerte = nachNummer(farben);
-
 }  // namespace
 
 std::string_view Stift(std::string_view strStift) {
-    return nachschlagen(stiftwerte, stiftStandard, strStift);
+    return nachschlagen(stifte, stiftStandard, strStift);
 }
 
 std::string_view Strich(std::string_view strStrich) {
-    return nachschlagen(strichwerte, dxf::standardLinientyp, strStrich);
+    return nachschlagen(striche, dxf::standardLinientyp, strStrich);
 }
 
 std::string_view Farbe(std::string_view strFarbe) {
-    return nachschlagen(farbwerte, dxf::standardFarbe, strFarbe);
+    return nachschlagen(farben, dxf::standardFarbe, strFarbe);
 }
 
 }  // namespace valdrome

@@ -28,12 +28,6 @@ std::string gruppenname(std::string_view zeile) {
     return gruppe;
 }
 
-Layersatz schneideLayersatz(std::string_view zeile) {
-    Layersatz satz;
-    schneideLayersatz(zeile, satz);
-    return satz;
-}
-
 void schneideLayersatz(std::string_view zeile, Layersatz& satz) {
     satz.Kennung.assign(satzart(zeile));
     name(zeile, spalten::langname, satz.Langname);

@@ -45,9 +45,8 @@ std::string_view satzart(std::string_view zeile);
 // The cleaned long name, all that a group record gives.
 std::string gruppenname(std::string_view zeile);
 
-Layersatz schneideLayersatz(std::string_view zeile);
-// The same into a Layersatz whose memory serves again, for the many records of
-// a list.
+// Cuts a layer record into satz, every field of which it sets anew: the run
+// keeps one Layersatz for all the records of a list.
 void schneideLayersatz(std::string_view zeile, Layersatz& satz);
 
 }  // namespace valdrome

@@ -51,12 +51,6 @@ void Zeilenleser::ueberspringeZeilenende() {
     if (zeichen == CR && blockDa() && *pos_ == LF) ++pos_;
 }
 
-Zeilenstueck Zeilenleser::naechsteZeile() {
-    Zeilenstueck zeile;
-    naechsteZeile(zeile);
-    return zeile;
-}
-
 void Zeilenleser::naechsteZeile(Zeilenstueck& zeile) {
     zeile.anfang.clear();
     zeile.ende.clear();

@@ -28,9 +28,8 @@ public:
     // True when no further line is there.
     bool amEnde();
 
-    Zeilenstueck naechsteZeile();
-    // The same into a Zeilenstueck whose memory serves again, for readers of
-    // many lines.
+    // The next line into zeile, every part of which it sets anew: a reader
+    // keeps one Zeilenstueck for all the lines.
     void naechsteZeile(Zeilenstueck& zeile);
 
 private:

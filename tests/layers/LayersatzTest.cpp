@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,16 +67,35 @@ const Schnitt schnitte[] = {
      {"u", "\tWand\t", "", "", "", ""}},
 };
 
+void erwarteSatz(const Layersatz& satz, const Layersatz& erwartet) {
+    EXPECT_EQ(satz.Kennung, erwartet.Kennung);
+    EXPECT_EQ(satz.Langname, erwartet.Langname);
+    EXPECT_EQ(satz.Kurzname, erwartet.Kurzname);
+    EXPECT_EQ(satz.Stiftcode, erwartet.Stiftcode);
+    EXPECT_EQ(satz.Strichcode, erwartet.Strichcode);
+    EXPECT_EQ(satz.Farbcode, erwartet.Farbcode);
+}
+
 TEST(Layersatz, SchneidetDieZeileNachSpalten) {
     for (const Schnitt& fall : schnitte) {
         SCOPED_TRACE(fall.was);
-        const Layersatz satz = schneideLayersatz(fall.zeile);
-        EXPECT_EQ(satz.Kennung, fall.erwartet.Kennung);
-        EXPECT_EQ(satz.Langname, fall.erwartet.Langname);
-        EXPECT_EQ(satz.Kurzname, fall.erwartet.Kurzname);
-        EXPECT_EQ(satz.Stiftcode, fall.erwartet.Stiftcode);
-        EXPECT_EQ(satz.Strichcode, fall.erwartet.Strichcode);
-        EXPECT_EQ(satz.Farbcode, fall.erwartet.Farbcode);
+        Layersatz satz;
+        schneideLayersatz(fall.zeile, satz);
+        erwarteSatz(satz, fall.erwartet);
+    }
+}
+
+// One Layersatz for all records, as a run keeps it: each record leaves nothing
+// of the one before, whether that was longer or shorter, in either order.
+TEST(Layersatz, WiederverwendeterSatzWieNeu) {
+    Layersatz satz{"x", std::string(100, 'L'), "Kurz", "99", "99", "999"};
+    for (bool rueckwaerts : {false, true}) {
+        for (std::size_t i = 0; i < std::size(schnitte); ++i) {
+            const Schnitt& fall = schnitte[rueckwaerts ? std::size(schnitte) - 1 - i : i];
+            SCOPED_TRACE(fall.was);
+            schneideLayersatz(fall.zeile, satz);
+            erwarteSatz(satz, fall.erwartet);
+        }
     }
 }
 

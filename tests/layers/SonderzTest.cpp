@@ -3,6 +3,8 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "layers/Sonderz.h"
 
@@ -45,6 +47,7 @@ constexpr Fall faelle[] = {
     {"three underscores", "a___b", "a__b"},
     {"four underscores", "____", "__"},
     {"three blanks", "a   b", "a  b"},
+    {"runs of underscores and of blanks apart", "a__  __b", "a_ _b"},
 
     // Later steps see what earlier ones put in; earlier ones do not.
     {"equals between blanks", "a = b", "a  b"},
@@ -66,15 +69,66 @@ constexpr Fall faelle[] = {
     {"empty", "", ""},
 };
 
+std::string bereinigt(std::string_view name) {
+    std::string ziel;
+    sonderz(name, ziel);
+    return ziel;
+}
+
 TEST(Sonderz, ErsetztInDenNeunzehnSchrittenDerReiheNach) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
-        EXPECT_EQ(sonderz(fall.eingabe), fall.erwartet);
+        EXPECT_EQ(bereinigt(fall.eingabe), fall.erwartet);
     }
 }
 
+// The nineteen steps as they stand, one after the other, each on the whole
+// text: what sonderz must give, however it goes about it.
+std::string schrittFuerSchritt(std::string_view eingabe) {
+    constexpr std::pair<std::string_view, std::string_view> schritte[] = {
+        {"\x8E", "\xC4"}, {"\x99", "\xD6"}, {"\x9A", "\xDC"}, {"\x84", "\xE4"},
+        {"\x94", "\xF6"}, {"\"", "\xF6"},   {"\x81", "\xFC"}, {"\xE1", "ss"},
+        {",", "."},       {")", "-"},       {"(", "-"},       {"<", "-"},
+        {">", "-"},       {"=", " "},       {"/", " "},       {":", " "},
+        {"__", "_"},      {"  ", " "},      {"\x01", "  "},
+    };
+    std::string text(eingabe);
+    for (const auto& [suche, ersatz] : schritte) {
+        std::string neu;
+        std::size_t von = 0;
+        for (std::size_t fund; (fund = text.find(suche, von)) != std::string::npos;
+             von = fund + suche.size()) {
+            neu += text.substr(von, fund - von);
+            neu += ersatz;
+        }
+        text = neu + text.substr(von);
+    }
+    return text;
+}
+
+// Every text of up to four bytes taken from those that the steps look for or
+// put in, and a few that no step names.
+TEST(Sonderz, GleichDenSchrittenNacheinander) {
+    constexpr std::string_view bytes = "\x8E\x99\x9A\x84\x94\"\x81\xE1,)(<>=/:_ \x01" "a-.s";
+    std::vector<std::string> texte{""};
+    for (std::size_t von = 0, laenge = 1; laenge <= 4; ++laenge) {
+        const std::size_t bis = texte.size();
+        for (std::size_t i = von; i < bis; ++i) {
+            for (char c : bytes) texte.push_back(texte[i] + c);
+        }
+        von = bis;
+    }
+    ASSERT_EQ(texte.size(), 1 + 23 + 23 * 23 + 23 * 23 * 23 + 23 * 23 * 23 * 23);
+    std::size_t abweichend = 0;
+    for (const std::string& text : texte) {
+        if (bereinigt(text) == schrittFuerSchritt(text)) continue;
+        if (++abweichend <= 5) ADD_FAILURE() << "differs for \"" << text << '"';
+    }
+    EXPECT_EQ(abweichend, 0u);
+}
+
 // A text whose memory serves again holds exactly the clean name each time,
-// whatever it held before, shorter or longer, cleaned on the stack or not.
+// whatever it held before, shorter or longer.
 TEST(Sonderz, InWiederverwendetenSpeicherWieNeu) {
     const std::string lang = std::string(200, '=') + "\x8E";
     const std::string langErwartet = std::string(100, ' ') + "\xC4";
@@ -89,6 +143,8 @@ TEST(Sonderz, InWiederverwendetenSpeicherWieNeu) {
             EXPECT_EQ(ziel, fall.erwartet);
         }
     }
+    sonderz(std::string(1001, '_'), ziel);
+    EXPECT_EQ(ziel, std::string(501, '_'));
 }
 
 }  // namespace

@@ -16,14 +16,17 @@ using namespace std::string_literals;
 using namespace std::string_view_literals;
 
 // All lines of a text through the reader, as the passes ask for them: first
-// whether the end is reached, then the next line.
+// whether the end is reached, then the next line, into the one Zeilenstueck
+// that serves for every line.
 std::vector<Zeilenstueck> alleZeilen(std::string_view text, std::size_t anfangsbytes,
                                      std::size_t endbytes) {
     std::istringstream ein{std::string(text)};
     Zeilenleser leser(ein, anfangsbytes, endbytes);
     std::vector<Zeilenstueck> zeilen;
+    Zeilenstueck zeile;
     while (!leser.amEnde()) {
-        zeilen.push_back(leser.naechsteZeile());
+        leser.naechsteZeile(zeile);
+        zeilen.push_back(zeile);
         if (zeilen.size() > 100) break;  // a reader that never ends
     }
     return zeilen;

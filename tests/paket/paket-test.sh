@@ -56,7 +56,7 @@ echo "cmake --install installs the package's $(inhalt "$ordner/installiert" | wc
 # programs and the package come out the same to the byte.
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$bau/CMakeCache.txt"; }
 zweiter_bau "$bau" "$ordner/zweiter" -G "$(cache CMAKE_GENERATOR)" -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" \
-    -DVALDROME_TESTS=OFF -DVALDROME_BENCH=OFF -DVALDROME_PAKETVERWALTER="$(cache VALDROME_PAKETVERWALTER)" \
+    -DVALDROME_TESTS=OFF -DVALDROME_PAKETVERWALTER="$(cache VALDROME_PAKETVERWALTER)" \
     -DVALDROME_NETZADRESSE="$(cache VALDROME_NETZADRESSE)"
 cpack --config "$ordner/zweiter/bau/CPackConfig.cmake" -B "$ordner/zweiter/paket" >"$ordner/cpack.log" 2>&1 ||
     fehler "cpack of the second build failed: $(cat "$ordner/cpack.log")"
