@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Ablage.h"
+#include "app/Laufsteuerung.h"
 #include "app/Dialoge.h"
 #include "app/Steuerelemente.h"
 #include "app/Umwandlungslauf.h"
