@@ -1,4 +1,4 @@
-#include "app/Stapellauf.h"
+#include "app/Befehlszeilenlauf.h"
 
 #include <exception>
 #include <filesystem>
@@ -145,7 +145,7 @@ private:
 
 }  // namespace
 
-int stapellauf(const std::vector<std::string>& argumente, const Standardstroeme& stroeme) {
+int befehlszeilenlauf(const std::vector<std::string>& argumente, const Standardstroeme& stroeme) {
     std::ostream& aus = stroeme.aus;
     std::ostream& fehler = stroeme.fehler;
     Aufruf aufruf;
