@@ -19,8 +19,8 @@ using Layerbehandlung = std::function<void(const std::string& layername, const L
 // on to the end marker or the end of the list only to count what is left unread,
 // and reports it, unless all of it is empty lines or lines of blanks, which hold
 // nothing that could be lost.
-std::optional<Listenabbruch> durchlaufe(const Listenquelle& liste,
-                                        const Umwandlungsoptionen& optionen,
-                                        const Layerbehandlung& proLayer);
+std::optional<Listenabbruch> leseListe(const Listenquelle& liste,
+                                       const Umwandlungsoptionen& optionen,
+                                       const Layerbehandlung& proLayer);
 
 }  // namespace valdrome

@@ -1,4 +1,4 @@
-#include "umwandlung/Durchlauf.h"
+#include "umwandlung/Listenlesen.h"
 
 #include <cerrno>
 #include <fstream>
@@ -132,9 +132,9 @@ void Layername(const Umwandlungsoptionen& optionen, const std::string& nameEbene
 
 }  // namespace
 
-std::optional<Listenabbruch> durchlaufe(const Listenquelle& liste,
-                                        const Umwandlungsoptionen& optionen,
-                                        const Layerbehandlung& proLayer) {
+std::optional<Listenabbruch> leseListe(const Listenquelle& liste,
+                                       const Umwandlungsoptionen& optionen,
+                                       const Layerbehandlung& proLayer) {
     std::ifstream datei;
     std::optional<Blockweise> bloecke;
     std::istream strom(nullptr);
