@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "app/Befehlszeile.h"
+#include "app/Konfigurationspfad.h"
 #include "app/Listenwarnung.h"
 #include "app/Sprache.h"
 #include "app/Ursache.h"
 #include "app/Version.h"
-#include "layers/Konfiguration.h"
 #include "plattform/Pfadtext.h"
 #include "grundtypen/Fehler.h"
 #include "grundtypen/Senke.h"
