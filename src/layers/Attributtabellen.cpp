@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "grundtypen/Layerwerte.h"
+#include "dxf/Layerwerte.h"
 #include "layers/Blanks.h"
 #include "layers/Codenummer.h"
 
