@@ -27,7 +27,7 @@
 #include "umwandlung/Umwandlung.h"
 #include "grundtypen/Fehler.h"
 #include "support/Dateien.h"
-#include "support/Durchlaufregeln.h"
+#include "support/Leseregeln.h"
 #include "support/Wohlgeformt.h"
 
 namespace {

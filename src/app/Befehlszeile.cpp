@@ -15,6 +15,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A path given as an argument, as the file system names it.
+fs::path argumentAlsPfad(const std::string& argument) {
+#ifdef _WIN32
+    return fs::path(std::u8string(argument.begin(), argument.end()));
+#else
+    return fs::path(argument);
+#endif
+}
+
 constexpr std::array<std::string_view, 4> abschnittstitel{
     zuUebersetzen("Layernamen:"),
     zuUebersetzen("Layerformat:"),
@@ -258,14 +267,6 @@ std::optional<fs::path> listeFuersFenster(const std::vector<std::string>& argume
     std::error_code fehler;
     if (!fs::is_regular_file(liste, fehler)) return std::nullopt;
     return liste;
-}
-
-fs::path argumentAlsPfad(const std::string& argument) {
-#ifdef _WIN32
-    return fs::path(std::u8string(argument.begin(), argument.end()));
-#else
-    return fs::path(argument);
-#endif
 }
 
 bool istStandardstrom(const fs::path& pfad) { return pfad == "-"; }

@@ -57,7 +57,4 @@ std::string hilfetext();
 // converts it, where there is a screen; else it stays a usage error.
 std::optional<std::filesystem::path> listeFuersFenster(const std::vector<std::string>& argumente);
 
-// A path given as an argument, as the file system names it.
-std::filesystem::path argumentAlsPfad(const std::string& argument);
-
 }  // namespace valdrome

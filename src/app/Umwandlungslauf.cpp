@@ -4,10 +4,10 @@
 #include <exception>
 
 #include "app/Dateiwahl.h"
+#include "app/Konfigurationspfad.h"
 #include "app/Listenwarnung.h"
 #include "app/Sprache.h"
 #include "app/Ursache.h"
-#include "layers/Konfiguration.h"
 #include "umwandlung/Umwandlung.h"
 
 namespace valdrome {

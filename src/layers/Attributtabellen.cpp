@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "grundtypen/Layerwerte.h"
+#include "dxf/Layerwerte.h"
 #include "layers/Blanks.h"
 
 namespace valdrome {

@@ -7,7 +7,6 @@
 #include "layers/Blanks.h"
 #include "layers/Codenummer.h"
 #include "layers/Zeilenleser.h"
-#include "plattform/Dateisystem.h"
 #include "plattform/Systemfehler.h"
 #include "grundtypen/Fehler.h"
 
@@ -72,8 +71,6 @@ std::size_t eintragFuer(std::string_view code, bool mitNegativen) {
 }
 
 }  // namespace
-
-fs::path ValdromeConfPfad() { return programmverzeichnis() / "valdrome.cfg"; }
 
 Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
     Zuordnungslisten listen;

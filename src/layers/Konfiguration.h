@@ -19,9 +19,6 @@ struct Zuordnungslisten {
     std::array<std::string, eintraege> farben;
 };
 
-// Where the mapping file lies: beside the program.
-std::filesystem::path ValdromeConfPfad();
-
 // Reads the mapping file. A file that cannot be opened throws Umwandlungsfehler; any
 // failure after that ends the reading quietly with the entries filled so far.
 Zuordnungslisten KonfigLesen(const std::filesystem::path& konfigdatei);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "grundtypen/Layerwerte.h"
+#include "dxf/Layerwerte.h"
 #include "layers/Attributtabellen.h"
 #include "plattform/Dateisystem.h"
 

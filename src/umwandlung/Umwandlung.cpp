@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "umwandlung/Attributwahl.h"
-#include "umwandlung/Durchlauf.h"
+#include "umwandlung/Listenlesen.h"
 #include "dxf/DxfAusgabe.h"
 #include "dxf/ErzeugteSaetze.h"
 #include "dxf/FesteBloecke.h"
@@ -65,7 +65,7 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
             beschriftungsnamen.push_back(layername);
         }
     };
-    ergebnis.abbruch = durchlaufe(liste, optionen, proLayer);
+    ergebnis.abbruch = leseListe(liste, optionen, proLayer);
     dxf::DXFMitte(aus);
     if (optionen.Beschriftung) {
         for (std::size_t index = 0; index < ergebnis.layer; ++index) {

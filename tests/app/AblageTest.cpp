@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Ablage.h"
+#include "app/Laufsteuerung.h"
 #include "app/Dateiwahl.h"
 #include "support/Dateien.h"
 #include "support/Dialogskript.h"

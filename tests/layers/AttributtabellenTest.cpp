@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dxf/FesteBloecke.h"
-#include "grundtypen/Layerwerte.h"
+#include "dxf/Layerwerte.h"
 #include "layers/Attributtabellen.h"
 #include "layers/Codenummer.h"
 #include "layers/Konfiguration.h"

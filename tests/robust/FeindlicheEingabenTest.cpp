@@ -21,8 +21,8 @@
 #include "robust/Kindprozess.h"
 #include "robust/Pruefen.h"
 #include "support/Dateien.h"
-#include "support/Durchlaufregeln.h"
 #include "support/Layerliste.h"
+#include "support/Leseregeln.h"
 
 namespace valdrome {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "app/Ausgangsfenster.h"
 #include "app/Umwandlungslauf.h"
 
 namespace valdrome::test {

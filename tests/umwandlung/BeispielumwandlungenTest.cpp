@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Stapellauf.h"
+#include "app/Befehlszeilenlauf.h"
 #include "dxf/FesteBloecke.h"
 #include "layers/Attributtabellen.h"
 #include "support/Dateien.h"
@@ -31,12 +31,12 @@ TEST_P(Beispielumwandlung, SchreibtGenauDieErwarteteDatei) {
     argumente.insert(argumente.begin(), "--still");
     std::istringstream ein;
     std::ostringstream aus, fehler, dxf;
-    ASSERT_EQ(stapellauf(argumente, {ein, aus, fehler, dxf}), 0) << fehler.str();
+    ASSERT_EQ(befehlszeilenlauf(argumente, {ein, aus, fehler, dxf}), 0) << fehler.str();
     EXPECT_TRUE(test::gleicheZeilen(test::erwarteteDatei(fall), leseDatei(ordner / "Layer.dxf")));
 
     // The same bytes on standard output.
     argumente.back() = "-";
-    ASSERT_EQ(stapellauf(argumente, {ein, aus, fehler, dxf}), 0) << fehler.str();
+    ASSERT_EQ(befehlszeilenlauf(argumente, {ein, aus, fehler, dxf}), 0) << fehler.str();
     EXPECT_TRUE(test::gleicheZeilen(test::erwarteteDatei(fall), dxf.str()));
 }
 

@@ -76,18 +76,17 @@ TEST_F(UmwandlungsTest, OhneLayerStehenNurDieFestenBloecke) {
 
 // ---- Which lines become layers, and under which names -------------------------
 
-struct Durchlauffall {
+struct Leseregelfall {
     const char* name;
     Zeilen zeilen;
     std::function<void(Umwandlungsoptionen&)> einstellen;
     Zeilen erwartet;
 };
 
-class Durchlaufregeln : public UmwandlungsTest,
-                        public ::testing::WithParamInterface<Durchlauffall> {};
+class Leseregeln : public UmwandlungsTest, public ::testing::WithParamInterface<Leseregelfall> {};
 
-TEST_P(Durchlaufregeln, GebenDieErwartetenLayernamen) {
-    const Durchlauffall& fall = GetParam();
+TEST_P(Leseregeln, GebenDieErwartetenLayernamen) {
+    const Leseregelfall& fall = GetParam();
     if (fall.einstellen) fall.einstellen(optionen);
     EXPECT_EQ(layernamen(fall.zeilen), fall.erwartet);
 }
@@ -98,20 +97,20 @@ const Zeilen gruppenliste = {
 };
 
 INSTANTIATE_TEST_SUITE_P(
-    Umwandlung, Durchlaufregeln,
+    Umwandlung, Leseregeln,
     ::testing::Values(
-        Durchlauffall{"Endmarke", {layerzeile("u", "A", ""), "eF", layerzeile("u", "B", "")},
+        Leseregelfall{"Endmarke", {layerzeile("u", "A", ""), "eF", layerzeile("u", "B", "")},
                       nullptr, {"A"}},
-        Durchlauffall{"LeerzeileBeendet", {layerzeile("u", "A", ""), "", layerzeile("u", "B", "")},
+        Leseregelfall{"LeerzeileBeendet", {layerzeile("u", "A", ""), "", layerzeile("u", "B", "")},
                       nullptr, {"A"}},
-        Durchlauffall{"UnbekannteSatzartBeendet",
+        Leseregelfall{"UnbekannteSatzartBeendet",
                       {layerzeile("u", "A", ""), "x irgendwas", layerzeile("u", "B", "")},
                       nullptr, {"A"}},
-        Durchlauffall{"GrossschreibungZaehlt",
+        Leseregelfall{"GrossschreibungZaehlt",
                       {layerzeile("u", "A", ""), gruppenzeile("G", "Gruppe"),
                        layerzeile("u", "B", "")},
                       nullptr, {"A"}},
-        Durchlauffall{"EFistKeineEndmarke",
+        Leseregelfall{"EFistKeineEndmarke",
                       {layerzeile("u", "A", ""), gruppenzeile("E", "F-Gruppe"), "ef",
                        layerzeile("u", "B", "")},
                       [](Umwandlungsoptionen& o) {
@@ -119,14 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
                           o.KennungE2 = "e";
                       },
                       {"A", "B"}},
-        Durchlauffall{"EndmarkeVorKennung",
+        Leseregelfall{"EndmarkeVorKennung",
                       {layerzeile("u", "A", ""), gruppenzeile("e", "Gruppe"), "eF",
                        layerzeile("u", "B", "")},
                       [](Umwandlungsoptionen& o) { o.KennungE1 = "e"; }, {"A"}},
-        Durchlauffall{"LayernameMitEF",
+        Leseregelfall{"LayernameMitEF",
                       {layerzeile("u", "eFoo", ""), layerzeile("u", "B", "")}, nullptr,
                       {"eFoo", "B"}},
-        Durchlauffall{"FruehereKennungGewinnt",
+        Leseregelfall{"FruehereKennungGewinnt",
                       {layerzeile("u", "A", ""), gruppenzeile("b", "Zwei")},
                       [](Umwandlungsoptionen& o) {
                           o.KennungE1 = "u";
@@ -134,30 +133,30 @@ INSTANTIATE_TEST_SUITE_P(
                           o.Ebene1 = true;
                       },
                       {}},
-        Durchlauffall{"LeereKennungMachtLeerzeileZumLayer",
+        Leseregelfall{"LeereKennungMachtLeerzeileZumLayer",
                       {gruppenzeile("g", "G1"), "", "", gruppenzeile("x", "Ende")},
                       [](Umwandlungsoptionen& o) {
                           o.KennungE3 = "";
                           o.Ebene1 = true;
                       },
                       {"G1-", "G1-"}},
-        Durchlauffall{"DoppelteNamenBleiben",
+        Leseregelfall{"DoppelteNamenBleiben",
                       {layerzeile("u", "A", ""), layerzeile("u", "A", "")}, nullptr, {"A", "A"}},
-        Durchlauffall{"LetzteZeileOhneZeilenende", {"u A\r\nu B"}, nullptr, {"A", "B"}},
-        Durchlauffall{"Namensmodus0", gruppenliste, nullptr, {"Vorab", "Innen", "Putz"}},
-        Durchlauffall{"Kurznamen", gruppenliste,
+        Leseregelfall{"LetzteZeileOhneZeilenende", {"u A\r\nu B"}, nullptr, {"A", "B"}},
+        Leseregelfall{"Namensmodus0", gruppenliste, nullptr, {"Vorab", "Innen", "Putz"}},
+        Leseregelfall{"Kurznamen", gruppenliste,
                       [](Umwandlungsoptionen& o) { o.LangeLayernamen = false; },
                       {"VOR", "IN", "PU"}},
-        Durchlauffall{"Namensmodus1", gruppenliste,
+        Leseregelfall{"Namensmodus1", gruppenliste,
                       [](Umwandlungsoptionen& o) { o.Ebene1 = true; },
                       {"-Vorab", "Rohbau-Innen", "Ausbau-Putz"}},
-        Durchlauffall{"Namensmodus2", gruppenliste,
+        Leseregelfall{"Namensmodus2", gruppenliste,
                       [](Umwandlungsoptionen& o) { o.Ebene2 = true; },
                       {"-Vorab", "Waende-Innen", "Waende-Putz"}},
-        Durchlauffall{"Namensmodus3", gruppenliste,
+        Leseregelfall{"Namensmodus3", gruppenliste,
                       [](Umwandlungsoptionen& o) { o.Ebene1 = o.Ebene2 = true; },
                       {"--Vorab", "Rohbau-Waende-Innen", "Ausbau-Waende-Putz"}},
-        Durchlauffall{"GruppennamenWerdenBereinigt",
+        Leseregelfall{"GruppennamenWerdenBereinigt",
                       {gruppenzeile("g", "  T\x81r (Holz)  "), layerzeile("u", "Fl\x8E" "che", "")},
                       [](Umwandlungsoptionen& o) { o.Ebene1 = true; },
                       {"T\xFCr -Holz--Fl\xC4" "che"}}),

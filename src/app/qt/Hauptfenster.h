@@ -5,8 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/Ablage.h"
+#include "app/Ausgangsfenster.h"
 #include "app/Dialoge.h"
+#include "app/Laufsteuerung.h"
 #include "app/Steuerelemente.h"
 #include "app/Umwandlungslauf.h"
 #include "app/qt/Fensteraufbau.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/Befehlszeile.h"
+#include "app/Befehlszeilenlauf.h"
 #include "app/Sprache.h"
-#include "app/Stapellauf.h"
 #include "app/Ursache.h"
 #include "app/qt/Fensterprogramm.h"
 #include "plattform/Dateisystem.h"
@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
         if (valdrome::listeFuersFenster(argumente) && bildschirmVorhanden()) {
             return fensterStarten(argv[0], argv[1]);
         }
-        return valdrome::stapellauf(argumente, {std::cin, std::cout, std::cerr, std::cout});
+        return valdrome::befehlszeilenlauf(argumente, {std::cin, std::cout, std::cerr, std::cout});
     }
     // Qt would abort without a display; this says why and what works instead.
     if (!bildschirmVorhanden()) return valdrome::ohneBildschirm(std::cerr);

@@ -12,14 +12,10 @@ Platz platzImFenster(const Steuerelementeintrag& element) {
     return platz;
 }
 
-double pixelJeTwip(unsigned dpi, const Bedarfsliste& bedarf, const Rand& rahmenrand) {
+double pixelJeTwip(unsigned dpi, const Bedarfsliste& bedarf, const Pixelrand& rahmenrand) {
     return massstabFuer(dpi, [&](const Steuerelementeintrag& element) {
         return pixelJeTwipFuer(element, bedarf[index(element.id)], rahmenrand);
     });
-}
-
-Rechteck pixelRechteck(const Steuerelementeintrag& element, double massstab) {
-    return valdrome::pixelRechteck(platzImFenster(element), massstab);
 }
 
 }  // namespace valdrome::win32

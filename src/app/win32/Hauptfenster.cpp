@@ -246,7 +246,7 @@ void Hauptfenster::ordneAn() {
     schrift_ = std::move(schrift);
 
     for (const Steuerelementeintrag& steuerelement : steuerelemente) {
-        const Rechteck platz = pixelRechteck(steuerelement, massstab_);
+        const Pixelrechteck platz = pixelRechteck(platzImFenster(steuerelement), massstab_);
         SetWindowPos(element(steuerelement.id), nullptr, platz.links, platz.oben, platz.breite,
                      platz.hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -256,7 +256,7 @@ void Hauptfenster::ordneAn() {
 // The client area the layout needs, and the frame as the window has it now:
 // caption and borders are the system's, drawn at the window's real DPI.
 SIZE Hauptfenster::fenstergroesse() const {
-    const Bedarf client = clientflaeche(massstab_);
+    const Pixelgroesse client = clientflaeche(massstab_);
     RECT fenster;
     RECT innen;
     GetWindowRect(hwnd(), &fenster);

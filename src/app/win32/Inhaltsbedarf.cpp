@@ -60,13 +60,13 @@ std::wstring beschriftungVon(HWND element) {
 
 // What the button control itself asks for; only a floor, since not every
 // version of the control counts everything it draws.
-Bedarf idealgroesse(HWND knopf) {
+Pixelgroesse idealgroesse(HWND knopf) {
     SIZE groesse{};
     if (SendMessageW(knopf, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&groesse)) == FALSE) return {};
     return {static_cast<int>(groesse.cx), static_cast<int>(groesse.cy)};
 }
 
-Bedarf groesser(const Bedarf& a, const Bedarf& b) {
+Pixelgroesse groesser(const Pixelgroesse& a, const Pixelgroesse& b) {
     return {std::max(a.breite, b.breite), std::max(a.hoehe, b.hoehe)};
 }
 
@@ -81,7 +81,7 @@ int breitestesZeichen(const Messkontext& kontext) {
     return breite;
 }
 
-Bedarf knopfbedarf(const Messkontext& kontext, const std::wstring& text, unsigned dpi) {
+Pixelgroesse knopfbedarf(const Messkontext& kontext, const std::wstring& text, unsigned dpi) {
     const SIZE groesse = kontext.beschriftung(text);
     const TEXTMETRICW metrik = kontext.metrik();
     // Border and focus rectangle, and room beside the caption.
@@ -91,7 +91,7 @@ Bedarf knopfbedarf(const Messkontext& kontext, const std::wstring& text, unsigne
 }
 
 // Option buttons and check boxes: the glyph, a gap, the caption, the focus rectangle.
-Bedarf auswahlbedarf(const Messkontext& kontext, const std::wstring& text, unsigned dpi) {
+Pixelgroesse auswahlbedarf(const Messkontext& kontext, const std::wstring& text, unsigned dpi) {
     const SIZE groesse = kontext.beschriftung(text);
     const TEXTMETRICW metrik = kontext.metrik();
     const int zeichen = GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi);
@@ -99,14 +99,14 @@ Bedarf auswahlbedarf(const Messkontext& kontext, const std::wstring& text, unsig
             std::max(static_cast<int>(metrik.tmHeight), GetSystemMetricsForDpi(SM_CYMENUCHECK, dpi))};
 }
 
-Bedarf rahmenbedarf(const Messkontext& kontext, const std::wstring& text, unsigned dpi) {
+Pixelgroesse rahmenbedarf(const Messkontext& kontext, const std::wstring& text, unsigned dpi) {
     const SIZE groesse = kontext.beschriftung(text);
     const TEXTMETRICW metrik = kontext.metrik();
     const int rand = GetSystemMetricsForDpi(SM_CXEDGE, dpi) + metrik.tmAveCharWidth;
     return {groesse.cx + 2 * rand, static_cast<int>(metrik.tmHeight) + 2 * rand};
 }
 
-Bedarf kennungsfeldbedarf(HWND feld, const Messkontext& kontext, unsigned dpi) {
+Pixelgroesse kennungsfeldbedarf(HWND feld, const Messkontext& kontext, unsigned dpi) {
     const LRESULT raender = SendMessageW(feld, EM_GETMARGINS, 0, 0);
     const int innen = LOWORD(raender) + HIWORD(raender);
     // The sunken border, and a pixel on each side that the control keeps free.
@@ -118,7 +118,7 @@ Bedarf kennungsfeldbedarf(HWND feld, const Messkontext& kontext, unsigned dpi) {
 
 }  // namespace
 
-Bedarf inhaltsbedarf(HWND element, Art art, unsigned dpi) {
+Pixelgroesse inhaltsbedarf(HWND element, Art art, unsigned dpi) {
     const Messkontext kontext(schriftVon(element));
     switch (art) {
         case Art::Knopf:
@@ -133,7 +133,7 @@ Bedarf inhaltsbedarf(HWND element, Art art, unsigned dpi) {
     return {};
 }
 
-Rand rahmenrand(HFONT schrift, unsigned dpi) {
+Pixelrand rahmenrand(HFONT schrift, unsigned dpi) {
     const Messkontext kontext(schrift);
     const int kante = GetSystemMetricsForDpi(SM_CXEDGE, dpi) + 1;
     return {kante, static_cast<int>(kontext.metrik().tmHeight) + 1, kante, kante};

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/Befehlszeile.h"
+#include "app/Befehlszeilenlauf.h"
 #include "app/Sprache.h"
-#include "app/Stapellauf.h"
 #include "app/win32/Hauptfenster.h"
 #include "app/win32/Konsole.h"
 #include "app/win32/Systemdialoge.h"
@@ -44,7 +44,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int anzeige) {
     const std::optional<std::filesystem::path> liste = valdrome::listeFuersFenster(argumente);
     if (!argumente.empty() && !liste) {
         valdrome::win32::Konsolenausgabe konsole;
-        return valdrome::stapellauf(argumente,
+        return valdrome::befehlszeilenlauf(argumente,
                                     {konsole.ein(), konsole.aus(), konsole.fehler(), konsole.dxf()});
     }
     INITCOMMONCONTROLSEX steuerelemente{sizeof(steuerelemente), ICC_STANDARD_CLASSES};

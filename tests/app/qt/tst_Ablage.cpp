@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/Ablage.h"
+#include "app/Laufsteuerung.h"
 #include "app/qt/Hauptfenster.h"
 #include "app/qt/Qtpfad.h"
 #include "support/Dateien.h"

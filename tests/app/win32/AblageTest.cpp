@@ -15,7 +15,7 @@
 
 #include "Fensterhilfen.h"
 #include "Prozesshilfen.h"
-#include "app/Ablage.h"
+#include "app/Laufsteuerung.h"
 #include "app/win32/Hauptfenster.h"
 #include "app/win32/Text.h"
 #include "support/Dateien.h"

@@ -1,4 +1,4 @@
-#include "app/Ablage.h"
+#include "app/Laufsteuerung.h"
 
 #include <string>
 #include <system_error>

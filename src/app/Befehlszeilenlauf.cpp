@@ -1,14 +1,14 @@
-#include "app/Stapellauf.h"
+#include "app/Befehlszeilenlauf.h"
 
 #include <exception>
 #include <filesystem>
 
 #include "app/Befehlszeile.h"
+#include "app/Konfigurationspfad.h"
 #include "app/Listenwarnung.h"
 #include "app/Sprache.h"
 #include "app/Ursache.h"
 #include "app/Version.h"
-#include "layers/Konfiguration.h"
 #include "plattform/Pfadtext.h"
 #include "grundtypen/Fehler.h"
 #include "grundtypen/Senke.h"
@@ -63,9 +63,11 @@ std::string beschriftungsanzahl(std::size_t anzahl) {
                        : tr("%1 Beschriftungen", {std::to_string(anzahl)});
 }
 
-class Kommandolauf {
+// The conversion that the command line asks for, its messages on the
+// standard streams.
+class Befehlszeilenumwandlung {
 public:
-    Kommandolauf(const Aufruf& aufruf, const Standardstroeme& stroeme)
+    Befehlszeilenumwandlung(const Aufruf& aufruf, const Standardstroeme& stroeme)
         : aufruf_(aufruf), stroeme_(stroeme), konfigdatei_(konfigdateiFuer(aufruf)) {}
 
     int umwandeln() {
@@ -143,7 +145,7 @@ private:
 
 }  // namespace
 
-int stapellauf(const std::vector<std::string>& argumente, const Standardstroeme& stroeme) {
+int befehlszeilenlauf(const std::vector<std::string>& argumente, const Standardstroeme& stroeme) {
     std::ostream& aus = stroeme.aus;
     std::ostream& fehler = stroeme.fehler;
     Aufruf aufruf;
@@ -158,7 +160,7 @@ int stapellauf(const std::vector<std::string>& argumente, const Standardstroeme&
     switch (aufruf.art) {
         case Aufruf::Art::Hilfe: aus << hilfetext(); return erfolg;
         case Aufruf::Art::Version: aus << version << '\n'; return erfolg;
-        case Aufruf::Art::Umwandeln: return Kommandolauf(aufruf, stroeme).umwandeln();
+        case Aufruf::Art::Umwandeln: return Befehlszeilenumwandlung(aufruf, stroeme).umwandeln();
         case Aufruf::Art::Fenster: break;
     }
     fehler << "valdrome: " << tr("Ohne Argumente öffnet sich das Fenster.") << '\n';

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "support/Dialogskript.h"
+#include "app/Befehlszeilenlauf.h"
 #include "app/Listenwarnung.h"
-#include "app/Stapellauf.h"
 #include "app/Umwandlungslauf.h"
 #include "app/Version.h"
 #include "plattform/Pfadtext.h"
@@ -40,11 +40,11 @@ struct Lauf {
 Lauf starte(const Argumente& argumente, const std::string& eingabe = {}) {
     std::istringstream ein(eingabe);
     std::ostringstream aus, fehler, dxf;
-    const int status = stapellauf(argumente, {ein, aus, fehler, dxf});
+    const int status = befehlszeilenlauf(argumente, {ein, aus, fehler, dxf});
     return {status, aus.str(), fehler.str(), dxf.str()};
 }
 
-class StapellaufTest : public ::testing::Test {
+class BefehlszeilenlaufTest : public ::testing::Test {
 protected:
     test::TempOrdner ordner;
     const std::string liste = test::gruppenzeile("g", "Bau") + "\r\n" +
@@ -59,7 +59,7 @@ protected:
     std::vector<std::string> dateien() const { return test::namenImOrdner(ordner.pfad()); }
 };
 
-TEST_F(StapellaufTest, ErfolgMeldetDateiLayerBeschriftungenUndHerkunft) {
+TEST_F(BefehlszeilenlaufTest, ErfolgMeldetDateiLayerBeschriftungenUndHerkunft) {
     schreibeDatei(ordner / "eigene.cfg", "Stift 1   13\r\nStift 2   18\r\n");
     struct Fall {
         Argumente einstellungen;
@@ -91,7 +91,7 @@ TEST_F(StapellaufTest, ErfolgMeldetDateiLayerBeschriftungenUndHerkunft) {
 
 // The mapping file named with --konfig gives the values; --ohne-konfig passes
 // over even a file that exists.
-TEST_F(StapellaufTest, KonfigUndOhneKonfig) {
+TEST_F(BefehlszeilenlaufTest, KonfigUndOhneKonfig) {
     schreibeDatei(ordner / "eigene.cfg", "Stift 1   99\r\nStift 2   77\r\n");
     ASSERT_EQ(starte({"-s", "--konfig=" + pfad("eigene.cfg"), pfad("liste.txt"), pfad("k.dxf")}).status, 0);
     ASSERT_EQ(starte({"-s", "--ohne-konfig", pfad("liste.txt"), pfad("o.dxf")}).status, 0);
@@ -103,7 +103,7 @@ TEST_F(StapellaufTest, KonfigUndOhneKonfig) {
     EXPECT_NE(eingebaut.find("\r\n370\r\n18\r\n"), std::string::npos);     // built-in pen 2
 }
 
-TEST_F(StapellaufTest, FalscherAufrufGibtZweiUndBeruehrtNichts) {
+TEST_F(BefehlszeilenlaufTest, FalscherAufrufGibtZweiUndBeruehrtNichts) {
     for (const Argumente& argumente :
          {Argumente{"--unbekannt", pfad("liste.txt"), pfad("plan.dxf")},
           Argumente{pfad("liste.txt")},
@@ -122,7 +122,7 @@ TEST_F(StapellaufTest, FalscherAufrufGibtZweiUndBeruehrtNichts) {
 // Started for the window where none can open: the message says what is missing
 // (the display; with a list alone, the DXF file) and how to convert without a
 // window, in either language, with the status of a usage error.
-TEST_F(StapellaufTest, OhneBildschirmSagtWasFehlt) {
+TEST_F(BefehlszeilenlaufTest, OhneBildschirmSagtWasFehlt) {
     struct Fall {
         Sprache sprache;
         std::string ohneArgumente;
@@ -155,7 +155,7 @@ TEST_F(StapellaufTest, OhneBildschirmSagtWasFehlt) {
     EXPECT_EQ(dateien(), std::vector<std::string>{"liste.txt"});
 }
 
-TEST_F(StapellaufTest, VorhandenesZielOhneErsetzenBleibtUnberuehrt) {
+TEST_F(BefehlszeilenlaufTest, VorhandenesZielOhneErsetzenBleibtUnberuehrt) {
     schreibeDatei(ordner / "plan.dxf", "alter Plan\r\n");
     const Lauf lauf = starte({pfad("liste.txt"), pfad("plan.dxf")});
     EXPECT_EQ(lauf.status, 1);
@@ -170,7 +170,7 @@ TEST_F(StapellaufTest, VorhandenesZielOhneErsetzenBleibtUnberuehrt) {
 
 // What is no file at all is refused for what it is, with or without --ersetzen,
 // rather than with advice to replace it.
-TEST_F(StapellaufTest, ZielOhneDateiWirdMitSeinemGrundVerweigert) {
+TEST_F(BefehlszeilenlaufTest, ZielOhneDateiWirdMitSeinemGrundVerweigert) {
     fs::create_directory(ordner / "plan.dxf");
     for (const Argumente& einstellungen : {Argumente{}, Argumente{"--ersetzen"}}) {
         SCOPED_TRACE(testing::PrintToString(einstellungen));
@@ -184,7 +184,7 @@ TEST_F(StapellaufTest, ZielOhneDateiWirdMitSeinemGrundVerweigert) {
     }
 }
 
-TEST_F(StapellaufTest, FehlschlagGibtEinsUndHinterlaesstNichts) {
+TEST_F(BefehlszeilenlaufTest, FehlschlagGibtEinsUndHinterlaesstNichts) {
     struct Fall {
         const char* fall;
         Argumente argumente;
@@ -208,7 +208,7 @@ TEST_F(StapellaufTest, FehlschlagGibtEinsUndHinterlaesstNichts) {
 }
 
 // One layer and one label are counted in the singular, in either language.
-TEST_F(StapellaufTest, EinLayerUndEineBeschriftungInDerEinzahl) {
+TEST_F(BefehlszeilenlaufTest, EinLayerUndEineBeschriftungInDerEinzahl) {
     schreibeDatei(ordner / "eins.txt", test::layerzeile("u", "Wand", "WAND") + "\r\n");
     const std::string zeile = " 1 Layer, 1 Beschriftung, keine Attribute übernommen.\n";
     EXPECT_EQ(starte({"-b", pfad("eins.txt"), pfad("de.dxf")}).aus,
@@ -221,7 +221,7 @@ TEST_F(StapellaufTest, EinLayerUndEineBeschriftungInDerEinzahl) {
 // In English the help, the messages and the success line are English, the
 // English names of the settings do what the German ones do, and the DXF file
 // is the same to the byte.
-TEST_F(StapellaufTest, AufEnglischGleicheBytesUndEnglischeTexte) {
+TEST_F(BefehlszeilenlaufTest, AufEnglischGleicheBytesUndEnglischeTexte) {
     const Lauf deutsch = starte({"-k", "--ebene1", "--beschriftung", "-a", pfad("liste.txt"), pfad("de.dxf")});
     ASSERT_EQ(deutsch.status, 0) << deutsch.fehler;
     const test::Sprachwahl englisch(Sprache::Englisch);
@@ -257,7 +257,7 @@ TEST_F(StapellaufTest, AufEnglischGleicheBytesUndEnglischeTexte) {
     EXPECT_EQ(hilfe.aus.find("ü"), std::string::npos) << hilfe.aus;
 }
 
-TEST_F(StapellaufTest, HilfeUndVersion) {
+TEST_F(BefehlszeilenlaufTest, HilfeUndVersion) {
     const Lauf hilfe = starte({"--hilfe"});
     EXPECT_EQ(hilfe.status, 0);
     EXPECT_TRUE(hilfe.aus.starts_with("Aufruf: valdrome")) << hilfe.aus;
@@ -270,7 +270,7 @@ TEST_F(StapellaufTest, HilfeUndVersion) {
 
 // The same settings give the same bytes, whether chosen in the window or given
 // on the command line.
-TEST_F(StapellaufTest, GleicheBytesWieImFenster) {
+TEST_F(BefehlszeilenlaufTest, GleicheBytesWieImFenster) {
     struct Fall {
         Argumente argumente;
         Umwandlungsoptionen optionen;
@@ -311,7 +311,7 @@ TEST_F(StapellaufTest, GleicheBytesWieImFenster) {
 
 // A list that stops before its end: a warning on standard error, also with
 // --still, and status 0; with --streng status 1 and nothing written.
-TEST_F(StapellaufTest, AbgebrocheneListeWarntOderScheitertMitStreng) {
+TEST_F(BefehlszeilenlaufTest, AbgebrocheneListeWarntOderScheitertMitStreng) {
     const std::string abgebrochen = liste + "\r\n" + test::layerzeile("u", "Dach", "DACH") + "\r\n";
     schreibeDatei(ordner / "abgebrochen.txt", abgebrochen);
     const std::string warnung =
@@ -357,7 +357,7 @@ TEST_F(StapellaufTest, AbgebrocheneListeWarntOderScheitertMitStreng) {
 // "-" reads the list from standard input and writes the DXF file to standard
 // output, the same bytes as with files; the line on success goes to standard
 // error then, so that standard output holds the DXF file alone.
-TEST_F(StapellaufTest, StrichStehtFuerDieStandardstroeme) {
+TEST_F(BefehlszeilenlaufTest, StrichStehtFuerDieStandardstroeme) {
     // A temporary folder of this test's own, so that a copy of standard input
     // would show there, and other programs' files cannot be taken for one.
     const fs::path tempordner = ordner / "temp";
@@ -414,7 +414,7 @@ TEST_F(StapellaufTest, StrichStehtFuerDieStandardstroeme) {
 // Standard input as a pipe, which can be read only once and not sought, gives
 // the same bytes, lines and warning as the file, with labels and with a list
 // that stops early; nothing is copied, so the run needs no temporary folder.
-TEST_F(StapellaufTest, StandardeingabeAlsRohrGibtDieselbenBytes) {
+TEST_F(BefehlszeilenlaufTest, StandardeingabeAlsRohrGibtDieselbenBytes) {
     const test::Umgebungsvariable tmp(test::tempordnerVariable, alsUtf8(ordner / "gibt-es-nicht"));
     const std::string abgebrochen = liste + "\r\n" + test::layerzeile("u", "Dach", "DACH") + "\r\n";
     for (const std::string& inhalt : {liste, abgebrochen}) {
@@ -429,7 +429,7 @@ TEST_F(StapellaufTest, StandardeingabeAlsRohrGibtDieselbenBytes) {
             test::Rohrpuffer rohr(inhalt);
             std::istream ein(&rohr);
             std::ostringstream aus, fehler, dxf;
-            const int status = stapellauf({"-e", "-b", "-", zielpfad}, {ein, aus, fehler, dxf});
+            const int status = befehlszeilenlauf({"-e", "-b", "-", zielpfad}, {ein, aus, fehler, dxf});
             EXPECT_EQ(status, 0) << fehler.str();
             EXPECT_EQ(ziel == "-" ? dxf.str() : leseDatei(ordner / ziel), dxfAusDatei);
             EXPECT_EQ(aus.str(), ausDatei.aus);
@@ -443,7 +443,7 @@ TEST_F(StapellaufTest, StandardeingabeAlsRohrGibtDieselbenBytes) {
 
 // With "-" as output a failure writes nothing there; a failure of a list from
 // standard input names it "-".
-TEST_F(StapellaufTest, FehlschlagMitDenStandardstroemen) {
+TEST_F(BefehlszeilenlaufTest, FehlschlagMitDenStandardstroemen) {
     const Lauf fehlt = starte({pfad("fehlt.txt"), "-"});
     EXPECT_EQ(fehlt.status, 1);
     EXPECT_EQ(fehlt.dxf, "");

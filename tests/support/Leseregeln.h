@@ -9,11 +9,11 @@
 namespace valdrome::test {
 
 // How many LAYER records a conversion of this list writes, worked out from the
-// pass rules alone, apart from the program's reader. A line beginning "eF" ends
-// the list. Otherwise the record kind (the first byte; none on an empty line)
-// is compared with the identifiers of level-1 groups, level-2 groups and layers
-// in that order and the first match decides: a group is passed over, a layer
-// counts, a kind that matches none ends the list. So an empty identifier
+// reading rules alone, apart from the program's reader. A line beginning "eF"
+// ends the list. Otherwise the record kind (the first byte; none on an empty
+// line) is compared with the identifiers of level-1 groups, level-2 groups and
+// layers in that order and the first match decides: a group is passed over, a
+// layer counts, a kind that matches none ends the list. So an empty identifier
 // matches only an empty line.
 inline std::size_t zaehleLayersaetze(std::string_view liste, const Umwandlungsoptionen& optionen) {
     std::size_t anzahl = 0;

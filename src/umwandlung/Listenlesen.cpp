@@ -1,4 +1,4 @@
-#include "umwandlung/Durchlauf.h"
+#include "umwandlung/Listenlesen.h"
 
 #include <cerrno>
 #include <fstream>
@@ -111,12 +111,14 @@ void mitBindestrichen(std::initializer_list<std::string_view> teile, std::string
     }
 }
 
-}  // namespace
-
+// 0, plus 1 with the level-1 prefix, plus 2 with the level-2 prefix.
 int Namensmodus(const Umwandlungsoptionen& optionen) {
     return (optionen.Ebene1 ? 1 : 0) + (optionen.Ebene2 ? 2 : 0);
 }
 
+// The name under which a layer record is written: its long or short name,
+// after the current group names that the mode asks for. Built into layername,
+// whose memory serves again for the next record.
 void Layername(const Umwandlungsoptionen& optionen, const std::string& nameEbene1,
                const std::string& nameEbene2, const Layersatz& satz, std::string& layername) {
     const std::string& name = optionen.LangeLayernamen ? satz.Langname : satz.Kurzname;
@@ -128,9 +130,11 @@ void Layername(const Umwandlungsoptionen& optionen, const std::string& nameEbene
     }
 }
 
-std::optional<Listenabbruch> durchlaufe(const Listenquelle& liste,
-                                        const Umwandlungsoptionen& optionen,
-                                        const Layerbehandlung& proLayer) {
+}  // namespace
+
+std::optional<Listenabbruch> leseListe(const Listenquelle& liste,
+                                       const Umwandlungsoptionen& optionen,
+                                       const Layerbehandlung& proLayer) {
     std::ifstream datei;
     std::optional<Blockweise> bloecke;
     std::istream strom(nullptr);

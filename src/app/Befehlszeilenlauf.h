@@ -21,7 +21,7 @@ struct Standardstroeme {
 // help or the version. Returns the exit status: 0 done, 1 the conversion
 // failed, 2 a usage error. Call it only with arguments; without any the
 // program opens its window.
-int stapellauf(const std::vector<std::string>& argumente, const Standardstroeme& stroeme);
+int befehlszeilenlauf(const std::vector<std::string>& argumente, const Standardstroeme& stroeme);
 
 // The program started for its window where there is no display: says so on
 // fehler, and how to convert without a window. Returns the status of a usage

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "umwandlung/Umwandlung.h"
+#include "umwandlung/Umwandlungsoptionen.h"
+#include "layers/Layersatz.h"
+
+namespace valdrome {
+
+using Layerbehandlung = std::function<void(const std::string& layername, const Layersatz& satz)>;
+
+// The one read of the layer list, from its beginning. Group records set the
+// current group names; each layer record goes to proLayer with the name it is
+// written under. Reading ends at the end of the list, at a line beginning "eF",
+// or at the first line whose record kind matches no identifier. In that last case the read goes
+// on to the end marker or the end of the list only to count what is left unread,
+// and reports it, unless all of it is empty lines or lines of blanks, which hold
+// nothing that could be lost.
+std::optional<Listenabbruch> leseListe(const Listenquelle& liste,
+                                       const Umwandlungsoptionen& optionen,
+                                       const Layerbehandlung& proLayer);
+
+}  // namespace valdrome
