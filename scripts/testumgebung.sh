@@ -26,31 +26,22 @@ fehler() {
     exit 1
 }
 
-# The tools among the arguments that are not installed.
-fehlende_werkzeuge() {
-    local werkzeug
-    for werkzeug in "$@"; do
-        command -v "$werkzeug" >/dev/null 2>&1 || printf '%s ' "$werkzeug"
+# Ends the script as skipped.
+ueberspringen() {
+    echo "SKIP: $*" >&2
+    exit 77
+}
+
+# ohne_werkzeuge_ueberspringen|ohne_werkzeuge_abbrechen PAKETE WERKZEUG...: a
+# skip or a failure unless every tool is installed.
+ohne_werkzeuge_ueberspringen() { ohne_werkzeuge ueberspringen "$@"; }
+ohne_werkzeuge_abbrechen() { ohne_werkzeuge fehler "$@"; }
+ohne_werkzeuge() {
+    local werkzeug fehlend=
+    for werkzeug in "${@:3}"; do
+        command -v "$werkzeug" >/dev/null 2>&1 || fehlend+=" $werkzeug"
     done
-}
-
-# ohne_werkzeuge_ueberspringen PAKETE WERKZEUG...: a skip unless every tool is there.
-ohne_werkzeuge_ueberspringen() {
-    local pakete=$1 fehlend
-    shift
-    fehlend=$(fehlende_werkzeuge "$@")
-    if [[ -n $fehlend ]]; then
-        echo "SKIP: not installed: ${fehlend% } ($pakete)" >&2
-        exit 77
-    fi
-}
-
-# ohne_werkzeuge_abbrechen PAKETE WERKZEUG...: a failure unless every tool is there.
-ohne_werkzeuge_abbrechen() {
-    local pakete=$1 fehlend
-    shift
-    fehlend=$(fehlende_werkzeuge "$@")
-    [[ -z $fehlend ]] || fehler "not installed: ${fehlend% } ($pakete)"
+    [[ -z $fehlend ]] || "$1" "not installed:$fehlend ($2)"
 }
 
 # --- waiting ------------------------------------------------------------------------
@@ -138,6 +129,9 @@ starte_xvfb() {
 }
 
 # --- windows on that display, found and driven with xdotool ---------------------------
+# The window's place and size in X, Y, WIDTH and HEIGHT.
+geometrie() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
+
 # The id of the visible window whose whole title matches the pattern, other than $2.
 fenster() {
     local id
@@ -147,7 +141,7 @@ fenster() {
     return 1
 }
 warte_auf_fenster() { bis fenster "$@" || fehler "no window \"$1\" appeared"; }
-kein_fenster() { ! xdotool search --onlyvisible --name "^($1)\$" >/dev/null 2>&1; }
+kein_fenster() { ! fenster "$1" >/dev/null; }
 warte_bis_weg() { bis kein_fenster "$1" || fehler "window \"$1\" did not close"; }
 
 # titelmuster VERSION: the title of the program's main window as a pattern for fenster.
@@ -159,9 +153,8 @@ titelmuster() { printf 'Valdrome V%s' "${1//./\\.}"; }
 # RAHMEN: the pixels of frame that Wine draws around the client area; above it
 # stands Wine's caption, so the place is measured from the bottom right.
 klicke_im_plan() {
-    # shellcheck disable=SC2034 # SCREEN and WINDOW come with the geometry
-    local WIDTH HEIGHT X Y SCREEN WINDOW rahmen=${6:-0}
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    local rahmen=${6:-0}
+    geometrie "$1"
     local breite=$((WIDTH - 2 * rahmen))
     local von_rechts=$((4920 - ($2 + $4 / 2))) von_unten=$((2565 - ($3 + $5 / 2)))
     xdotool mousemove --window "$1" $((WIDTH - rahmen - von_rechts * breite / 4920)) \
@@ -171,9 +164,7 @@ klicke_im_plan() {
 # Fails unless the window's middle is the middle of the 1280 x 1024 screen
 # that starte_xvfb makes, give or take two pixels.
 pruefe_mittig() {
-    # shellcheck disable=SC2034 # SCREEN and WINDOW come with the geometry
-    local WIDTH HEIGHT X Y SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    geometrie "$1"
     local mitte_x=$((X + WIDTH / 2)) mitte_y=$((Y + HEIGHT / 2))
     ((mitte_x - 640 <= 2 && 640 - mitte_x <= 2 && mitte_y - 512 <= 2 && 512 - mitte_y <= 2)) ||
         fehler "window not centred: middle at $mitte_x,$mitte_y"
@@ -189,10 +180,8 @@ bildname() {
 # fensterbild FENSTER BILD [WIE]: a picture of the window, once everything is
 # drawn, as the screen shows it; says its size and, if given, how it was taken.
 fensterbild() {
-    # shellcheck disable=SC2034 # SCREEN and WINDOW come with the geometry
-    local WIDTH HEIGHT X Y SCREEN WINDOW
     sleep 2  # until everything is drawn
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    geometrie "$1"
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
     echo "$2: ${WIDTH}x${HEIGHT}${3:+ $3}"
 }
@@ -233,12 +222,9 @@ ende_abwarten() {
 finde_wine() {
     [[ -n ${wine:-} && -n ${wineserver:-} ]] && return 0
     local kandidat
-    wine=
-    for kandidat in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
-        if [[ -n $kandidat && -x $kandidat ]]; then
-            wine=$kandidat
-            break
-        fi
+    for kandidat in /usr/lib/wine/wine64 "$(command -v wine64)" "$(command -v wine)" ""; do
+        wine=$kandidat
+        [[ -x $wine ]] && break
     done
     [[ -n $wine ]] || return 1
     wineserver=$(dirname "$wine")/wineserver
@@ -285,7 +271,7 @@ wine_einstellen() {
 # ohne_wine_ueberspringen PAKETE WERKZEUG...: a skip unless Wine and every tool are there.
 ohne_wine_ueberspringen() {
     ohne_werkzeuge_ueberspringen "$@"
-    finde_wine || { echo "SKIP: Wine is not installed (Debian packages wine, wine64)" >&2; exit 77; }
+    finde_wine || ueberspringen "Wine is not installed (Debian packages wine, wine64)"
 }
 
 # Runs a Windows program (or a Wine tool such as msiexec) in the prepared Wine,
@@ -294,8 +280,7 @@ mit_wine() { env "${wine_umgebung[@]}" "$wine" "$@"; }
 
 # Ends the server and waits for it; the next program starts it afresh.
 wine_neu_starten() {
-    "$wineserver" -k 2>/dev/null || true
-    "$wineserver" -w 2>/dev/null || true
+    { "$wineserver" -k; "$wineserver" -w; } 2>/dev/null || true
 }
 
 # wine_starten: the prepared Wine's server started to stay until it is ended
