@@ -350,27 +350,12 @@ sprache_waehlen() {
 }
 
 # uebersetzt TEXT: the program's German TEXT in the language sprache_waehlen
-# chose, as the program's catalogue (src/app/sprache/LANGUAGE.po) gives it; a
-# text the catalogue does not hold stays as it is, as in the program.
+# chose, as the program's catalogue (src/app/sprache/LANGUAGE.po) gives it.
 uebersetzt() {
     if [[ ${testsprache:-de} == de ]]; then
         printf '%s' "$1"
-        return
+    else
+        python3 "$testumgebung_quellen/src/app/sprache/katalog.py" uebersetze \
+            "$testumgebung_quellen/src/app/sprache/$testsprache.po" "$1"
     fi
-    awk -v gesucht="$1" '
-        function wert(zeile) {
-            sub(/^[a-z]* *"/, "", zeile)
-            sub(/"[ \t]*$/, "", zeile)
-            gsub(/\\"/, "\"", zeile)
-            return zeile
-        }
-        function gib_aus() {
-            if (feld == "str" && id == gesucht && str != "") { print str; gefunden = 1; exit }
-        }
-        /^msgid "/ { gib_aus(); feld = "id"; id = wert($0); next }
-        /^msgstr "/ { feld = "str"; str = wert($0); next }
-        /^"/ { if (feld == "id") id = id wert($0); else if (feld == "str") str = str wert($0); next }
-        { gib_aus(); feld = "" }
-        END { if (!gefunden) gib_aus(); if (!gefunden) print gesucht }
-    ' "$testumgebung_quellen/src/app/sprache/$testsprache.po"
 }

@@ -4,6 +4,7 @@
   katalog.py erzeuge en.po Katalog.cpp   the catalogue as a sorted C++ table
   katalog.py pruefe en.po QUELLORDNER    every marked text of the sources has its
                                          English form, with the same placeholders
+  katalog.py uebersetze en.po TEXT       TEXT in English, as the program shows it
 
 German is the program's own language: a text in the sources is the key (the
 msgid of the .po file) under which the English form (its msgstr) is found.
@@ -143,6 +144,9 @@ def main():
         erzeuge(sys.argv[2], sys.argv[3])
     elif len(sys.argv) == 4 and sys.argv[1] == "pruefe":
         pruefe(sys.argv[2], sys.argv[3])
+    elif len(sys.argv) == 4 and sys.argv[1] == "uebersetze":
+        # A text the catalogue does not hold stays as it is, as in the program.
+        print(dict(lies_po(sys.argv[2])).get(sys.argv[3]) or sys.argv[3], end="")
     else:
         sys.exit(__doc__)
 
