@@ -139,14 +139,19 @@ def pruefe(po, ordner):
     print(f"{len(texte)} marked texts, all in {po}")
 
 
+def uebersetze(po, text):
+    """The text's form in the catalogue; a text it does not hold stays as it is,
+    as in the program."""
+    return dict(lies_po(po)).get(text) or text
+
+
 def main():
     if len(sys.argv) == 4 and sys.argv[1] == "erzeuge":
         erzeuge(sys.argv[2], sys.argv[3])
     elif len(sys.argv) == 4 and sys.argv[1] == "pruefe":
         pruefe(sys.argv[2], sys.argv[3])
     elif len(sys.argv) == 4 and sys.argv[1] == "uebersetze":
-        # A text the catalogue does not hold stays as it is, as in the program.
-        print(dict(lies_po(sys.argv[2])).get(sys.argv[3]) or sys.argv[3], end="")
+        print(uebersetze(sys.argv[2], sys.argv[3]), end="")
     else:
         sys.exit(__doc__)
 
