@@ -121,8 +121,7 @@ testumgebung_aufraeumen() {
 starte_xvfb() {
     Xvfb -displayfd 3 -screen 0 "${schirmgroesse:-1280x1024}x24" -nolisten tcp -noreset \
         3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
-    xvfb_pid=$!
-    merke_prozess "$xvfb_pid"
+    merke_prozess $!
     bis test -s "$ordner/anzeige" || fehler "Xvfb did not start: $(cat "$ordner/xvfb.log")"
     DISPLAY=:$(cat "$ordner/anzeige")
     export DISPLAY
