@@ -4,7 +4,7 @@
 #
 #   source "$quellen/scripts/testumgebung.sh"
 #   arbeitsordner                      # $ordner, removed on exit with all it started
-#   ohne_werkzeuge_ueberspringen "Debian: xvfb, xdotool" Xvfb xdotool
+#   ohne_werkzeuge ueberspringen "Debian: xvfb, xdotool" Xvfb xdotool  # or fehler
 #   starte_xvfb                        # a display of its own: $DISPLAY
 #   wine_vorbereiten de_DE.UTF-8       # a fresh Wine in $ordner/wine, in German
 #   wine_starten                       # its server up, and answering, until the end
@@ -32,10 +32,8 @@ ueberspringen() {
     exit 77
 }
 
-# ohne_werkzeuge_ueberspringen|ohne_werkzeuge_abbrechen PAKETE WERKZEUG...: a
-# skip or a failure unless every tool is installed.
-ohne_werkzeuge_ueberspringen() { ohne_werkzeuge ueberspringen "$@"; }
-ohne_werkzeuge_abbrechen() { ohne_werkzeuge fehler "$@"; }
+# ohne_werkzeuge ueberspringen|fehler PAKETE WERKZEUG...: a skip or a failure
+# unless every tool is installed.
 ohne_werkzeuge() {
     local werkzeug fehlend=
     for werkzeug in "${@:3}"; do
@@ -269,7 +267,7 @@ wine_einstellen() {
 
 # ohne_wine_ueberspringen PAKETE WERKZEUG...: a skip unless Wine and every tool are there.
 ohne_wine_ueberspringen() {
-    ohne_werkzeuge_ueberspringen "$@"
+    ohne_werkzeuge ueberspringen "$@"
     finde_wine || ueberspringen "Wine is not installed (Debian packages wine, wine64)"
 }
 
