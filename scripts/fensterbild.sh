@@ -16,7 +16,7 @@ bild=${2:-$(bildname fenster "$sprache")}
 programm=$PWD/build/release/src/valdrome
 [[ -x $programm ]] || fehler "no $programm: run ./dev start first"
 
-ohne_werkzeuge_abbrechen "Debian packages xvfb, xdotool, imagemagick, locales" Xvfb xdotool import localedef
+ohne_werkzeuge fehler "Debian packages xvfb, xdotool, imagemagick, locales" Xvfb xdotool import localedef
 arbeitsordner
 sprache_waehlen "$sprache"
 starte_xvfb

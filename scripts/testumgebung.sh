@@ -4,7 +4,7 @@
 #
 #   source "$quellen/scripts/testumgebung.sh"
 #   arbeitsordner                      # $ordner, removed on exit with all it started
-#   ohne_werkzeuge_ueberspringen "Debian: xvfb, xdotool" Xvfb xdotool
+#   ohne_werkzeuge ueberspringen "Debian: xvfb, xdotool" Xvfb xdotool  # or fehler
 #   starte_xvfb                        # a display of its own: $DISPLAY
 #   wine_vorbereiten de_DE.UTF-8       # a fresh Wine in $ordner/wine, in German
 #   wine_starten                       # its server up, and answering, until the end
@@ -26,31 +26,20 @@ fehler() {
     exit 1
 }
 
-# The tools among the arguments that are not installed.
-fehlende_werkzeuge() {
-    local werkzeug
-    for werkzeug in "$@"; do
-        command -v "$werkzeug" >/dev/null 2>&1 || printf '%s ' "$werkzeug"
+# Ends the script as skipped.
+ueberspringen() {
+    echo "SKIP: $*" >&2
+    exit 77
+}
+
+# ohne_werkzeuge ueberspringen|fehler PAKETE WERKZEUG...: a skip or a failure
+# unless every tool is installed.
+ohne_werkzeuge() {
+    local werkzeug fehlend=
+    for werkzeug in "${@:3}"; do
+        command -v "$werkzeug" >/dev/null 2>&1 || fehlend+=" $werkzeug"
     done
-}
-
-# ohne_werkzeuge_ueberspringen PAKETE WERKZEUG...: a skip unless every tool is there.
-ohne_werkzeuge_ueberspringen() {
-    local pakete=$1 fehlend
-    shift
-    fehlend=$(fehlende_werkzeuge "$@")
-    if [[ -n $fehlend ]]; then
-        echo "SKIP: not installed: ${fehlend% } ($pakete)" >&2
-        exit 77
-    fi
-}
-
-# ohne_werkzeuge_abbrechen PAKETE WERKZEUG...: a failure unless every tool is there.
-ohne_werkzeuge_abbrechen() {
-    local pakete=$1 fehlend
-    shift
-    fehlend=$(fehlende_werkzeuge "$@")
-    [[ -z $fehlend ]] || fehler "not installed: ${fehlend% } ($pakete)"
+    [[ -z $fehlend ]] || "$1" "not installed:$fehlend ($2)"
 }
 
 # --- waiting ------------------------------------------------------------------------
@@ -130,14 +119,16 @@ testumgebung_aufraeumen() {
 starte_xvfb() {
     Xvfb -displayfd 3 -screen 0 "${schirmgroesse:-1280x1024}x24" -nolisten tcp -noreset \
         3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
-    xvfb_pid=$!
-    merke_prozess "$xvfb_pid"
+    merke_prozess $!
     bis test -s "$ordner/anzeige" || fehler "Xvfb did not start: $(cat "$ordner/xvfb.log")"
     DISPLAY=:$(cat "$ordner/anzeige")
     export DISPLAY
 }
 
 # --- windows on that display, found and driven with xdotool ---------------------------
+# The window's place and size in X, Y, WIDTH and HEIGHT.
+geometrie() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
+
 # The id of the visible window whose whole title matches the pattern, other than $2.
 fenster() {
     local id
@@ -147,7 +138,7 @@ fenster() {
     return 1
 }
 warte_auf_fenster() { bis fenster "$@" || fehler "no window \"$1\" appeared"; }
-kein_fenster() { ! xdotool search --onlyvisible --name "^($1)\$" >/dev/null 2>&1; }
+kein_fenster() { ! fenster "$1" >/dev/null; }
 warte_bis_weg() { bis kein_fenster "$1" || fehler "window \"$1\" did not close"; }
 
 # titelmuster VERSION: the title of the program's main window as a pattern for fenster.
@@ -159,9 +150,8 @@ titelmuster() { printf 'Valdrome V%s' "${1//./\\.}"; }
 # RAHMEN: the pixels of frame that Wine draws around the client area; above it
 # stands Wine's caption, so the place is measured from the bottom right.
 klicke_im_plan() {
-    # shellcheck disable=SC2034 # SCREEN and WINDOW come with the geometry
-    local WIDTH HEIGHT X Y SCREEN WINDOW rahmen=${6:-0}
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    local rahmen=${6:-0}
+    geometrie "$1"
     local breite=$((WIDTH - 2 * rahmen))
     local von_rechts=$((4920 - ($2 + $4 / 2))) von_unten=$((2565 - ($3 + $5 / 2)))
     xdotool mousemove --window "$1" $((WIDTH - rahmen - von_rechts * breite / 4920)) \
@@ -171,9 +161,7 @@ klicke_im_plan() {
 # Fails unless the window's middle is the middle of the 1280 x 1024 screen
 # that starte_xvfb makes, give or take two pixels.
 pruefe_mittig() {
-    # shellcheck disable=SC2034 # SCREEN and WINDOW come with the geometry
-    local WIDTH HEIGHT X Y SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    geometrie "$1"
     local mitte_x=$((X + WIDTH / 2)) mitte_y=$((Y + HEIGHT / 2))
     ((mitte_x - 640 <= 2 && 640 - mitte_x <= 2 && mitte_y - 512 <= 2 && 512 - mitte_y <= 2)) ||
         fehler "window not centred: middle at $mitte_x,$mitte_y"
@@ -189,10 +177,8 @@ bildname() {
 # fensterbild FENSTER BILD [WIE]: a picture of the window, once everything is
 # drawn, as the screen shows it; says its size and, if given, how it was taken.
 fensterbild() {
-    # shellcheck disable=SC2034 # SCREEN and WINDOW come with the geometry
-    local WIDTH HEIGHT X Y SCREEN WINDOW
     sleep 2  # until everything is drawn
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    geometrie "$1"
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
     echo "$2: ${WIDTH}x${HEIGHT}${3:+ $3}"
 }
@@ -233,12 +219,9 @@ ende_abwarten() {
 finde_wine() {
     [[ -n ${wine:-} && -n ${wineserver:-} ]] && return 0
     local kandidat
-    wine=
-    for kandidat in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
-        if [[ -n $kandidat && -x $kandidat ]]; then
-            wine=$kandidat
-            break
-        fi
+    for kandidat in /usr/lib/wine/wine64 "$(command -v wine64)" "$(command -v wine)" ""; do
+        wine=$kandidat
+        [[ -x $wine ]] && break
     done
     [[ -n $wine ]] || return 1
     wineserver=$(dirname "$wine")/wineserver
@@ -284,8 +267,8 @@ wine_einstellen() {
 
 # ohne_wine_ueberspringen PAKETE WERKZEUG...: a skip unless Wine and every tool are there.
 ohne_wine_ueberspringen() {
-    ohne_werkzeuge_ueberspringen "$@"
-    finde_wine || { echo "SKIP: Wine is not installed (Debian packages wine, wine64)" >&2; exit 77; }
+    ohne_werkzeuge ueberspringen "$@"
+    finde_wine || ueberspringen "Wine is not installed (Debian packages wine, wine64)"
 }
 
 # Runs a Windows program (or a Wine tool such as msiexec) in the prepared Wine,
@@ -294,8 +277,7 @@ mit_wine() { env "${wine_umgebung[@]}" "$wine" "$@"; }
 
 # Ends the server and waits for it; the next program starts it afresh.
 wine_neu_starten() {
-    "$wineserver" -k 2>/dev/null || true
-    "$wineserver" -w 2>/dev/null || true
+    { "$wineserver" -k; "$wineserver" -w; } 2>/dev/null || true
 }
 
 # wine_starten: the prepared Wine's server started to stay until it is ended
@@ -365,27 +347,12 @@ sprache_waehlen() {
 }
 
 # uebersetzt TEXT: the program's German TEXT in the language sprache_waehlen
-# chose, as the program's catalogue (src/app/sprache/LANGUAGE.po) gives it; a
-# text the catalogue does not hold stays as it is, as in the program.
+# chose, as the program's catalogue (src/app/sprache/LANGUAGE.po) gives it.
 uebersetzt() {
     if [[ ${testsprache:-de} == de ]]; then
         printf '%s' "$1"
-        return
+    else
+        python3 "$testumgebung_quellen/src/app/sprache/katalog.py" uebersetze \
+            "$testumgebung_quellen/src/app/sprache/$testsprache.po" "$1"
     fi
-    awk -v gesucht="$1" '
-        function wert(zeile) {
-            sub(/^[a-z]* *"/, "", zeile)
-            sub(/"[ \t]*$/, "", zeile)
-            gsub(/\\"/, "\"", zeile)
-            return zeile
-        }
-        function gib_aus() {
-            if (feld == "str" && id == gesucht && str != "") { print str; gefunden = 1; exit }
-        }
-        /^msgid "/ { gib_aus(); feld = "id"; id = wert($0); next }
-        /^msgstr "/ { feld = "str"; str = wert($0); next }
-        /^"/ { if (feld == "id") id = id wert($0); else if (feld == "str") str = str wert($0); next }
-        { gib_aus(); feld = "" }
-        END { if (!gefunden) gib_aus(); if (!gefunden) print gesucht }
-    ' "$testumgebung_quellen/src/app/sprache/$testsprache.po"
 }

@@ -20,7 +20,7 @@ bild=${2:-$(bildname fenster-windows "$sprache")}
 programm=$PWD/build/windows/valdrome.exe
 [[ -f $programm ]] || fehler "no $programm: run ./dev windows first"
 
-ohne_werkzeuge_abbrechen "Debian packages xvfb, xdotool, imagemagick, locales" Xvfb xdotool import \
+ohne_werkzeuge fehler "Debian packages xvfb, xdotool, imagemagick, locales" Xvfb xdotool import \
     localedef
 arbeitsordner
 wine_vorbereiten "$(locale_fuer "$sprache")" "$(dpi_reg "$dpi")"

@@ -24,7 +24,7 @@ gtest_quellen=${VALDROME_GTEST_QUELLEN:-/usr/src/googletest}
 source scripts/testumgebung.sh
 
 finde_wine || fehler "Wine is not installed (Debian packages wine, wine64)"
-ohne_werkzeuge_abbrechen "Debian packages xvfb, xdotool, locales, python3, wixl" \
+ohne_werkzeuge fehler "Debian packages xvfb, xdotool, locales, python3, wixl" \
     Xvfb xdotool localedef python3 wixl
 [[ -f $gtest_quellen/CMakeLists.txt ]] ||
     fehler "no GoogleTest sources in $gtest_quellen (Debian package googletest)"

@@ -23,10 +23,7 @@ quellen=$(cd "$(dirname "$0")/../.." && pwd)
 source "$quellen/scripts/testumgebung.sh"
 
 ohne_wine_ueberspringen "Debian packages wine, xvfb, xdotool" Xvfb xdotool
-if [[ ! -f $paket ]]; then
-    echo "SKIP: no package $paket (Debian package wixl builds it)" >&2
-    exit 77
-fi
+[[ -f $paket ]] || ueberspringen "no package $paket (Debian package wixl builds it)"
 paket=$(realpath "$paket")
 
 arbeitsordner

@@ -23,7 +23,7 @@ hoechste_startzeit_ms=500
 # shellcheck source=../../scripts/testumgebung.sh
 source "$(dirname "$0")/../../scripts/testumgebung.sh"
 
-ohne_werkzeuge_abbrechen \
+ohne_werkzeuge fehler \
     "Debian packages dpkg-dev, xvfb, xdotool, x11-utils, lintian, devscripts, desktop-file-utils, appstream" \
     cpack dpkg-deb Xvfb xdotool xev lintian hardening-check desktop-file-validate appstreamcli objdump ldd
 arbeitsordner

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """src/app/sprache/katalog.py: reading a .po file, finding the marked texts of
-the sources, and refusing a catalogue that lacks a text or whose forms'
-placeholders differ."""
+the sources, refusing a catalogue that lacks a text or whose forms'
+placeholders differ, and translating a text as the program does."""
 
 import pathlib
 import runpy
@@ -76,6 +76,14 @@ class Katalogtest(unittest.TestCase):
             with self.subTest(englisch=englisch), self.assertRaises(SystemExit) as ende:
                 self.pruefe([('"Zeile %1 von %2"', englisch)] + self.VOLLSTAENDIG[1:])
             self.assertIn("placeholders differ", str(ende.exception.code))
+
+    def test_uebersetzt_wie_das_programm(self):
+        po = self.po(self.VOLLSTAENDIG + [('"Leer"', '""')])
+        for deutsch, erwartet in [("Öffnen", "Open"), ("zwei Teile", "two parts"),
+                                  ('roh\n"zitiert"', 'raw\n"quoted"'),
+                                  ("Leer", "Leer"), ("Unbekannt", "Unbekannt")]:
+            with self.subTest(deutsch):
+                self.assertEqual(katalog.uebersetze(po, deutsch), erwartet)
 
     def test_erzeugte_tabelle_ist_sortiert_und_byteweise_escaped(self):
         ziel = self.pfad / "Katalog.cpp"

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""scripts/windows-testbericht.py on JUnit reports made up for each way a run
+"""Tests scripts/windows-testbericht.py on JUnit reports made up for each way a run
 under Wine can go wrong, and for the runs that are right."""
 
 import contextlib

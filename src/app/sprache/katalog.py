@@ -4,6 +4,7 @@
   katalog.py erzeuge en.po Katalog.cpp   the catalogue as a sorted C++ table
   katalog.py pruefe en.po QUELLORDNER    every marked text of the sources has its
                                          English form, with the same placeholders
+  katalog.py uebersetze en.po TEXT       TEXT in English, as the program shows it
 
 German is the program's own language: a text in the sources is the key (the
 msgid of the .po file) under which the English form (its msgstr) is found.
@@ -138,11 +139,19 @@ def pruefe(po, ordner):
     print(f"{len(texte)} marked texts, all in {po}")
 
 
+def uebersetze(po, text):
+    """The text's form in the catalogue; a text it does not hold stays as it is,
+    as in the program."""
+    return dict(lies_po(po)).get(text) or text
+
+
 def main():
     if len(sys.argv) == 4 and sys.argv[1] == "erzeuge":
         erzeuge(sys.argv[2], sys.argv[3])
     elif len(sys.argv) == 4 and sys.argv[1] == "pruefe":
         pruefe(sys.argv[2], sys.argv[3])
+    elif len(sys.argv) == 4 and sys.argv[1] == "uebersetze":
+        print(uebersetze(sys.argv[2], sys.argv[3]), end="")
     else:
         sys.exit(__doc__)
 

@@ -22,7 +22,7 @@ sprache=${3:-de}
 source "$(dirname "$0")/../../../scripts/testumgebung.sh"
 wartezeit=20
 
-ohne_werkzeuge_ueberspringen "Debian packages xvfb and xdotool" Xvfb xdotool
+ohne_werkzeuge ueberspringen "Debian packages xvfb and xdotool" Xvfb xdotool
 arbeitsordner
 sprache_waehlen "$sprache"
 starte_xvfb
