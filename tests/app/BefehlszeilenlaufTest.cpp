@@ -390,8 +390,11 @@ TEST_F(BefehlszeilenlaufTest, StrichStehtFuerDieStandardstroeme) {
         if (fall.dxfAufAusgabe) {
             EXPECT_EQ(lauf.dxf, erwartet);
             EXPECT_EQ(lauf.aus, "");
-            EXPECT_TRUE(lauf.fehler.starts_with("\"-\" geschrieben: 4 Layer, 4 Beschriftungen"))
-                << lauf.fehler;
+            // Ctrl+Z is a control character in a layer name, which AutoCAD refuses.
+            EXPECT_EQ(lauf.fehler,
+                      "valdrome: AutoCAD wird die DXF-Datei nicht öffnen, weil es einen Layernamen "
+                      "nicht zulässt: „A\uFFFDB“ (Zeile 4, Steuerzeichen 0x1A).\n"
+                      "\"-\" geschrieben: 4 Layer, 4 Beschriftungen, keine Attribute übernommen.\n");
         } else {
             EXPECT_EQ(leseDatei(ordner / "von-eingabe.dxf"), erwartet);
             EXPECT_EQ(lauf.dxf, "");
