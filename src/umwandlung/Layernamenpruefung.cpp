@@ -1,7 +1,8 @@
 #include "umwandlung/Layernamenpruefung.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <array>
+#include <utility>
 
 #include "layers/Blanks.h"
 #include "umwandlung/Listenlesen.h"
@@ -31,52 +32,64 @@ char klein(char zeichen) {
     }
 }
 
-bool istSteuerzeichen(char zeichen) {
+constexpr bool istSteuerzeichen(char zeichen) {
     const auto byte = static_cast<unsigned char>(zeichen);
     return byte < 0x20 || byte == 0x7F;
+}
+
+// The bytes that AutoCAD refuses in a name, as a table: every name passes it.
+constexpr std::array<bool, 256> abgelehnteBytes = [] {
+    std::array<bool, 256> tabelle{};
+    for (int byte = 0; byte < 256; ++byte) tabelle[byte] = istSteuerzeichen(static_cast<char>(byte));
+    for (const char zeichen : autocadnamen::verboten) tabelle[static_cast<unsigned char>(zeichen)] = true;
+    return tabelle;
+}();
+
+bool istAbgelehnt(char zeichen) { return abgelehnteBytes[static_cast<unsigned char>(zeichen)]; }
+
+void schluesselIn(std::string_view name, std::string& schluessel) {
+    schluessel.assign(ohneBlanks(name));
+    for (char& zeichen : schluessel) zeichen = klein(zeichen);
+}
+
+// FNV-1a: equal keys give equal hashes; what the hashes join is compared by
+// key afterwards.
+std::uint64_t streuwert(std::string_view schluessel) {
+    std::uint64_t wert = 14695981039346656037ULL;
+    for (const char zeichen : schluessel) {
+        wert ^= static_cast<unsigned char>(zeichen);
+        wert *= 1099511628211ULL;
+    }
+    return wert;
 }
 
 }  // namespace
 
 std::string namensschluessel(std::string_view name) {
-    std::string schluessel(ohneBlanks(name));
-    for (char& zeichen : schluessel) zeichen = klein(zeichen);
+    std::string schluessel;
+    schluesselIn(name, schluessel);
     return schluessel;
 }
 
 Layernamenpruefung::Layernamenpruefung(const Umwandlungsoptionen& optionen)
-    : modus_(Namensmodus(optionen)), andereModi_(modus_ != mitBeiden) {
-    gruppeZu_.emplace(std::string(festerLayer), 0);
-    alle_.push_back({{0, std::string(festerLayer)}});
-}
+    : modus_(Namensmodus(optionen)) {}
 
 void Layernamenpruefung::pruefe(const std::string& layername, std::size_t zeile,
                                 const std::string& nameEbene1, const std::string& nameEbene2,
                                 const std::string& name) {
-    Namensstelle stelle{zeile, layername};
     if (layername.empty()) {
-        befund_.abgelehnt.push_back({stelle, Namensmangel::leer, 0});
+        befund_.abgelehnt.push_back({{zeile, layername}, Namensmangel::leer, 0});
     } else if (layername.size() > autocadnamen::hoechstlaenge) {
-        befund_.abgelehnt.push_back({stelle, Namensmangel::zuLang, 0});
-    } else if (const auto stelleImNamen = std::find_if(layername.begin(), layername.end(), [](char z) {
-                   return istSteuerzeichen(z) || autocadnamen::verboten.find(z) != std::string_view::npos;
-               });
-               stelleImNamen != layername.end()) {
-        befund_.abgelehnt.push_back({stelle,
-                                     istSteuerzeichen(*stelleImNamen) ? Namensmangel::steuerzeichen
-                                                                      : Namensmangel::verbotenesZeichen,
-                                     *stelleImNamen});
+        befund_.abgelehnt.push_back({{zeile, layername}, Namensmangel::zuLang, 0});
+    } else if (const auto stelle = std::find_if(layername.begin(), layername.end(), istAbgelehnt);
+               stelle != layername.end()) {
+        const Namensmangel mangel =
+            istSteuerzeichen(*stelle) ? Namensmangel::steuerzeichen : Namensmangel::verbotenesZeichen;
+        befund_.abgelehnt.push_back({{zeile, layername}, mangel, *stelle});
     } else if (layername.front() == ' ' || layername.back() == ' ') {
-        befund_.mitBlanks.push_back(stelle);
+        befund_.mitBlanks.push_back({zeile, layername});
     }
-
-    const auto [eintrag, neu] = gruppeZu_.emplace(namensschluessel(layername), alle_.size());
-    if (neu) alle_.emplace_back();
-    alle_[eintrag->second].push_back(std::move(stelle));
-
-    if (andereModi_) {
-        teile_.push_back({gruppe(nameEbene1, letzteEbene1_), gruppe(nameEbene2, letzteEbene2_), name});
-    }
+    layer_.push_back({zeile, gruppe(nameEbene1, letzteEbene1_), gruppe(nameEbene2, letzteEbene2_), name});
 }
 
 // The group names change seldom between layers: each is kept once for as long
@@ -89,26 +102,75 @@ std::uint32_t Layernamenpruefung::gruppe(const std::string& name, std::uint32_t&
     return zuletzt;
 }
 
-bool Layernamenpruefung::verschiedenIm(int modus) const {
-    std::unordered_set<std::string> schluessel{std::string(festerLayer)};
-    std::string layername;
-    for (const Teile& t : teile_) {
-        Layername(modus, gruppennamen_[t.ebene1], gruppennamen_[t.ebene2], t.name, layername);
-        if (!schluessel.insert(namensschluessel(layername)).second) return false;
+void Layernamenpruefung::schluesselVon(std::uint32_t index, int modus, std::string& layername,
+                                       std::string& schluessel) const {
+    if (index == 0) {
+        // Appended, since assign() trips a false warning of GCC 12 here.
+        layername.clear();
+        layername.append(festerLayer);
+    } else {
+        const Layer& l = layer_[index - 1];
+        Layername(modus, gruppennamen_[l.ebene1], gruppennamen_[l.ebene2], l.name, layername);
     }
-    return true;
+    schluesselIn(layername, schluessel);
+}
+
+// Sorted by the hash of their keys, names with equal keys stand together;
+// only those are compared by key. Memory for one hash per name, at the end only.
+std::vector<std::vector<std::uint32_t>> Layernamenpruefung::gleicheIm(int modus) const {
+    std::string layername, schluessel;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> werte;
+    werte.reserve(layer_.size() + 1);
+    for (std::uint32_t index = 0; index <= layer_.size(); ++index) {
+        schluesselVon(index, modus, layername, schluessel);
+        werte.emplace_back(streuwert(schluessel), index);
+    }
+    std::sort(werte.begin(), werte.end());
+
+    std::vector<std::vector<std::uint32_t>> gruppen;
+    std::vector<std::pair<std::string, std::uint32_t>> lauf;  // key and index, one hash
+    for (std::size_t anfang = 0; anfang < werte.size();) {
+        std::size_t ende = anfang + 1;
+        while (ende < werte.size() && werte[ende].first == werte[anfang].first) ++ende;
+        if (ende - anfang > 1) {
+            lauf.clear();
+            for (std::size_t i = anfang; i < ende; ++i) {
+                schluesselVon(werte[i].second, modus, layername, schluessel);
+                lauf.emplace_back(schluessel, werte[i].second);
+            }
+            std::stable_sort(lauf.begin(), lauf.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (std::size_t i = 0; i < lauf.size();) {
+                std::size_t j = i + 1;
+                while (j < lauf.size() && lauf[j].first == lauf[i].first) ++j;
+                if (j - i > 1) {
+                    auto& gruppe = gruppen.emplace_back();
+                    for (std::size_t k = i; k < j; ++k) gruppe.push_back(lauf[k].second);
+                }
+                i = j;
+            }
+        }
+        anfang = ende;
+    }
+    std::sort(gruppen.begin(), gruppen.end(),
+              [](const auto& a, const auto& b) { return a.front() < b.front(); });
+    return gruppen;
 }
 
 Namensbefund Layernamenpruefung::befund() const {
     Namensbefund befund = befund_;
-    for (const auto& gruppe : alle_) {
-        if (gruppe.size() > 1) befund.gleich.push_back(gruppe);
+    std::string layername, schluessel;
+    for (const auto& gruppe : gleicheIm(modus_)) {
+        auto& stellen = befund.gleich.emplace_back();
+        for (const std::uint32_t index : gruppe) {
+            schluesselVon(index, modus_, layername, schluessel);
+            stellen.push_back({index == 0 ? 0 : layer_[index - 1].zeile, layername});
+        }
     }
-    if (!befund.gleich.empty() && andereModi_) {
-        for (const int modus : {mitEbene1, mitEbene2, mitBeiden}) {
-            if (modus != modus_ && (modus & modus_) == modus_) {
-                befund.verschiedenMitModus[static_cast<std::size_t>(modus)] = verschiedenIm(modus);
-            }
+    if (befund.gleich.empty()) return befund;
+    for (const int modus : {mitEbene1, mitEbene2, mitBeiden}) {
+        if (modus != modus_ && (modus & modus_) == modus_) {
+            befund.verschiedenMitModus[static_cast<std::size_t>(modus)] = gleicheIm(modus).empty();
         }
     }
     return befund;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "umwandlung/Umwandlungsoptionen.h"
@@ -90,10 +89,10 @@ struct Namensbefund {
 std::string namensschluessel(std::string_view name);
 
 // Checks the names of one run as they are written, one layer at a time, in the
-// order of the file. Keeps what a later report needs: the names with their
-// lines, and the parts of each name, so that the other naming modes can be
-// tried when names are equal. Its memory grows with the layers, whose number
-// the 16-bit handles of the file bound.
+// order of the file: each name on its own at once; equal names at the end,
+// from the parts of each name and its line, which is all that is kept of a
+// layer, so that the other naming modes can be tried as well. Its memory grows
+// with the layers, whose number the 16-bit handles of the file bound.
 class Layernamenpruefung {
 public:
     explicit Layernamenpruefung(const Umwandlungsoptionen& optionen);
@@ -106,24 +105,28 @@ public:
     Namensbefund befund() const;
 
 private:
-    struct Teile {
+    struct Layer {
+        std::size_t zeile;
         std::uint32_t ebene1;  // index into gruppennamen_
         std::uint32_t ebene2;
         std::string name;
     };
 
     std::uint32_t gruppe(const std::string& name, std::uint32_t& zuletzt);
-    bool verschiedenIm(int modus) const;
+    // The names of the file in a naming mode that AutoCAD takes for one, as
+    // groups of indices (0 the layer "0" of the fixed text, i + 1 the layer
+    // layer_[i]) in the order of their first.
+    std::vector<std::vector<std::uint32_t>> gleicheIm(int modus) const;
+    // The key of the name with that index in a naming mode, into schluessel.
+    void schluesselVon(std::uint32_t index, int modus, std::string& layername,
+                       std::string& schluessel) const;
 
     int modus_;
-    bool andereModi_;  // some mode adds prefixes to the run's own
     Namensbefund befund_;
-    std::unordered_map<std::string, std::size_t> gruppeZu_;  // key -> index into alle_
-    std::vector<std::vector<Namensstelle>> alle_;             // every name, grouped by key
+    std::vector<Layer> layer_;
     std::vector<std::string> gruppennamen_;
     std::uint32_t letzteEbene1_ = UINT32_MAX;
     std::uint32_t letzteEbene2_ = UINT32_MAX;
-    std::vector<Teile> teile_;
 };
 
 }  // namespace valdrome
