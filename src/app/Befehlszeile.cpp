@@ -79,7 +79,8 @@ constexpr Laufeinstellung laufeinstellungen[] = {
                     "Einstellung bleibt sie unberührt und der Aufruf\nscheitert")},
      [](Aufruf& a, const std::string&) { a.ersetzen = true; }},
     {{0, "streng", "strict", {}, Ausgabe,
-      zuUebersetzen("eine Layerliste, die vor ihrem Ende abbricht, ist ein\n"
+      zuUebersetzen("eine Layerliste, die vor ihrem Ende abbricht, oder ein\n"
+                    "Layername, den AutoCAD nicht so übernimmt, ist ein\n"
                     "Fehlschlag: nichts wird geschrieben")},
      [](Aufruf& a, const std::string&) { a.streng = true; }},
     {{'q', "still", "quiet", {}, Ausgabe, zuUebersetzen("keine Zeile nach dem Erfolg")},
@@ -352,7 +353,21 @@ Kennungen ist. Stehen danach noch Zeilen, die nicht leer sind, fehlen sie in
 der DXF-Datei: eine Warnung auf der Standardfehlerausgabe (auch mit --still)
 nennt die Zeile, den Grund und die Zahl der nicht gelesenen Zeilen. Der
 Rückgabewert bleibt 0, mit --streng ist es ein Fehlschlag.
-
+)");
+    // What AutoCAD accepts as a layer name: umwandlung/Layernamenpruefung.h.
+    text += tr(R"(
+Jeder Layername wird, wie er geschrieben wird, mit dem verglichen, was AutoCAD
+annimmt: Er ist nicht leer, hat höchstens 255 Zeichen, keines der Zeichen
+< > / \ " : ; ? * | , = ` und kein Steuerzeichen (sonst öffnet AutoCAD die
+Datei nicht), kein Leerzeichen am Anfang oder Ende (AutoCAD entfernt es), und
+keine zwei Namen sind gleich, ohne Rücksicht auf Groß- und Kleinschreibung,
+auch nicht mit dem Layer "0", den jede DXF-Datei hat (AutoCAD übernimmt nur den
+ersten). Die Namen bleiben, wie die Layerliste sie ergibt; eine Warnung auf der
+Standardfehlerausgabe (auch mit --still) nennt die Namen, ihre Zeilen und was
+AutoCAD mit ihnen tut. Der Rückgabewert bleibt 0, mit --streng ist es ein
+Fehlschlag.
+)");
+    text += tr(R"(
 Rückgabewert:
   0  umgewandelt (oder Hilfe, Version)
   1  Umwandlung fehlgeschlagen; der Grund steht auf der Standardfehlerausgabe

@@ -6,6 +6,7 @@
 #include "app/Befehlszeile.h"
 #include "app/Konfigurationspfad.h"
 #include "app/Listenwarnung.h"
+#include "app/Namenswarnung.h"
 #include "app/Sprache.h"
 #include "app/Ursache.h"
 #include "app/Version.h"
@@ -85,7 +86,9 @@ public:
             const Umwandlungsergebnis ergebnis = istStandardstrom(aufruf_.dxfdatei)
                                                      ? aufStandardausgabe(liste)
                                                      : inDatei(liste);
-            if (ergebnis.abbruch) melde(listenwarnung(*ergebnis.abbruch, aufruf_.optionen).text);
+            for (const std::string& warnung : listenwarnungen(ergebnis, aufruf_.optionen)) {
+                melde(warnung);
+            }
             if (!aufruf_.still) erfolgszeile(ergebnis);
             return erfolg;
         } catch (const std::exception& grund) {
@@ -117,13 +120,15 @@ private:
         return ergebnis;
     }
 
-    // With --streng a list that stopped early is a failure, and nothing is written.
+    // With --streng a list that stopped early, or a layer name that AutoCAD
+    // would not take as it is, is a failure, and nothing is written.
     void pruefe(const Umwandlungsergebnis& ergebnis) const {
-        if (aufruf_.streng && ergebnis.abbruch) {
-            throw Umwandlungsfehler(
-                listenabbruch(*ergebnis.abbruch, aufruf_.optionen) + " " +
-                std::string(tr("Mit --streng wird keine DXF-Datei geschrieben.")));
-        }
+        if (!aufruf_.streng || (!ergebnis.abbruch && ergebnis.namen.inOrdnung())) return;
+        std::string text;
+        if (ergebnis.abbruch) text = listenabbruch(*ergebnis.abbruch, aufruf_.optionen) + " ";
+        for (const std::string& absatz : namenswarnung(ergebnis.namen)) text += absatz + " ";
+        throw Umwandlungsfehler(text +
+                                std::string(tr("Mit --streng wird keine DXF-Datei geschrieben.")));
     }
 
     // On standard error when the DXF file goes to standard output.

@@ -1,6 +1,7 @@
 #include "app/Listenwarnung.h"
 
 #include "app/Cp1252.h"
+#include "app/Namenswarnung.h"
 #include "app/Sprache.h"
 
 namespace valdrome {
@@ -49,10 +50,29 @@ std::string listenabbruch(const Listenabbruch& abbruch, const Umwandlungsoptione
            " " + ungelesenBeschrieben(abbruch);
 }
 
-Meldungstext listenwarnung(const Listenabbruch& abbruch, const Umwandlungsoptionen& optionen) {
-    return {listenabbruch(abbruch, optionen) + " " +
-                std::string(tr("Die DXF-Datei enthält nur, was davor steht.")),
-            std::string(tr("Layerliste nicht ganz gelesen")), Symbol::Warnung, Knoepfe::Ok, {}};
+std::vector<std::string> listenwarnungen(const Umwandlungsergebnis& ergebnis,
+                                         const Umwandlungsoptionen& optionen) {
+    std::vector<std::string> absaetze;
+    if (ergebnis.abbruch) {
+        absaetze.push_back(listenabbruch(*ergebnis.abbruch, optionen) + " " +
+                           std::string(tr("Die DXF-Datei enthält nur, was davor steht.")));
+    }
+    for (std::string& absatz : namenswarnung(ergebnis.namen)) absaetze.push_back(std::move(absatz));
+    return absaetze;
+}
+
+std::optional<Meldungstext> listenwarnung(const Umwandlungsergebnis& ergebnis,
+                                          const Umwandlungsoptionen& optionen) {
+    const std::vector<std::string> absaetze = listenwarnungen(ergebnis, optionen);
+    if (absaetze.empty()) return std::nullopt;
+    std::string text;
+    for (const std::string& absatz : absaetze) text += (text.empty() ? "" : "\n\n") + absatz;
+    const bool namen = !ergebnis.namen.inOrdnung();
+    const std::string_view titel =
+        !ergebnis.abbruch ? tr("Layernamen für AutoCAD ungeeignet")
+        : namen           ? tr("Layerliste nicht ganz gelesen, Layernamen für AutoCAD ungeeignet")
+                          : tr("Layerliste nicht ganz gelesen");
+    return Meldungstext{text, std::string(titel), Symbol::Warnung, Knoepfe::Ok, {}};
 }
 
 }  // namespace valdrome

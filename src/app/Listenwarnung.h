@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Dialoge.h"
 #include "umwandlung/Umwandlung.h"
@@ -13,9 +15,16 @@ namespace valdrome {
 // was left unread, in German sentences.
 std::string listenabbruch(const Listenabbruch& abbruch, const Umwandlungsoptionen& optionen);
 
-// The warning after such a list was converted, which adds that the DXF file
-// holds only what came before. The window shows it after the file is written;
-// the command line prints its text.
-Meldungstext listenwarnung(const Listenabbruch& abbruch, const Umwandlungsoptionen& optionen);
+// What the user is told after a list was converted, paragraph by paragraph: a
+// list that stopped early, which adds that the DXF file holds only what came
+// before; then what AutoCAD would make of the layer names (Namenswarnung).
+// Empty when there is nothing to tell.
+std::vector<std::string> listenwarnungen(const Umwandlungsergebnis& ergebnis,
+                                         const Umwandlungsoptionen& optionen);
+
+// The same as one warning box, which the window shows after the file is
+// written; the command line prints each paragraph.
+std::optional<Meldungstext> listenwarnung(const Umwandlungsergebnis& ergebnis,
+                                          const Umwandlungsoptionen& optionen);
 
 }  // namespace valdrome

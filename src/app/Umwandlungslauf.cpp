@@ -47,7 +47,7 @@ Laufende durchfuehren(Dialoge& dialoge, Ausgangsfenster& fenster,
         Sperre sperre(fenster);
         ergebnis = umwandeln(optionen, layerdatei, dxfdatei, ValdromeConfPfad());
     }
-    if (ergebnis.abbruch) dialoge.Meldung(listenwarnung(*ergebnis.abbruch, optionen));
+    if (const auto warnung = listenwarnung(ergebnis, optionen)) dialoge.Meldung(*warnung);
     return Laufende::Fertig;
 }
 

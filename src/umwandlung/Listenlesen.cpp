@@ -111,18 +111,15 @@ void mitBindestrichen(std::initializer_list<std::string_view> teile, std::string
     }
 }
 
-// 0, plus 1 with the level-1 prefix, plus 2 with the level-2 prefix.
+}  // namespace
+
 int Namensmodus(const Umwandlungsoptionen& optionen) {
     return (optionen.Ebene1 ? 1 : 0) + (optionen.Ebene2 ? 2 : 0);
 }
 
-// The name under which a layer record is written: its long or short name,
-// after the current group names that the mode asks for. Built into layername,
-// whose memory serves again for the next record.
-void Layername(const Umwandlungsoptionen& optionen, const std::string& nameEbene1,
-               const std::string& nameEbene2, const Layersatz& satz, std::string& layername) {
-    const std::string& name = optionen.LangeLayernamen ? satz.Langname : satz.Kurzname;
-    switch (Namensmodus(optionen)) {
+void Layername(int namensmodus, std::string_view nameEbene1, std::string_view nameEbene2,
+               std::string_view name, std::string& layername) {
+    switch (namensmodus) {
         case 1: mitBindestrichen({nameEbene1, name}, layername); break;
         case 2: mitBindestrichen({nameEbene2, name}, layername); break;
         case 3: mitBindestrichen({nameEbene1, nameEbene2, name}, layername); break;
@@ -130,11 +127,8 @@ void Layername(const Umwandlungsoptionen& optionen, const std::string& nameEbene
     }
 }
 
-}  // namespace
-
-std::optional<Listenabbruch> leseListe(const Listenquelle& liste,
-                                       const Umwandlungsoptionen& optionen,
-                                       const Layerbehandlung& proLayer) {
+Lesebefund leseListe(const Listenquelle& liste, const Umwandlungsoptionen& optionen,
+                     const Layerbehandlung& proLayer) {
     std::ifstream datei;
     std::optional<Blockweise> bloecke;
     std::istream strom(nullptr);
@@ -151,12 +145,15 @@ std::optional<Listenabbruch> leseListe(const Listenquelle& liste,
     Layersatz satz;
     std::string layername;
     std::size_t zeilennummer = 0;
+    const int namensmodus = Namensmodus(optionen);
+    Layernamenpruefung pruefung(optionen);
+    std::optional<Listenabbruch> abbruch;
     try {
         while (!leser.amEnde()) {
             leser.naechsteZeile(stueck);
             ++zeilennummer;
             const std::string& zeile = stueck.anfang;
-            if (istEndemarke(zeile)) return std::nullopt;
+            if (istEndemarke(zeile)) break;
             const std::string_view art = satzart(zeile);
             if (art == optionen.KennungE1) {
                 nameEbene1 = gruppenname(zeile);
@@ -164,16 +161,19 @@ std::optional<Listenabbruch> leseListe(const Listenquelle& liste,
                 nameEbene2 = gruppenname(zeile);
             } else if (art == optionen.KennungE3) {
                 schneideLayersatz(zeile, satz);
-                Layername(optionen, nameEbene1, nameEbene2, satz, layername);
+                const std::string& name = optionen.LangeLayernamen ? satz.Langname : satz.Kurzname;
+                Layername(namensmodus, nameEbene1, nameEbene2, name, layername);
                 proLayer(layername, satz);
+                pruefung.pruefe(layername, zeilennummer, nameEbene1, nameEbene2, name);
             } else {
-                return restNach(leser, stueck, zeilennummer, optionen);
+                abbruch = restNach(leser, stueck, zeilennummer, optionen);
+                break;
             }
         }
     } catch (const std::ios_base::failure&) {
         nichtLesbar(liste);
     }
-    return std::nullopt;
+    return {std::move(abbruch), pruefung.befund()};
 }
 
 }  // namespace valdrome

@@ -65,7 +65,9 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
             beschriftungsnamen.push_back(layername);
         }
     };
-    ergebnis.abbruch = leseListe(liste, optionen, proLayer);
+    Lesebefund befund = leseListe(liste, optionen, proLayer);
+    ergebnis.abbruch = std::move(befund.abbruch);
+    ergebnis.namen = std::move(befund.namen);
     dxf::DXFMitte(aus);
     if (optionen.Beschriftung) {
         for (std::size_t index = 0; index < ergebnis.layer; ++index) {

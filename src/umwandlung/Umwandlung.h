@@ -8,6 +8,7 @@
 #include <string>
 
 #include "grundtypen/Senke.h"
+#include "umwandlung/Layernamenpruefung.h"
 #include "umwandlung/Umwandlungsoptionen.h"
 
 namespace valdrome {
@@ -38,6 +39,7 @@ struct Umwandlungsergebnis {
     std::size_t beschriftungen = 0;  // TEXT labels
     bool konfiguriert = false;       // attributes came from the mapping file
     std::optional<Listenabbruch> abbruch;
+    Namensbefund namen;              // what AutoCAD would make of the names written
 };
 
 // Looks at the result once the DXF file is complete, before it appears at its

@@ -354,6 +354,73 @@ TEST_F(BefehlszeilenlaufTest, AbgebrocheneListeWarntOderScheitertMitStreng) {
     EXPECT_EQ(leseDatei(ordner / "streng.dxf"), leseDatei(ordner / "ohne-rest.dxf"));
 }
 
+// Layer names that AutoCAD would not take as they are: the same warning as the
+// window's box on standard error, a paragraph a line, also with --still, and
+// status 0 with the file written as always; with --streng status 1, and no
+// file is written or replaced.
+TEST_F(BefehlszeilenlaufTest, LayernamenWarnenOderScheiternMitStreng) {
+    const std::string namen = liste + test::layerzeile("u", "=Dach", "D") + "\r\n" +
+                              test::layerzeile("u", "Wand;alt", "W") + "\r\n" +
+                              test::layerzeile("u", "WAND", "W") + "\r\n";
+    schreibeDatei(ordner / "namen.txt", namen);
+    const std::string abgelehnt =
+        "AutoCAD wird die DXF-Datei nicht öffnen, weil es einen Layernamen nicht zulässt: "
+        "„Wand;alt“ (Zeile 5, „;“).";
+    const std::string mitBlanks =
+        "AutoCAD nimmt einen Layernamen ohne die Leerzeichen an seinem Anfang oder Ende: „ Dach“ "
+        "(Zeile 4).";
+    const std::string gleich =
+        "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „Wand“ (Zeile 2) = "
+        "„WAND“ (Zeile 6). Von gleichen Namen behält AutoCAD den ersten; Groß- und "
+        "Kleinschreibung und Leerzeichen am Anfang und Ende zählen dabei nicht.";
+
+    // The same file as from the window, names and all.
+    test::Testfenster fenster;
+    test::Dialogskript dialoge({ordner / "namen.txt", ordner / "fenster"});
+    ASSERT_EQ(umwandlungslauf(dialoge, fenster), Laufende::Fertig);
+    for (const bool still : {false, true}) {
+        SCOPED_TRACE(still);
+        Argumente argumente{"-e", pfad("namen.txt"), pfad("plan.dxf")};
+        if (still) argumente.insert(argumente.begin(), "--still");
+        const Lauf lauf = starte(argumente);
+        EXPECT_EQ(lauf.status, 0);
+        EXPECT_EQ(lauf.fehler, "valdrome: " + abgelehnt + "\nvaldrome: " + mitBlanks +
+                                   "\nvaldrome: " + gleich + "\n");
+        EXPECT_EQ(lauf.aus.empty(), still);
+        EXPECT_EQ(leseDatei(ordner / "plan.dxf"), leseDatei(ordner / "fenster.dxf"));
+    }
+
+    schreibeDatei(ordner / "alt.dxf", "alter Plan\r\n");
+    for (const std::string ziel : {"neu.dxf", "alt.dxf", "-"}) {
+        SCOPED_TRACE(ziel);
+        const auto vorher = dateien();
+        const Lauf lauf =
+            starte({"--streng", "-e", pfad("namen.txt"), ziel == "-" ? ziel : pfad(ziel)});
+        EXPECT_EQ(lauf.status, 1);
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_EQ(lauf.dxf, "");
+        EXPECT_EQ(lauf.fehler, "valdrome: " + abgelehnt + " " + mitBlanks + " " + gleich +
+                                   " Mit --streng wird keine DXF-Datei geschrieben.\n");
+        EXPECT_EQ(dateien(), vorher);
+    }
+    EXPECT_EQ(leseDatei(ordner / "alt.dxf"), "alter Plan\r\n");
+
+    // A list that also stops early fails with both reasons.
+    schreibeDatei(ordner / "beides.txt", namen + "\r\n" + test::layerzeile("u", "Dach", "D") + "\r\n");
+    const Lauf beides = starte({"--streng", pfad("beides.txt"), pfad("beides.dxf")});
+    EXPECT_EQ(beides.status, 1);
+    EXPECT_TRUE(beides.fehler.starts_with("valdrome: Die Layerliste wurde nur bis Zeile 7 gelesen: "
+                                          "die Zeile ist leer. Ab dieser Zeile wurde 1 Zeile nicht "
+                                          "gelesen, darunter 1 mit einer Kennung (Layer oder "
+                                          "Gruppen). " + abgelehnt + " "))
+        << beides.fehler;
+    EXPECT_FALSE(fs::exists(ordner / "beides.dxf"));
+
+    // Names AutoCAD takes pass --streng.
+    EXPECT_EQ(starte({"--streng", pfad("liste.txt"), pfad("sauber.dxf")}).fehler, "");
+    EXPECT_TRUE(fs::exists(ordner / "sauber.dxf"));
+}
+
 // "-" reads the list from standard input and writes the DXF file to standard
 // output, the same bytes as with files; the line on success goes to standard
 // error then, so that standard output holds the DXF file alone.
@@ -390,8 +457,11 @@ TEST_F(BefehlszeilenlaufTest, StrichStehtFuerDieStandardstroeme) {
         if (fall.dxfAufAusgabe) {
             EXPECT_EQ(lauf.dxf, erwartet);
             EXPECT_EQ(lauf.aus, "");
-            EXPECT_TRUE(lauf.fehler.starts_with("\"-\" geschrieben: 4 Layer, 4 Beschriftungen"))
-                << lauf.fehler;
+            // Ctrl+Z is a control character in a layer name, which AutoCAD refuses.
+            EXPECT_EQ(lauf.fehler,
+                      "valdrome: AutoCAD wird die DXF-Datei nicht öffnen, weil es einen Layernamen "
+                      "nicht zulässt: „A\uFFFDB“ (Zeile 4, Steuerzeichen 0x1A).\n"
+                      "\"-\" geschrieben: 4 Layer, 4 Beschriftungen, keine Attribute übernommen.\n");
         } else {
             EXPECT_EQ(leseDatei(ordner / "von-eingabe.dxf"), erwartet);
             EXPECT_EQ(lauf.dxf, "");

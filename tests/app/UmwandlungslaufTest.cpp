@@ -12,6 +12,7 @@
 #include "app/Umwandlungslauf.h"
 #include "support/Dateien.h"
 #include "support/Layerliste.h"
+#include "support/Sprachwahl.h"
 #include "support/Testfenster.h"
 
 namespace valdrome {
@@ -177,7 +178,10 @@ TEST_F(UmwandlungslaufTest, AbgebrocheneListeGibtEineWarnung) {
         {"leere Kennung", test::alsListe({"", "x"}), "",
          "Die Layerliste wurde nur bis Zeile 2 gelesen: die Zeile beginnt mit „x“, keiner der "
          "Kennungen „g“, „b“ und „“ (leer). Ab dieser Zeile wurde 1 Zeile nicht gelesen. Die "
-         "DXF-Datei enthält nur, was davor steht."},
+         "DXF-Datei enthält nur, was davor steht.\n\n"
+         // The empty line read as a layer gives an empty name: one box holds both.
+         "AutoCAD wird die DXF-Datei nicht öffnen, weil es einen Layernamen nicht zulässt: „“ "
+         "(Zeile 1, leerer Name)."},
         {"Leerzeichen am Anfang", test::alsListe({"  Wand"}), "u",
          "Die Layerliste wurde nur bis Zeile 1 gelesen: die Zeile beginnt mit „ “ (Leerzeichen), "
          "keiner der Kennungen „g“, „b“ und „u“. Ab dieser Zeile wurde 1 Zeile nicht gelesen. Die "
@@ -206,6 +210,147 @@ TEST_F(UmwandlungslaufTest, AbgebrocheneListeGibtEineWarnung) {
         EXPECT_FALSE(warnung.meldung.titel.empty());
         EXPECT_FALSE(warnung.gesperrt);
     }
+}
+
+struct Namensfall {
+    const char* fall;
+    std::vector<std::string> zeilen;
+    std::string warnung;  // empty: none
+    bool englisch = false;
+};
+
+// Every layer name written is checked against what AutoCAD accepts; the file
+// keeps its bytes, and after it is written one warning box says which names
+// AutoCAD refuses, takes without their blanks, or leaves out, and where they
+// stand in the list. A name clean of all that gets no word.
+TEST_F(UmwandlungslaufTest, LayernamenDieAutoCADNichtUebernimmtGebenEineWarnung) {
+    using test::gruppenzeile;
+    const auto layer = [](std::string_view langname) { return test::layerzeile("u", langname, "K"); };
+    const std::string gleicheNamen =
+        "Von gleichen Namen behält AutoCAD den ersten; Groß- und Kleinschreibung und Leerzeichen "
+        "am Anfang und Ende zählen dabei nicht.";
+    const Namensfall faelle[] = {
+        {"sauber", {gruppenzeile("g", "Rohbau"), layer("Wand"), layer("Wände"), layer("Tür 1.5")}, ""},
+        // The clean-up turns these into others that AutoCAD takes.
+        {"von sonderz ersetzt", {layer("a<b>c/d\"e:f,g=h(i)")}, ""},
+        {"Semikolon", {layer("Wand"), layer("Wand;alt")},
+         "AutoCAD wird die DXF-Datei nicht öffnen, weil es einen Layernamen nicht zulässt: "
+         "„Wand;alt“ (Zeile 2, „;“)."},
+        // The others that the clean-up keeps; a handful is named, the rest counted.
+        {"jedes verbotene Zeichen",
+         {layer("a\\b"), layer("a;b"), layer("a?b"), layer("a*b"), layer("a|b"), layer("a`b")},
+         "AutoCAD wird die DXF-Datei nicht öffnen, weil es 6 Layernamen nicht zulässt: „a\\b“ "
+         "(Zeile 1, „\\“), „a;b“ (Zeile 2, „;“), „a?b“ (Zeile 3, „?“), „a*b“ (Zeile 4, „*“), „a|b“ "
+         "(Zeile 5, „|“) und 1 weitere."},
+        {"Steuerzeichen", {layer("a\tb"), layer("c\x7F")},
+         "AutoCAD wird die DXF-Datei nicht öffnen, weil es 2 Layernamen nicht zulässt: „a\uFFFDb“ "
+         "(Zeile 1, Steuerzeichen 0x09), „c\uFFFD“ (Zeile 2, Steuerzeichen 0x7F)."},
+        {"leer", {layer("   ")},
+         "AutoCAD wird die DXF-Datei nicht öffnen, weil es einen Layernamen nicht zulässt: „“ "
+         "(Zeile 1, leerer Name)."},
+        // "=" and ":" become blanks, which the clean-up puts after the trim.
+        {"Leerzeichen am Anfang und am Ende", {layer("=Anfang"), layer("Ende:")},
+         "AutoCAD nimmt 2 Layernamen ohne die Leerzeichen an ihrem Anfang oder Ende: „ Anfang“ "
+         "(Zeile 1), „Ende “ (Zeile 2)."},
+        {"nur in Groß- und Kleinschreibung verschieden", {layer("Wand"), layer("Tür"), layer("WAND")},
+         "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „Wand“ (Zeile 1) = "
+         "„WAND“ (Zeile 3). " + gleicheNamen},
+        {"Umlaute in Groß- und Kleinschreibung", {layer("\x8E" "u\xDF" "ere"), layer("\x84U\xDF" "ERE")},
+         "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „Äußere“ (Zeile 1) = "
+         "„äUßERE“ (Zeile 2). " + gleicheNamen},
+        {"gleich nach dem Entfernen der Leerzeichen", {layer("Ende:"), layer("Ende")},
+         "AutoCAD nimmt einen Layernamen ohne die Leerzeichen an seinem Anfang oder Ende: „Ende “ "
+         "(Zeile 1).\n\nAutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „Ende “ "
+         "(Zeile 1) = „Ende“ (Zeile 2). " + gleicheNamen},
+        // With a prefix, even of an empty group name, it would be "-0".
+        {"Layer 0 der Liste", {layer("Wand"), layer("0")},
+         "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „0“ (fester Layer, "
+         "Zeile 2). " + gleicheNamen +
+             " Mit „Ebene 1“ oder „Ebene 2“ (--ebene1 oder --ebene2) wären alle Layernamen verschieden."},
+        {"oft derselbe Name",
+         {layer("Text"), layer("Text"), layer("Text"), layer("Text"), layer("Text"), layer("Text"),
+          layer("Text"), layer("A"), layer("a")},
+         "AutoCAD übernimmt 7 Layer nicht, weil ihr Name schon vorkommt: „Text“ (Zeilen 1, 2, 3, 4, "
+         "5 und 2 weitere), „A“ (Zeile 8) = „a“ (Zeile 9). " + gleicheNamen},
+        {"Ebene 1 macht alle verschieden",
+         {gruppenzeile("g", "Rohbau"), layer("Text"), gruppenzeile("g", "Ausbau"), layer("Text")},
+         "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „Text“ (Zeilen 2, 4). " +
+             gleicheNamen + " Mit „Ebene 1“ (--ebene1) wären alle Layernamen verschieden."},
+        {"Ebene 1 oder Ebene 2",
+         {gruppenzeile("g", "Rohbau"), gruppenzeile("b", "Wände"), layer("Text"),
+          gruppenzeile("g", "Ausbau"), gruppenzeile("b", "Decken"), layer("Text")},
+         "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „Text“ (Zeilen 3, 6). " +
+             gleicheNamen +
+             " Mit „Ebene 1“ oder „Ebene 2“ (--ebene1 oder --ebene2) wären alle Layernamen verschieden."},
+        {"erst beide Ebenen",
+         {gruppenzeile("g", "A"), gruppenzeile("b", "X"), layer("T"), gruppenzeile("b", "Y"), layer("T"),
+          gruppenzeile("g", "B"), gruppenzeile("b", "X"), layer("T")},
+         "AutoCAD übernimmt 2 Layer nicht, weil ihr Name schon vorkommt: „T“ (Zeilen 3, 5, 8). " +
+             gleicheNamen +
+             " Mit „Ebene 1“ und „Ebene 2“ (--ebene1 --ebene2) wären alle Layernamen verschieden."},
+        {"keine Ebene hilft", {gruppenzeile("g", "A"), layer("T"), layer("t")},
+         "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „T“ (Zeile 2) = „t“ "
+         "(Zeile 3). " + gleicheNamen},
+        {"alles zusammen, auf Englisch",
+         {gruppenzeile("g", "Rohbau"), layer("Wand;alt"), layer(""), layer("Text"),
+          gruppenzeile("g", "Ausbau"), layer("text")},
+         "AutoCAD will not open the DXF file, because it does not accept 2 layer names: “Wand;alt” "
+         "(line 2, “;”), “” (line 3, empty name).\n\nAutoCAD leaves out one layer, because its name "
+         "occurs already: “Text” (line 4) = “text” (line 6). Of equal names AutoCAD keeps the first; "
+         "upper and lower case and blanks at the start and end do not count. With “Level 1” "
+         "(--level1) all layer names would be different.",
+         true},
+    };
+    for (const Namensfall& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        const test::Sprachwahl sprache(fall.englisch ? Sprache::Englisch : Sprache::Deutsch);
+        fenster = Testfenster();
+        schreibeDatei(ordner / "liste.txt", test::alsListe(fall.zeilen));
+        fs::remove(ordner / "neu.dxf");
+        Dialogskript dialoge = skript({"liste.txt", "neu"});
+        EXPECT_EQ(umwandlungslauf(dialoge, fenster), Laufende::Fertig);
+        // Every layer is written, whatever AutoCAD makes of its name.
+        const std::string dxf = leseDatei(ordner / "neu.dxf");
+        EXPECT_TRUE(dxf.ends_with("\r\nEOF\r\n"));
+        std::size_t layerzeilen = 0, layersaetze = 0;
+        for (const std::string& zeile : fall.zeilen) layerzeilen += zeile.starts_with("u");
+        const std::string satzanfang = "\r\n0\r\nLAYER\r\n5\r\n";
+        for (auto stelle = dxf.find(satzanfang); stelle != std::string::npos;
+             stelle = dxf.find(satzanfang, stelle + 1)) {
+            ++layersaetze;
+        }
+        EXPECT_EQ(layersaetze, layerzeilen);
+        if (fall.warnung.empty()) {
+            EXPECT_EQ(dialoge.folge(), "OS");
+            continue;
+        }
+        ASSERT_EQ(dialoge.folge(), "OSM");
+        const Dialogskript::Frage& warnung = dialoge.gefragt.back();
+        EXPECT_EQ(warnung.meldung.text, fall.warnung);
+        EXPECT_EQ(warnung.meldung.titel,
+                  fall.englisch ? "Layer names unfit for AutoCAD" : "Layernamen für AutoCAD ungeeignet");
+        EXPECT_EQ(warnung.meldung.symbol, Symbol::Warnung);
+        EXPECT_EQ(warnung.meldung.knoepfe, Knoepfe::Ok);
+        EXPECT_FALSE(warnung.gesperrt);
+        EXPECT_EQ(fenster.endstatus, std::nullopt);
+    }
+}
+
+// A list that stops early and has names AutoCAD does not take: one box holds both.
+TEST_F(UmwandlungslaufTest, AbgebrocheneListeUndLayernamenInEinerWarnung) {
+    schreibeDatei(ordner / "liste.txt",
+                  test::alsListe({test::layerzeile("u", "a;b", "K"), "", test::layerzeile("u", "c", "K")}));
+    Dialogskript dialoge = skript({"liste.txt", "neu"});
+    EXPECT_EQ(umwandlungslauf(dialoge, fenster), Laufende::Fertig);
+    ASSERT_EQ(dialoge.folge(), "OSM");
+    const Meldungstext& warnung = dialoge.gefragt.back().meldung;
+    EXPECT_EQ(warnung.text,
+              "Die Layerliste wurde nur bis Zeile 2 gelesen: die Zeile ist leer. Ab dieser Zeile "
+              "wurde 1 Zeile nicht gelesen, darunter 1 mit einer Kennung (Layer oder Gruppen). Die "
+              "DXF-Datei enthält nur, was davor steht.\n\nAutoCAD wird die DXF-Datei nicht öffnen, "
+              "weil es einen Layernamen nicht zulässt: „a;b“ (Zeile 1, „;“).");
+    EXPECT_EQ(warnung.titel, "Layerliste nicht ganz gelesen, Layernamen für AutoCAD ungeeignet");
+    EXPECT_EQ(warnung.symbol, Symbol::Warnung);
 }
 
 }  // namespace

@@ -305,6 +305,52 @@ def unterschied(was, soll, ist):
     return f"{was}: {len(soll)} erwartet, {len(ist)} gelesen"
 
 
+# --- Layer names that AutoCAD would not take ---------------------------------
+
+
+def layersaetze(dxf):
+    """The LAYER records of a file as it stands: pairs of code 0 and value LAYER."""
+    z = dxf.read_bytes().split(b"\r\n")
+    return sum(1 for i in range(0, len(z) - 1, 2) if z[i].strip() == b"0" and z[i + 1] == b"LAYER")
+
+
+def namenspruefung(programm, ordner):
+    """A list whose names pass the check loads in ezdxf with as many layers as
+    the file has LAYER records, and the program says nothing; one with a name
+    twice, by case only, loses a layer there, as in AutoCAD, and the program
+    said so."""
+    sauber = [satz(b"g", b"Rohbau"), satz(b"u", b"Wand", b"W"), satz(b"u", b"W\x84nde (alt)", b"WA"),
+              satz(b"g", b"Ausbau"), satz(b"u", b"Wand", b"W"), satz(b"u", b"T\x81r 1/2", b"T")]
+    doppelt = [satz(b"u", b"Wand", b"W"), satz(b"u", b"Decke", b"D"), satz(b"u", b"WAND", b"W")]
+    faelle = [("sauber", sauber, ["--ebene1"], None),
+              ("doppelt", doppelt, [], "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt")]
+    fehler = []
+    for name, zeilen_der_liste, einstellungen, warnung in faelle:
+        liste = ordner / f"namen-{name}.txt"
+        liste.write_bytes(b"\r\n".join(zeilen_der_liste) + b"\r\n")
+        dxf = ordner / f"namen-{name}.dxf"
+        lauf = subprocess.run([programm, "--still", *einstellungen, str(liste), str(dxf)],
+                              capture_output=True, env={"LANGUAGE": "de"})
+        meldung = lauf.stderr.decode("utf-8", errors="replace")
+        if lauf.returncode != 0:
+            fehler.append(f"{name}: Status {lauf.returncode}: {meldung}")
+            continue
+        if warnung is None and meldung:
+            fehler.append(f"{name}: unerwartete Meldung: {meldung}")
+        if warnung is not None and warnung not in meldung:
+            fehler.append(f"{name}: keine Warnung über den doppelten Namen: {meldung!r}")
+        saetze = layersaetze(dxf)
+        geladen = len([l for l in ezdxf.readfile(dxf).layers if l.dxf.name != "Defpoints"])
+        if saetze != 1 + sum(1 for z in zeilen_der_liste if z.startswith(b"u")):
+            fehler.append(f"{name}: {saetze} LAYER-Sätze in der Datei")
+        if (geladen == saetze) != (warnung is None):
+            fehler.append(f"{name}: ezdxf lädt {geladen} Layer aus {saetze} LAYER-Sätzen")
+    print("Layernamen: " + ("in Ordnung" if not fehler else f"{len(fehler)} Fehler"))
+    for f in fehler:
+        print("    " + f)
+    return bool(fehler)
+
+
 # --- Run ---------------------------------------------------------------------
 
 
@@ -349,8 +395,9 @@ def main():
             for f in fehler:
                 print("    " + f)
             fehlschlaege += bool(fehler)
+        namen_falsch = namenspruefung(programm, ordner)
     print(f"{len(FAELLE) - fehlschlaege} von {len(FAELLE)} Fällen in Ordnung")
-    return 1 if fehlschlaege else 0
+    return 1 if fehlschlaege or namen_falsch else 0
 
 
 if __name__ == "__main__":

@@ -172,6 +172,32 @@ private slots:
         QCOMPARE(dxf.count("\r\nDach\r\n"), 0);
     }
 
+    // Layer names that AutoCAD would not take: one warning box after the file is
+    // written, with the window unlocked, and the window stays for the next run.
+    void layernamenWarnenUndDasFensterBleibt() {
+        schreibeDatei(pfad("liste.txt"), valdrome::test::layerzeile("u", "Wand", "WAND") + "\r\n" +
+                                              valdrome::test::layerzeile("u", "wand", "WAND"));
+        Dialogskript dialoge = skript({"liste.txt", "neu"});
+        Hauptfenster fenster(&dialoge);
+        fenster.show();
+
+        QTest::mouseClick(knopf(fenster, Steuerelement::cmdvaldrome), Qt::LeftButton);
+        QCOMPARE(dialoge.folge(), std::string("OSM"));
+        const valdrome::Meldungstext& warnung = dialoge.gefragt.back().meldung;
+        QCOMPARE(warnung.symbol, valdrome::Symbol::Warnung);
+        QCOMPARE(warnung.knoepfe, valdrome::Knoepfe::Ok);
+        QVERIFY2(QString::fromStdString(warnung.text).startsWith(
+                     "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „Wand“ "
+                     "(Zeile 1) = „wand“ (Zeile 2)."),
+                 warnung.text.c_str());
+        QVERIFY(!dialoge.gefragt.back().gesperrt);
+        QVERIFY(fenster.isVisible());
+        QVERIFY(fenster.isEnabled());
+        const QByteArray dxf = QByteArray::fromStdString(leseDatei(pfad("neu.dxf")));
+        QCOMPARE(dxf.count("\r\nWand\r\n"), 1);
+        QCOMPARE(dxf.count("\r\nwand\r\n"), 1);
+    }
+
     // While converting, the window takes no input; clicks made meanwhile are lost.
     void sperre() {
         Hauptfenster fenster;

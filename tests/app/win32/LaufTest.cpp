@@ -172,6 +172,29 @@ TEST_F(WindowsLauf, AbgebrocheneListeWarntUndDasFensterBleibt) {
     EXPECT_EQ(test::leseDatei(ordner / "plan.dxf").find("\r\nDach\r\n"), std::string::npos);
 }
 
+// Layer names that AutoCAD would not take: one warning after the work, with
+// the window unlocked, and the window stays for the next run.
+TEST_F(WindowsLauf, LayernamenWarnenUndDasFensterBleibt) {
+    test::schreibeDatei(ordner / "liste.txt", test::crlf({test::layerzeile("u", "Wand", "WAND"),
+                                                          test::layerzeile("u", "wand", "WAND")}));
+    oeffne({"liste.txt", "plan"});
+
+    klicke(S::cmdvaldrome);
+
+    EXPECT_EQ(folge(), "OS+-M");
+    const Dialogskript::Frage& warnung = dialoge->gefragt.back();
+    EXPECT_EQ(warnung.meldung.symbol, Symbol::Warnung);
+    EXPECT_TRUE(warnung.meldung.text.starts_with(
+        "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „Wand“ (Zeile 1) = "
+        "„wand“ (Zeile 2)."))
+        << warnung.meldung.text;
+    EXPECT_TRUE(IsWindowEnabled(fenster->hwnd()));
+    EXPECT_EQ(test::programmende(), std::nullopt);
+    const std::string dxf = test::leseDatei(ordner / "plan.dxf");
+    EXPECT_NE(dxf.find("\r\nWand\r\n"), std::string::npos);
+    EXPECT_NE(dxf.find("\r\nwand\r\n"), std::string::npos);
+}
+
 TEST(WindowsSperre, KeineEingabeUndWartezeiger) {
     Hauptfenster fenster;
     fenster.zeigeZentriert(SW_SHOWNORMAL);

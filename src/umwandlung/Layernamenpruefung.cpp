@@ -1,0 +1,179 @@
+#include "umwandlung/Layernamenpruefung.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "layers/Blanks.h"
+#include "umwandlung/Listenlesen.h"
+
+namespace valdrome {
+
+namespace {
+
+constexpr int mitEbene1 = 1;
+constexpr int mitEbene2 = 2;
+constexpr int mitBeiden = mitEbene1 | mitEbene2;
+
+// The layer "0" of block A, before every layer of the list.
+constexpr std::string_view festerLayer = "0";
+
+// A letter of code page 1252 in lower case; every other byte as it is.
+char klein(char zeichen) {
+    const auto byte = static_cast<unsigned char>(zeichen);
+    const bool grossLatein = (byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7);
+    if (grossLatein) return static_cast<char>(byte + 0x20);
+    switch (byte) {
+        case 0x8A: return static_cast<char>(0x9A);  // Š
+        case 0x8C: return static_cast<char>(0x9C);  // Œ
+        case 0x8E: return static_cast<char>(0x9E);  // Ž
+        case 0x9F: return static_cast<char>(0xFF);  // Ÿ
+        default: return zeichen;
+    }
+}
+
+constexpr bool istSteuerzeichen(char zeichen) {
+    const auto byte = static_cast<unsigned char>(zeichen);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+// The bytes that AutoCAD refuses in a name, as a table: every name passes it.
+constexpr std::array<bool, 256> abgelehnteBytes = [] {
+    std::array<bool, 256> tabelle{};
+    for (int byte = 0; byte < 256; ++byte) tabelle[byte] = istSteuerzeichen(static_cast<char>(byte));
+    for (const char zeichen : autocadnamen::verboten) tabelle[static_cast<unsigned char>(zeichen)] = true;
+    return tabelle;
+}();
+
+bool istAbgelehnt(char zeichen) { return abgelehnteBytes[static_cast<unsigned char>(zeichen)]; }
+
+void schluesselIn(std::string_view name, std::string& schluessel) {
+    schluessel.assign(ohneBlanks(name));
+    for (char& zeichen : schluessel) zeichen = klein(zeichen);
+}
+
+// FNV-1a: equal keys give equal hashes; what the hashes join is compared by
+// key afterwards.
+std::uint64_t streuwert(std::string_view schluessel) {
+    std::uint64_t wert = 14695981039346656037ULL;
+    for (const char zeichen : schluessel) {
+        wert ^= static_cast<unsigned char>(zeichen);
+        wert *= 1099511628211ULL;
+    }
+    return wert;
+}
+
+}  // namespace
+
+std::string namensschluessel(std::string_view name) {
+    std::string schluessel;
+    schluesselIn(name, schluessel);
+    return schluessel;
+}
+
+Layernamenpruefung::Layernamenpruefung(const Umwandlungsoptionen& optionen)
+    : modus_(Namensmodus(optionen)) {}
+
+void Layernamenpruefung::pruefe(const std::string& layername, std::size_t zeile,
+                                const std::string& nameEbene1, const std::string& nameEbene2,
+                                const std::string& name) {
+    if (layername.empty()) {
+        befund_.abgelehnt.push_back({{zeile, layername}, Namensmangel::leer, 0});
+    } else if (layername.size() > autocadnamen::hoechstlaenge) {
+        befund_.abgelehnt.push_back({{zeile, layername}, Namensmangel::zuLang, 0});
+    } else if (const auto stelle = std::find_if(layername.begin(), layername.end(), istAbgelehnt);
+               stelle != layername.end()) {
+        const Namensmangel mangel =
+            istSteuerzeichen(*stelle) ? Namensmangel::steuerzeichen : Namensmangel::verbotenesZeichen;
+        befund_.abgelehnt.push_back({{zeile, layername}, mangel, *stelle});
+    } else if (layername.front() == ' ' || layername.back() == ' ') {
+        befund_.mitBlanks.push_back({zeile, layername});
+    }
+    layer_.push_back({zeile, gruppe(nameEbene1, letzteEbene1_), gruppe(nameEbene2, letzteEbene2_), name});
+}
+
+// The group names change seldom between layers: each is kept once for as long
+// as it stays the current one.
+std::uint32_t Layernamenpruefung::gruppe(const std::string& name, std::uint32_t& zuletzt) {
+    if (zuletzt == UINT32_MAX || gruppennamen_[zuletzt] != name) {
+        zuletzt = static_cast<std::uint32_t>(gruppennamen_.size());
+        gruppennamen_.push_back(name);
+    }
+    return zuletzt;
+}
+
+void Layernamenpruefung::schluesselVon(std::uint32_t index, int modus, std::string& layername,
+                                       std::string& schluessel) const {
+    if (index == 0) {
+        // Appended, since assign() trips a false warning of GCC 12 here.
+        layername.clear();
+        layername.append(festerLayer);
+    } else {
+        const Layer& l = layer_[index - 1];
+        Layername(modus, gruppennamen_[l.ebene1], gruppennamen_[l.ebene2], l.name, layername);
+    }
+    schluesselIn(layername, schluessel);
+}
+
+// Sorted by the hash of their keys, names with equal keys stand together;
+// only those are compared by key. Memory for one hash per name, at the end only.
+std::vector<std::vector<std::uint32_t>> Layernamenpruefung::gleicheIm(int modus) const {
+    std::string layername, schluessel;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> werte;
+    werte.reserve(layer_.size() + 1);
+    for (std::uint32_t index = 0; index <= layer_.size(); ++index) {
+        schluesselVon(index, modus, layername, schluessel);
+        werte.emplace_back(streuwert(schluessel), index);
+    }
+    std::sort(werte.begin(), werte.end());
+
+    std::vector<std::vector<std::uint32_t>> gruppen;
+    std::vector<std::pair<std::string, std::uint32_t>> lauf;  // key and index, one hash
+    for (std::size_t anfang = 0; anfang < werte.size();) {
+        std::size_t ende = anfang + 1;
+        while (ende < werte.size() && werte[ende].first == werte[anfang].first) ++ende;
+        if (ende - anfang > 1) {
+            lauf.clear();
+            for (std::size_t i = anfang; i < ende; ++i) {
+                schluesselVon(werte[i].second, modus, layername, schluessel);
+                lauf.emplace_back(schluessel, werte[i].second);
+            }
+            std::stable_sort(lauf.begin(), lauf.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (std::size_t i = 0; i < lauf.size();) {
+                std::size_t j = i + 1;
+                while (j < lauf.size() && lauf[j].first == lauf[i].first) ++j;
+                if (j - i > 1) {
+                    auto& gruppe = gruppen.emplace_back();
+                    for (std::size_t k = i; k < j; ++k) gruppe.push_back(lauf[k].second);
+                }
+                i = j;
+            }
+        }
+        anfang = ende;
+    }
+    std::sort(gruppen.begin(), gruppen.end(),
+              [](const auto& a, const auto& b) { return a.front() < b.front(); });
+    return gruppen;
+}
+
+Namensbefund Layernamenpruefung::befund() const {
+    Namensbefund befund = befund_;
+    std::string layername, schluessel;
+    for (const auto& gruppe : gleicheIm(modus_)) {
+        auto& stellen = befund.gleich.emplace_back();
+        for (const std::uint32_t index : gruppe) {
+            schluesselVon(index, modus_, layername, schluessel);
+            stellen.push_back({index == 0 ? 0 : layer_[index - 1].zeile, layername});
+        }
+    }
+    if (befund.gleich.empty()) return befund;
+    for (const int modus : {mitEbene1, mitEbene2, mitBeiden}) {
+        if (modus != modus_ && (modus & modus_) == modus_) {
+            befund.verschiedenMitModus[static_cast<std::size_t>(modus)] = gleicheIm(modus).empty();
+        }
+    }
+    return befund;
+}
+
+}  // namespace valdrome

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "umwandlung/Umwandlungsoptionen.h"
+
+namespace valdrome {
+
+// What AutoCAD accepts as the name of a layer in an AutoCAD 2000 file with
+// $EXTNAMES 1, as this file writes it. Where each rule comes from:
+//
+// - At most 255 characters, and none of < > / \ " : ; ? * | , = ` : AutoCAD's
+//   reference for the system variable EXTNAMES (value 1: "names can be up to
+//   255 characters" and may not hold these characters). A LAYER record whose
+//   name breaks it makes AutoCAD discard the whole file on opening ("Invalid
+//   or incomplete DXF input -- drawing discarded").
+// - Not empty: AutoCAD discards the file with "Invalid symbol table record
+//   name" when a LAYER record's name is empty.
+// - No control character (0x00 to 0x1F, and 0x7F): AutoCAD discards the file
+//   as for a forbidden character; the name clean-up lets a tab through.
+// - No blank at either end: AutoCAD removes blanks at both ends of a name, so
+//   the layer gets another name than the list's, and "A " and "A" become one.
+// - No two names equal without regard to case, after that removal: AutoCAD
+//   compares the names of a table so, keeps the first of two and drops the
+//   other with its colour, linetype and lineweight ("Skipping duplicate
+//   definition of ... in LAYER Table"). This includes the layer "0" of the
+//   fixed block A, which stands before every layer of the list.
+//
+// The names are bytes of code page 1252, which the file declares
+// ($DWGCODEPAGE ANSI_1252): one byte is one character, so a length is a count
+// of bytes. Letters are compared as Windows compares them without regard to
+// case: the pairs A-Z/a-z, À-Þ/à-þ (not × and ÷), Š/š, Œ/œ, Ž/ž and Ÿ/ÿ of the
+// code page are one letter each. No other byte is folded (ß and µ have no
+// partner in the code page).
+namespace autocadnamen {
+inline constexpr std::size_t hoechstlaenge = 255;
+inline constexpr std::string_view verboten = "<>/\\\":;?*|,=`";
+}  // namespace autocadnamen
+
+// Why AutoCAD does not open a file with this name.
+enum class Namensmangel { leer, zuLang, verbotenesZeichen, steuerzeichen };
+
+// A layer name and the line of the list it was written for; line 0 is the
+// layer "0" of the fixed text.
+struct Namensstelle {
+    std::size_t zeile = 0;
+    std::string name;  // as written, code page 1252
+
+    bool operator==(const Namensstelle&) const = default;
+};
+
+struct AbgelehnterName {
+    Namensstelle stelle;
+    Namensmangel mangel = Namensmangel::leer;
+    char zeichen = 0;  // the first forbidden or control character
+
+    bool operator==(const AbgelehnterName&) const = default;
+};
+
+// What AutoCAD would make of the names of one file, in the order of the list.
+struct Namensbefund {
+    std::vector<AbgelehnterName> abgelehnt;  // AutoCAD does not open the file
+    std::vector<Namensstelle> mitBlanks;     // AutoCAD takes them without the blanks
+    // Names that AutoCAD takes for one, each group in the order of the file:
+    // it keeps the first and leaves out the others.
+    std::vector<std::vector<Namensstelle>> gleich;
+    // For each naming mode (0 to 3: plus 1 with the level-1 prefix, plus 2
+    // with the level-2 prefix) that adds prefixes to the run's own: whether
+    // all names would then be different. Only looked at when some are equal.
+    std::array<bool, 4> verschiedenMitModus{};
+
+    bool inOrdnung() const { return abgelehnt.empty() && mitBlanks.empty() && gleich.empty(); }
+
+    // The layers that AutoCAD leaves out: of each group, all but the first.
+    std::size_t ausgelassen() const {
+        std::size_t anzahl = 0;
+        for (const auto& gruppe : gleich) anzahl += gruppe.size() - 1;
+        return anzahl;
+    }
+};
+
+// Two names that AutoCAD takes for one give the same key: blanks at both ends
+// removed, letters folded to lower case.
+std::string namensschluessel(std::string_view name);
+
+// Checks the names of one run as they are written, one layer at a time, in the
+// order of the file: each name on its own at once; equal names at the end,
+// from the parts of each name and its line, which is all that is kept of a
+// layer, so that the other naming modes can be tried as well. Its memory grows
+// with the layers, whose number the 16-bit handles of the file bound.
+class Layernamenpruefung {
+public:
+    explicit Layernamenpruefung(const Umwandlungsoptionen& optionen);
+
+    // One layer: the name it is written under, its line, and the parts that
+    // name is built from (the current group names and its own name).
+    void pruefe(const std::string& layername, std::size_t zeile, const std::string& nameEbene1,
+                const std::string& nameEbene2, const std::string& name);
+
+    Namensbefund befund() const;
+
+private:
+    struct Layer {
+        std::size_t zeile;
+        std::uint32_t ebene1;  // index into gruppennamen_
+        std::uint32_t ebene2;
+        std::string name;
+    };
+
+    std::uint32_t gruppe(const std::string& name, std::uint32_t& zuletzt);
+    // The names of the file in a naming mode that AutoCAD takes for one, as
+    // groups of indices (0 the layer "0" of the fixed text, i + 1 the layer
+    // layer_[i]) in the order of their first.
+    std::vector<std::vector<std::uint32_t>> gleicheIm(int modus) const;
+    // The key of the name with that index in a naming mode, into schluessel.
+    void schluesselVon(std::uint32_t index, int modus, std::string& layername,
+                       std::string& schluessel) const;
+
+    int modus_;
+    Namensbefund befund_;
+    std::vector<Layer> layer_;
+    std::vector<std::string> gruppennamen_;
+    std::uint32_t letzteEbene1_ = UINT32_MAX;
+    std::uint32_t letzteEbene2_ = UINT32_MAX;
+};
+
+}  // namespace valdrome
