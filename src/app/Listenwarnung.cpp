@@ -20,7 +20,7 @@ std::string zeichenBeschrieben(const std::string& satzart) {
         const char hex[] = {ziffern[byte >> 4], ziffern[byte & 0xF], '\0'};
         return tr("Zeichen 0x%1 (Steuerzeichen)", {hex});
     }
-    return "„" + alsUtf8(zeichen) + "“";
+    return tr("„%1“", {alsUtf8(zeichen)});
 }
 
 std::string grundDesAbbruchs(const Listenabbruch& abbruch, const Umwandlungsoptionen& optionen) {

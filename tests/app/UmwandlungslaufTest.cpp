@@ -152,6 +152,7 @@ struct Listenfall {
     std::string liste;
     std::string kennungE3;
     std::string warnung;  // empty: none
+    bool englisch = false;
 };
 
 // A list that stops before its end: after the file is written and the lock is
@@ -186,11 +187,17 @@ TEST_F(UmwandlungslaufTest, AbgebrocheneListeGibtEineWarnung) {
          "Die Layerliste wurde nur bis Zeile 1 gelesen: die Zeile beginnt mit „ “ (Leerzeichen), "
          "keiner der Kennungen „g“, „b“ und „u“. Ab dieser Zeile wurde 1 Zeile nicht gelesen. Die "
          "DXF-Datei enthält nur, was davor steht."},
+        {"Großbuchstabe, auf Englisch", test::alsListe({"U Wand", wand}), "",
+         "The layer list was read only up to line 1: the line begins with “U”, none of the "
+         "identifiers “g”, “b” and “” (empty). From this line on, 2 lines were not read. "
+         "The DXF file holds only what comes before it.",
+         true},
         {"nur Leerzeilen danach", test::alsListe({wand, "", "  ", ""}), "u", ""},
         {"Leerzeile vor eF", test::alsListe({wand, "", "eF", wand}), "u", ""},
     };
     for (const Listenfall& fall : faelle) {
         SCOPED_TRACE(fall.fall);
+        const test::Sprachwahl sprache(fall.englisch ? Sprache::Englisch : Sprache::Deutsch);
         fenster = Testfenster();
         fenster.einstellungen.KennungE3 = fall.kennungE3;
         schreibeDatei(ordner / "liste.txt", fall.liste);
