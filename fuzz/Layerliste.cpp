@@ -5,8 +5,8 @@
 // window's table (src/app/Steuerelemente.h), in its order:
 //   bits: bit n (bit n % 8 of byte n / 8) sets the table's n-th switch (short
 //         names, the level-1 prefix, ...); the bit after the last switch says
-//         a mapping file is there. With seven switches that is one byte, the
-//         mapping file's bit 7.
+//         a mapping file is there. With eight switches that is two bytes, the
+//         mapping file's bit 0 of the second.
 //   then one byte per identifier (the record kind of level-1 groups, ...); 0
 //         leaves the identifier empty
 //   last: the length of the mapping file
@@ -15,7 +15,8 @@
 // a success the DXF file must be well formed (whole lines ended by CR LF, the
 // fixed blocks unchanged, whole records between them) and hold one LAYER
 // record per layer record of the list and as many labels when labels were
-// asked for. Success or not, no temporary file may be left behind.
+// asked for, and block B registers the application of the descriptions when
+// they were asked for. Success or not, no temporary file may be left behind.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -86,6 +87,8 @@ void pruefeDxf(const std::string& dxf, const Umwandlungsoptionen& optionen, std:
     pruefe(befund.layernamen.size() == layer, "one LAYER record per layer record of the list");
     pruefe(befund.beschriftungen.size() == (optionen.Beschriftung ? layer : 0),
            "one label per layer when asked for");
+    pruefe(befund.mitBeschreibungen == optionen.Beschreibung,
+           "the application of the descriptions registered when asked for");
 }
 
 // Only the files the run was given, and the DXF file after a success.

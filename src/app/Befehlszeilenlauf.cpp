@@ -134,10 +134,13 @@ private:
     // On standard error when the DXF file goes to standard output.
     void erfolgszeile(const Umwandlungsergebnis& ergebnis) const {
         std::ostream& ziel = istStandardstrom(aufruf_.dxfdatei) ? stroeme_.fehler : stroeme_.aus;
-        ziel << tr("\"%1\" geschrieben: %2, %3, %4.",
-                   {alsUtf8(aufruf_.dxfdatei), layeranzahl(ergebnis.layer),
-                    beschriftungsanzahl(ergebnis.beschriftungen),
-                    herkunftDerAttribute(aufruf_, ergebnis, konfigdatei_)})
+        const std::string_view zeile =
+            aufruf_.optionen.Beschreibung
+                ? zuUebersetzen("\"%1\" geschrieben: %2, %3, %4, mit Beschreibung.")
+                : zuUebersetzen("\"%1\" geschrieben: %2, %3, %4.");
+        ziel << tr(zeile, {alsUtf8(aufruf_.dxfdatei), layeranzahl(ergebnis.layer),
+                           beschriftungsanzahl(ergebnis.beschriftungen),
+                           herkunftDerAttribute(aufruf_, ergebnis, konfigdatei_)})
              << '\n';
     }
 

@@ -28,6 +28,7 @@ enum class Steuerelement : unsigned char {
     txtKennungE1,
     txtKennungE2,
     txtKennungE3,
+    chkBeschreibung,
     frameLayername,
     cmdEnde,
     FrameLayerformat,
@@ -98,7 +99,7 @@ using U = Umwandlungsoptionen;
 // conversion as the command line names them: one row a control, in tab order.
 // The command line's settings that the window does not show, those of the run
 // itself, are in Befehlszeile.cpp.
-inline constexpr std::array<Steuerelementeintrag, 16> zeilen{{
+inline constexpr std::array<Steuerelementeintrag, 17> zeilen{{
     // id, name, kind, caption, frame, twips, setting, command line
     {cmdvaldrome, "cmdvaldrome", Knopf, zuUebersetzen("Valdrome"), {}, {3480, 2040, 1215, 375},
      {}, {}},
@@ -143,6 +144,12 @@ inline constexpr std::array<Steuerelementeintrag, 16> zeilen{{
      {&U::KennungE3},
      {0, "kennung3", "identifier3", "X", Layerkennung,
       zuUebersetzen("Satzart der Layer (Vorgabe u)")}},
+    // Below the frames, above the buttons: no frame has room for it.
+    {chkBeschreibung, "chkBeschreibung", Kontrollkaestchen, zuUebersetzen("Beschreibung"), {},
+     {2040, 1680, 2655, 255}, {&U::Beschreibung},
+     {0, "beschreibung", "description", {}, Layernamen,
+      zuUebersetzen("den anderen Namen (den kurzen zu langen Layernamen und\n"
+                    "umgekehrt) als Beschreibung jedes Layers schreiben")}},
     // The frames take no focus: Tab passes them.
     {frameLayername, "frameLayername", Rahmen, zuUebersetzen("Layerbezeichnung"), {},
      {240, 120, 3135, 1455}, {}, {}},

@@ -1,12 +1,13 @@
 #include "dxf/ErzeugteSaetze.h"
 
+#include "dxf/Beschreibung.h"
 #include "dxf/Handles.h"
 
 namespace valdrome::dxf {
 
 void schreibeLayer(DxfAusgabe& aus, std::string_view handle, std::string_view name,
                    std::string_view farbe, std::string_view linientyp,
-                   std::string_view linienstaerke) {
+                   std::string_view linienstaerke, std::string_view beschreibung) {
     aus.schreibe({
         {0, "LAYER"},
         {5, handle},
@@ -19,6 +20,12 @@ void schreibeLayer(DxfAusgabe& aus, std::string_view handle, std::string_view na
         {6, linientyp},
         {370, linienstaerke},
         {390, handles::plotstilPlatzhalter},
+    });
+    if (beschreibung.empty()) return;
+    aus.schreibe({
+        {1001, beschreibungsanwendung},
+        {1000, ""},
+        {1000, beschreibung},
     });
 }
 

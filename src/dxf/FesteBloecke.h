@@ -8,9 +8,10 @@ namespace valdrome::dxf {
 
 // The three fixed blocks of every output file, byte for byte as they stand in
 // dxf/bloecke/A.dxf, B.dxf and C.dxf, CR LF included; the build compiles those
-// files into the program (cmake/FesterBlock.cmake). No setting and no input
-// changes a byte of them. The handles that the generated records name in them
-// are in Handles.h.
+// files into the program (cmake/FesterBlock.cmake). No input changes a byte
+// of them; descriptions add a record to block B as it is written
+// (Beschreibung.h). The handles that the generated records name in them are
+// in Handles.h.
 
 // Block A: HEADER and CLASSES sections, the VPORT and LTYPE tables and the head
 // of the LAYER table with layer "0". Ends inside the LAYER table.

@@ -17,6 +17,12 @@ inline constexpr std::string_view plotstilPlatzhalter = "F";
 // The block record of model space (block B): owner of every label.
 inline constexpr std::string_view modellbereich = "1F";
 
+// The record of block B's APPID table that registers the application of the
+// layers' descriptions, written only with descriptions (dxf/Beschreibung.h):
+// free in the fixed text, next to "ACAD" (12), below the seed and so below
+// every generated handle.
+inline constexpr std::string_view beschreibungsanwendung = "13";
+
 // The header's handle seed: one above the highest handle of the fixed text.
 inline constexpr std::string_view handseed = "9E";
 
@@ -36,7 +42,8 @@ constexpr bool unterDemSeed(std::initializer_list<std::string_view> liste) {
     return true;
 }
 
-static_assert(unterDemSeed({layerTabelle, plotstilPlatzhalter, modellbereich}),
+static_assert(unterDemSeed({layerTabelle, plotstilPlatzhalter, modellbereich,
+                            beschreibungsanwendung}),
               "the seed lies above the handles named here");
 
 }  // namespace valdrome::dxf::handles

@@ -4,10 +4,12 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "umwandlung/Attributwahl.h"
 #include "umwandlung/Listenlesen.h"
+#include "dxf/Beschreibung.h"
 #include "dxf/DxfAusgabe.h"
 #include "dxf/ErzeugteSaetze.h"
 #include "dxf/FesteBloecke.h"
@@ -53,13 +55,19 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
     // the list is read, as many as can be labelled: a further layer fails at its
     // label before its name would be needed.
     std::vector<std::string> beschriftungsnamen;
+    // The description is the name that the layer name is not built from; an
+    // empty one is none.
+    const std::string Layersatz::*andererName =
+        optionen.LangeLayernamen ? &Layersatz::Kurzname : &Layersatz::Langname;
 
     dxf::DXFAnfang(aus);
     const auto proLayer = [&](const std::string& layername, const Layersatz& satz) {
         const std::string handle = handles.naechster();
         const Layerattribute attribute = attributwahl.fuer(satz);
         dxf::schreibeLayer(aus, handle, layername, attribute.farbe, attribute.linientyp,
-                           attribute.linienstaerke);
+                           attribute.linienstaerke,
+                           optionen.Beschreibung ? std::string_view(satz.*andererName)
+                                                 : std::string_view());
         ++ergebnis.layer;
         if (optionen.Beschriftung && beschriftungsnamen.size() < meisteBeschriftungen) {
             beschriftungsnamen.push_back(layername);
@@ -68,7 +76,11 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
     Lesebefund befund = leseListe(liste, optionen, proLayer);
     ergebnis.abbruch = std::move(befund.abbruch);
     ergebnis.namen = std::move(befund.namen);
-    dxf::DXFMitte(aus);
+    if (optionen.Beschreibung) {
+        dxf::DXFMitteMitBeschreibungen(aus);
+    } else {
+        dxf::DXFMitte(aus);
+    }
     if (optionen.Beschriftung) {
         for (std::size_t index = 0; index < ergebnis.layer; ++index) {
             const std::string handle = handles.naechster();

@@ -10,6 +10,7 @@ struct Umwandlungsoptionen {
     bool Ebene1 = false;          // prefix the level-1 group name
     bool Ebene2 = false;          // prefix the level-2 group name
     bool Beschriftung = false;    // one TEXT label per layer
+    bool Beschreibung = false;    // the other name as each layer's description
     bool StiftUebernehmen = false;
     bool StrichUebernehmen = false;
     bool FarbeUebernehmen = false;

@@ -102,6 +102,7 @@ const Benannt benannteEinstellungen[] = {
     {'1', "ebene1", "level1", {}, [](Aufruf& a) { a.optionen.Ebene1 = true; }},
     {'2', "ebene2", "level2", {}, [](Aufruf& a) { a.optionen.Ebene2 = true; }},
     {'b', "beschriftung", "labels", {}, [](Aufruf& a) { a.optionen.Beschriftung = true; }},
+    {0, "beschreibung", "description", {}, [](Aufruf& a) { a.optionen.Beschreibung = true; }},
     {'s', "stift", "pen", {}, [](Aufruf& a) { a.optionen.StiftUebernehmen = true; }},
     {'t', "strich", "linetype", {}, [](Aufruf& a) { a.optionen.StrichUebernehmen = true; }},
     {'f', "farbe", "colour", {}, [](Aufruf& a) { a.optionen.FarbeUebernehmen = true; }},

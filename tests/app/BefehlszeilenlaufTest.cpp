@@ -74,6 +74,8 @@ TEST_F(BefehlszeilenlaufTest, ErfolgMeldetDateiLayerBeschriftungenUndHerkunft) {
         {{"-s", "--konfig", pfad("fehlt.cfg")},
          "2 Layer, 0 Beschriftungen, Attribute aus den eingebauten Tabellen."},
         {{"-s", "--ohne-konfig"}, "2 Layer, 0 Beschriftungen, Attribute aus den eingebauten Tabellen."},
+        {{"--beschreibung", "-b"},
+         "2 Layer, 2 Beschriftungen, keine Attribute übernommen, mit Beschreibung."},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(testing::PrintToString(fall.einstellungen));
@@ -231,6 +233,10 @@ TEST_F(BefehlszeilenlaufTest, AufEnglischGleicheBytesUndEnglischeTexte) {
     EXPECT_EQ(leseDatei(ordner / "en.dxf"), leseDatei(ordner / "de.dxf"));
     EXPECT_EQ(lauf.aus, "\"" + pfad("en.dxf") +
                             "\" written: 2 layers, 2 labels, attributes from the built-in tables.\n");
+    const Lauf beschreibung = starte({"--description", "--replace", pfad("liste.txt"), pfad("en.dxf")});
+    EXPECT_EQ(beschreibung.aus, "\"" + pfad("en.dxf") +
+                                    "\" written: 2 layers, 0 labels, no attributes taken, with "
+                                    "descriptions.\n");
 
     const Lauf vorhanden = starte({pfad("liste.txt"), pfad("en.dxf")});
     EXPECT_EQ(vorhanden.status, 1);
@@ -280,6 +286,9 @@ TEST_F(BefehlszeilenlaufTest, GleicheBytesWieImFenster) {
     kurzMitEbenen.Ebene1 = kurzMitEbenen.Ebene2 = true;
     Umwandlungsoptionen alles;
     alles.Beschriftung = alles.StiftUebernehmen = alles.StrichUebernehmen = alles.FarbeUebernehmen = true;
+    Umwandlungsoptionen kurzMitBeschreibung;
+    kurzMitBeschreibung.LangeLayernamen = false;
+    kurzMitBeschreibung.Beschreibung = true;
     Umwandlungsoptionen andereKennungen;
     andereKennungen.KennungE1 = "";
     andereKennungen.KennungE3 = "\xFC";  // ü
@@ -289,6 +298,7 @@ TEST_F(BefehlszeilenlaufTest, GleicheBytesWieImFenster) {
         {{}, Umwandlungsoptionen()},
         {{"--kurz", "--ebene1", "--ebene2"}, kurzMitEbenen},
         {{"-ba"}, alles},
+        {{"--kurz", "--beschreibung"}, kurzMitBeschreibung},
         {{"--kennung1=", "--kennung3=ü"}, andereKennungen},
     };
     for (const Fall& fall : faelle) {

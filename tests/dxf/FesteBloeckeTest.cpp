@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "dxf/Beschreibung.h"
 #include "dxf/FesteBloecke.h"
 #include "support/DxfLesen.h"
 #include "support/DxfSchreiben.h"
@@ -21,12 +22,15 @@ namespace {
 
 // Each block as the program has always written it: the bytes of
 // src/dxf/bloecke/<name>.dxf, pinned by their number of lines and their SHA-256
-// digest, so that a change of any byte fails here.
+// digest, so that a change of any byte fails here. Block B with the
+// application of the descriptions registered is pinned by the file that a
+// whole conversion with descriptions expects.
 struct Block {
     const char* name;
     void (*schreiben)(DxfAusgabe&);
     long zeilen;
     const char* sha256;
+    const char* datei;
 };
 
 void PrintTo(const Block& block, std::ostream* aus) { *aus << "block " << block.name; }
@@ -39,7 +43,7 @@ TEST_P(FesterBlock, IstByteFuerByteDerBlockVonImmer) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), block.zeilen);
     EXPECT_EQ(test::sha256(text), block.sha256)
         << "block " << block.name << " is no longer the fixed text it was; where that is meant, "
-        << "its digest here is what sha256sum says of src/dxf/bloecke/" << block.name << ".dxf";
+        << "its digest here is what sha256sum says of " << block.datei;
 }
 
 TEST_P(FesterBlock, EndetJedeZeileMitCrLf) {
@@ -112,9 +116,14 @@ TEST_P(FesterBlock, FolgtDerFormatierregel) {
 INSTANTIATE_TEST_SUITE_P(
     AlleBloecke, FesterBlock,
     ::testing::Values(
-        Block{"A", DXFAnfang, 1818, "17b630685d5fd3f2abca41f48ddb6a8fd3cb029e9b6af81671da8b6a91a95efc"},
-        Block{"B", DXFMitte, 388, "e447d6d950a15d5fa2b640203558e6d6582a4e5d054141ab0acb2534377b3b5c"},
-        Block{"C", DXFSchluss, 1418, "00ffd28380b5f85c22d6be8f5939e68ccf17133bf0067b03f0e6b1ca6d8cffe0"}),
+        Block{"A", DXFAnfang, 1818, "17b630685d5fd3f2abca41f48ddb6a8fd3cb029e9b6af81671da8b6a91a95efc",
+              "src/dxf/bloecke/A.dxf"},
+        Block{"B", DXFMitte, 388, "e447d6d950a15d5fa2b640203558e6d6582a4e5d054141ab0acb2534377b3b5c",
+              "src/dxf/bloecke/B.dxf"},
+        Block{"C", DXFSchluss, 1418, "00ffd28380b5f85c22d6be8f5939e68ccf17133bf0067b03f0e6b1ca6d8cffe0",
+              "src/dxf/bloecke/C.dxf"},
+        Block{"B_mit_Beschreibungen", DXFMitteMitBeschreibungen, 402,
+              "ea8dacf3c721a9e92b06ebebe468d4bed7be605739434a28e01e6b8ec1d68fd6", "tests/umwandlung/faelle/beschreibung/erwartet-mitte.dxf"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The digest behind the blocks' test, on the examples of its standard and a

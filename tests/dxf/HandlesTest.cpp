@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "dxf/Beschreibung.h"
 #include "dxf/ErzeugteSaetze.h"
 #include "dxf/FesteBloecke.h"
 #include "dxf/Handles.h"
@@ -220,9 +221,35 @@ TEST(FesterText, SchreibtDenSeedAusHandlesH) {
     EXPECT_EQ((variable + 1)->wert, dxf::handles::handseed);
 }
 
+// The record that registers the application of the descriptions has the
+// handle that Handles.h names for it, which no record of the fixed text has;
+// it stands in block B's APPID table, owned by it, named as the descriptions
+// name their application.
+TEST(FesterText, RegistriertDieBeschreibungenUnterEinemFreienHandle) {
+    const std::string handle(dxf::handles::beschreibungsanwendung);
+    for (const std::string_view block : {dxf::blockA, dxf::blockB, dxf::blockC}) {
+        EXPECT_EQ(festeSaetze(std::string(block)).count(handle), 0u);
+    }
+    const std::string mitte = test::geschrieben(dxf::DXFMitteMitBeschreibungen);
+    const auto saetze = festeSaetze(mitte);
+    ASSERT_EQ(saetze.count(handle), 1u);
+    EXPECT_EQ(saetze.find(handle)->second.typ, "APPID");
+    EXPECT_EQ(saetze.find(handle)->second.name, dxf::beschreibungsanwendung);
+    const Handleplan plan = handleplan(mitte);
+    const auto satz = std::find_if(plan.verweisStellen.begin(), plan.verweisStellen.end(),
+                                   [&](const Stelle& s) { return s.handle == handle; });
+    ASSERT_NE(satz, plan.verweisStellen.end());
+    EXPECT_EQ(plan.verweise[static_cast<std::size_t>(satz - plan.verweisStellen.begin())],
+              (std::pair<std::string, std::string>{"330", "9"}));
+    const auto tabelle = saetze.find("9");
+    ASSERT_NE(tabelle, saetze.end());
+    EXPECT_EQ(tabelle->second.name, "APPID");
+}
+
 // A run that writes every kind of record: layers with their attributes, group
-// prefixes and labels.
-class GanzeDatei : public ::testing::Test {
+// prefixes and labels; and once more with descriptions, which add the record
+// that registers their application.
+class GanzeDatei : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         test::schreibeDatei(liste, test::alsListe({
@@ -235,6 +262,7 @@ protected:
         Umwandlungsoptionen optionen;
         optionen.Ebene1 = optionen.Ebene2 = optionen.Beschriftung = true;
         optionen.StiftUebernehmen = optionen.StrichUebernehmen = optionen.FarbeUebernehmen = true;
+        optionen.Beschreibung = GetParam();
         ergebnis = umwandeln(optionen, liste, ordner / "Layer.dxf", ordner / "valdrome.cfg");
         plan = handleplan(test::leseDatei(ordner / "Layer.dxf"));
     }
@@ -245,7 +273,7 @@ protected:
     Handleplan plan;
 };
 
-TEST_F(GanzeDatei, JederHandleIstEinmalVergeben) {
+TEST_P(GanzeDatei, JederHandleIstEinmalVergeben) {
     ASSERT_EQ(ergebnis.beschriftungen, 3u);
     for (const auto& [handle, stellen] : plan.definiert) {
         if (stellen.size() == 1) continue;
@@ -258,7 +286,7 @@ TEST_F(GanzeDatei, JederHandleIstEinmalVergeben) {
 // The fixed text keeps its seed however many records a run adds, so only its
 // own handles lie below it; the generated records are numbered from 1001 up,
 // one after the other, with no gap and none left over.
-TEST_F(GanzeDatei, FesteHandlesLiegenUnterDemSeedErzeugteFolgenAb1001) {
+TEST_P(GanzeDatei, FesteHandlesLiegenUnterDemSeedErzeugteFolgenAb1001) {
     ASSERT_FALSE(plan.handseed.empty()) << "no $HANDSEED in the header";
     const unsigned seed = dxf::handles::wert(plan.handseed);
     std::vector<unsigned> erzeugt;
@@ -278,7 +306,7 @@ TEST_F(GanzeDatei, FesteHandlesLiegenUnterDemSeedErzeugteFolgenAb1001) {
     }
 }
 
-TEST_F(GanzeDatei, JederVerweisFuehrtZuEinemHandle) {
+TEST_P(GanzeDatei, JederVerweisFuehrtZuEinemHandle) {
     std::set<std::pair<std::string, std::string>> offen;
     for (std::size_t i = 0; i < plan.verweise.size(); ++i) {
         const auto& [code, handle] = plan.verweise[i];
@@ -296,6 +324,11 @@ TEST_F(GanzeDatei, JederVerweisFuehrtZuEinemHandle) {
             << "code " << v.code << " no longer names " << v.handle << " (" << v.grund << ")";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(OhneUndMitBeschreibungen, GanzeDatei, ::testing::Bool(),
+                         [](const auto& info) {
+                             return std::string(info.param ? "mitBeschreibungen" : "ohne");
+                         });
 
 }  // namespace
 }  // namespace valdrome

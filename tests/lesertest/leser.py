@@ -94,7 +94,8 @@ def attribut(art, roh, schalter, listen):
 
 
 def erwartet(liste, fall, listen):
-    """(name, colour, linetype, lineweight) of every layer record, in list order."""
+    """(name, colour, linetype, lineweight, description) of every layer record, in
+    list order. The description is the other name, with descriptions asked for."""
     ebene1 = ebene2 = b""
     layer = []
     for zeile in zeilen(liste):
@@ -106,13 +107,15 @@ def erwartet(liste, fall, listen):
         elif art == b"b":
             ebene2 = sonderz(zeile[2:29].strip(b" "))
         elif art == b"u":
-            name = sonderz((zeile[2:29] if fall["lang"] else zeile[31:39]).strip(b" "))
+            lang, kurz = (sonderz(feld.strip(b" ")) for feld in (zeile[2:29], zeile[31:39]))
+            name, anderer = (lang, kurz) if fall["lang"] else (kurz, lang)
             teile = [[], [ebene1], [ebene2], [ebene1, ebene2]][fall["modus"]] + [name]
             layer.append((
                 b"-".join(teile).decode("cp1252"),
                 int(attribut("farbe", zeile[52:55], fall["attribute"], listen)),
                 attribut("strich", zeile[49:51], fall["attribute"], listen),
                 int(attribut("stift", zeile[46:48], fall["attribute"], listen)),
+                anderer.decode("cp1252") if fall.get("beschreibung") else "",
             ))
         else:
             break
@@ -217,12 +220,16 @@ FAELLE = [
     dict(modus=1, lang=False, labels=True, attribute={"stift"}, konfig=True),
     dict(modus=2, lang=False, labels=True, attribute={"farbe", "strich"}, konfig=False),
     dict(modus=3, lang=False, labels=True, attribute=ALLE, konfig=True),
-    dict(modus=0, lang=True, labels=True, attribute={"strich", "stift"}, konfig=True),
+    dict(modus=0, lang=True, labels=True, attribute={"strich", "stift"}, konfig=True,
+         beschreibung=True),
     dict(modus=3, lang=True, labels=False, attribute={"farbe", "stift"}, konfig=False),
+    dict(modus=2, lang=False, labels=True, attribute=ALLE, konfig=False, beschreibung=True),
     dict(modus=3, lang=True, labels=True, attribute=ALLE, konfig=False, ende=b"\n"),
     dict(modus=1, lang=False, labels=True, attribute=ALLE, konfig=True, ende=b"\r"),
     dict(modus=3, lang=True, labels=True, attribute=ALLE, konfig=False, liste="gross"),
     dict(modus=0, lang=False, labels=True, attribute=ALLE, konfig=True, liste="gross"),
+    dict(modus=3, lang=True, labels=True, attribute=ALLE, konfig=False, liste="gross",
+         beschreibung=True),
 ]
 
 SCHALTER = {"farbe": "--farbe", "strich": "--strich", "stift": "--stift"}
@@ -254,9 +261,12 @@ def mit_ezdxf(dxf, layer, labels):
         fehler.append(f"Zeichensatz {doc.encoding}")
 
     # ezdxf adds the layer "Defpoints" that AutoCAD wants when a file has none.
-    gelesen = [(l.dxf.name, l.dxf.color, l.dxf.linetype, l.dxf.lineweight)
+    # A description is what AutoCAD's layer manager shows in its column of that
+    # name; without one a layer has no extended data of its application.
+    gelesen = [(l.dxf.name, l.dxf.color, l.dxf.linetype, l.dxf.lineweight,
+                l.description if l.has_xdata("AcAecLayerStandard") else None)
                for l in doc.layers if l.dxf.name != "Defpoints"]
-    soll = [("0", 7, "Continuous", -3)] + layer
+    soll = [("0", 7, "Continuous", -3, None)] + [(*l[:4], l[4] or None) for l in layer]
     if gelesen != soll:
         fehler.append(unterschied("Layertabelle", soll, gelesen))
     fremd = [l[2] for l in gelesen if l[2] not in doc.linetypes]
@@ -377,6 +387,7 @@ def main():
             argumente += ["--ebene1"] if fall["modus"] & 1 else []
             argumente += ["--ebene2"] if fall["modus"] & 2 else []
             argumente += ["--beschriftung"] if fall["labels"] else []
+            argumente += ["--beschreibung"] if fall.get("beschreibung") else []
             argumente += [SCHALTER[a] for a in sorted(fall["attribute"])]
             argumente += [f"--konfig={konfig}" if fall["konfig"] else "--ohne-konfig"]
             argumente += [str(liste), str(dxf)]

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dxf/Beschreibung.h"
 #include "dxf/FesteBloecke.h"
 #include "support/DxfSchreiben.h"
 
@@ -15,27 +16,34 @@ inline std::string festerBlock(void (*schreiben)(dxf::DxfAusgabe&)) {
 
 // What a run wrote between its fixed blocks: the LAYER records after block A
 // and the labels after block B. Empty optional parts when the frame is broken.
+// With descriptions, block B is the one that registers their application.
 struct GenerierteTeile {
     bool rahmenIntakt = false;
+    bool mitBeschreibungen = false;
     std::string layer;
     std::string beschriftungen;
 };
 
 inline GenerierteTeile generierteTeile(const std::string& datei) {
     static const std::string a = festerBlock(dxf::DXFAnfang);
-    static const std::string b = festerBlock(dxf::DXFMitte);
     static const std::string c = festerBlock(dxf::DXFSchluss);
+    static const std::string mitten[] = {festerBlock(dxf::DXFMitte),
+                                         festerBlock(dxf::DXFMitteMitBeschreibungen)};
     GenerierteTeile teile;
-    if (datei.size() < a.size() + b.size() + c.size() || datei.compare(0, a.size(), a) != 0 ||
+    if (datei.size() < a.size() + c.size() || datei.compare(0, a.size(), a) != 0 ||
         datei.compare(datei.size() - c.size(), c.size(), c) != 0) {
         return teile;
     }
-    const std::size_t mitte = datei.find(b, a.size());
-    if (mitte == std::string::npos || mitte + b.size() > datei.size() - c.size()) return teile;
-    teile.rahmenIntakt = true;
-    teile.layer = datei.substr(a.size(), mitte - a.size());
-    teile.beschriftungen =
-        datei.substr(mitte + b.size(), datei.size() - c.size() - mitte - b.size());
+    for (const std::string& b : mitten) {
+        const std::size_t mitte = datei.find(b, a.size());
+        if (mitte == std::string::npos || mitte + b.size() > datei.size() - c.size()) continue;
+        teile.rahmenIntakt = true;
+        teile.mitBeschreibungen = &b != &mitten[0];
+        teile.layer = datei.substr(a.size(), mitte - a.size());
+        teile.beschriftungen =
+            datei.substr(mitte + b.size(), datei.size() - c.size() - mitte - b.size());
+        break;
+    }
     return teile;
 }
 

@@ -28,7 +28,7 @@ struct ErwartetesSteuerelement {
 };
 
 inline constexpr ErwartetesSteuerelement erwartetesFenster[] = {
-    {Steuerelement::frameLayername, "frameLayername", Art::Rahmen, "Layerbezeichnung", {}, 12,
+    {Steuerelement::frameLayername, "frameLayername", Art::Rahmen, "Layerbezeichnung", {}, 13,
      {240, 120, 3135, 1455}, false, {}},
     {Steuerelement::optkurz, "optkurz", Art::Option, "Kurze Layernamen",
      Steuerelement::frameLayername, 1, {120, 345, 1700, 195}, false, {}},
@@ -40,7 +40,7 @@ inline constexpr ErwartetesSteuerelement erwartetesFenster[] = {
      Steuerelement::frameLayername, 4, {2040, 720, 975, 255}, false, {}},
     {Steuerelement::chkLayerbeschriftung, "chkLayerbeschriftung", Art::Kontrollkaestchen,
      "Beschriftung auf Layer", Steuerelement::frameLayername, 5, {120, 1080, 1935, 255}, false, {}},
-    {Steuerelement::FrameLayerformat, "FrameLayerformat", Art::Rahmen, "Layerformat", {}, 14,
+    {Steuerelement::FrameLayerformat, "FrameLayerformat", Art::Rahmen, "Layerformat", {}, 15,
      {3480, 120, 1215, 1455}, false, {}},
     {Steuerelement::chkStift, "chkStift", Art::Kontrollkaestchen, "Stift",
      Steuerelement::FrameLayerformat, 6, {120, 360, 735, 195}, false, {}},
@@ -48,7 +48,7 @@ inline constexpr ErwartetesSteuerelement erwartetesFenster[] = {
      Steuerelement::FrameLayerformat, 7, {120, 720, 735, 195}, false, {}},
     {Steuerelement::chkFarbe, "chkFarbe", Art::Kontrollkaestchen, "Farbe",
      Steuerelement::FrameLayerformat, 8, {120, 1080, 855, 195}, false, {}},
-    {Steuerelement::frameLayerKennung, "frameLayerKennung", Art::Rahmen, "Layerkennung", {}, 15,
+    {Steuerelement::frameLayerKennung, "frameLayerKennung", Art::Rahmen, "Layerkennung", {}, 16,
      {240, 1680, 1335, 735}, false, {}},
     {Steuerelement::txtKennungE1, "txtKennungE1", Art::Kennungsfeld, {},
      Steuerelement::frameLayerKennung, 9, {120, 360, 375, 285}, false, "g"},
@@ -56,7 +56,9 @@ inline constexpr ErwartetesSteuerelement erwartetesFenster[] = {
      Steuerelement::frameLayerKennung, 10, {480, 360, 375, 285}, false, "b"},
     {Steuerelement::txtKennungE3, "txtKennungE3", Art::Kennungsfeld, {},
      Steuerelement::frameLayerKennung, 11, {840, 360, 375, 285}, false, "u"},
-    {Steuerelement::cmdEnde, "cmdEnde", Art::Knopf, "Ende", {}, 13, {2040, 2040, 1215, 375}, false,
+    {Steuerelement::chkBeschreibung, "chkBeschreibung", Art::Kontrollkaestchen, "Beschreibung",
+     {}, 12, {2040, 1680, 2655, 255}, false, {}},
+    {Steuerelement::cmdEnde, "cmdEnde", Art::Knopf, "Ende", {}, 14, {2040, 2040, 1215, 375}, false,
      {}},
     {Steuerelement::cmdvaldrome, "cmdvaldrome", Art::Knopf, "Valdrome", {}, 0,
      {3480, 2040, 1215, 375}, false, {}},
@@ -94,7 +96,7 @@ inline std::vector<Steuerelement> tabrunde(Steuerelement gewaehlteOption, bool r
 inline Umwandlungsoptionen anfangsoptionen() {
     Umwandlungsoptionen optionen;
     optionen.LangeLayernamen = true;
-    optionen.Ebene1 = optionen.Ebene2 = optionen.Beschriftung = false;
+    optionen.Ebene1 = optionen.Ebene2 = optionen.Beschriftung = optionen.Beschreibung = false;
     optionen.StiftUebernehmen = optionen.StrichUebernehmen = optionen.FarbeUebernehmen = false;
     optionen.KennungE1 = "g";
     optionen.KennungE2 = "b";
@@ -132,6 +134,7 @@ inline const std::vector<Aenderung>& aenderungen() {
         {"chkStift", S::chkStift, {}, &U::StiftUebernehmen, nullptr, {}},
         {"chkStrich", S::chkStrich, {}, &U::StrichUebernehmen, nullptr, {}},
         {"chkFarbe", S::chkFarbe, {}, &U::FarbeUebernehmen, nullptr, {}},
+        {"chkBeschreibung", S::chkBeschreibung, {}, &U::Beschreibung, nullptr, {}},
         {"E1 gross", S::txtKennungE1, "G", nullptr, &U::KennungE1, "G"},
         {"E2 leer", S::txtKennungE2, "", nullptr, &U::KennungE2, ""},
         {"E3 Umlaut", S::txtKennungE3, "ä", nullptr, &U::KennungE3, "\xE4"},

@@ -15,7 +15,7 @@ namespace valdrome::test {
 
 // The whole conversions, one folder per case: a layer list, its settings (one
 // setting of the program's command line per line), perhaps a mapping file, and
-// the records expected between the fixed blocks.
+// the records expected between the fixed blocks (and perhaps block B).
 inline std::vector<std::string> faelle(const std::filesystem::path& wurzel) {
     std::vector<std::string> namen;
     for (const auto& eintrag : std::filesystem::directory_iterator(wurzel)) {
@@ -25,11 +25,14 @@ inline std::vector<std::string> faelle(const std::filesystem::path& wurzel) {
     return namen;
 }
 
-// The whole file a case expects: its records between the fixed blocks.
+// The whole file a case expects: its records between the fixed blocks. A case
+// whose block B differs (descriptions register their application in it) holds
+// the whole block B it expects, written down by hand.
 inline std::string erwarteteDatei(const std::filesystem::path& fall) {
     const std::filesystem::path beschriftung = fall / "erwartet-beschriftung.dxf";
+    const std::filesystem::path mitte = fall / "erwartet-mitte.dxf";
     return festerBlock(dxf::DXFAnfang) + leseDatei(fall / "erwartet-layer.dxf") +
-           festerBlock(dxf::DXFMitte) +
+           (std::filesystem::exists(mitte) ? leseDatei(mitte) : festerBlock(dxf::DXFMitte)) +
            (std::filesystem::exists(beschriftung) ? leseDatei(beschriftung) : "") +
            festerBlock(dxf::DXFSchluss);
 }

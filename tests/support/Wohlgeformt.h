@@ -36,6 +36,8 @@ struct Dxfbefund {
     std::vector<std::string> layernamen;
     std::vector<std::string> farben, linientypen, linienstaerken;
     std::vector<std::string> beschriftungen;
+    bool mitBeschreibungen = false;  // block B registers their application
+    std::vector<std::string> beschreibungen;  // of each layer, empty for none
 };
 
 namespace detail {
@@ -69,6 +71,11 @@ inline constexpr std::array<Feldplan, 12> textsatz{{{"0", "TEXT"},
                                                     {"1", nullptr},
                                                     {"100", "AcDbText"}}};
 
+// What may follow a LAYER record's plot style: its description.
+inline constexpr std::array<Feldplan, 3> beschreibung{{{"1001", "AcAecLayerStandard"},
+                                                       {"1000", ""},
+                                                       {"1000", nullptr}}};
+
 inline std::string hex(unsigned wert) {
     char text[16];
     std::snprintf(text, sizeof text, "%X", wert);
@@ -76,29 +83,42 @@ inline std::string hex(unsigned wert) {
 }
 
 // The records of a generated part, each as its values by position; an error
-// text when the part is not a sequence of whole records of this plan.
-template <std::size_t N>
+// text when the part is not a sequence of whole records of this plan. A record
+// may end in the pairs of `anhang` (when given), whose values then follow its own.
+template <std::size_t N, std::size_t M = 0>
 std::string saetze(std::string_view teil, const std::array<Feldplan, N>& plan,
-                   std::vector<std::vector<std::string>>& ergebnis) {
+                   std::vector<std::vector<std::string>>& ergebnis,
+                   const std::array<Feldplan, M>* anhang = nullptr) {
     const Zeilen zerlegt = test::zeilen(teil);
     if (!zerlegt.rest.empty()) return "the last line has no CR LF";
     const std::vector<std::string>& zeilen = zerlegt.ganze;
-    if (zeilen.size() % (2 * N) != 0) return "a record is cut off";
-    for (std::size_t i = 0; i < zeilen.size(); i += 2 * N) {
-        std::vector<std::string> werte;
-        for (std::size_t f = 0; f < N; ++f) {
+    std::vector<std::string> werte;
+    // The pairs of a plan from line i on, their values appended to werte.
+    const auto lies = [&](std::size_t i, const auto& felder) -> std::string {
+        if (zeilen.size() - i < 2 * felder.size()) return "a record is cut off";
+        for (std::size_t f = 0; f < felder.size(); ++f) {
             const std::string& code = zeilen[i + 2 * f];
             const std::string& wert = zeilen[i + 2 * f + 1];
-            if (code != plan[f].code) return "record " + std::to_string(i / (2 * N)) +
-                                             ": code " + code + " where " + plan[f].code +
-                                             " belongs";
-            if (plan[f].festerWert && wert != plan[f].festerWert) {
-                return "record " + std::to_string(i / (2 * N)) + ": code " + code + " holds " +
-                       wert;
+            const std::string satz = "record " + std::to_string(ergebnis.size());
+            if (code != felder[f].code) {
+                return satz + ": code " + code + " where " + felder[f].code + " belongs";
+            }
+            if (felder[f].festerWert && wert != felder[f].festerWert) {
+                return satz + ": code " + code + " holds " + wert;
             }
             werte.push_back(wert);
         }
-        ergebnis.push_back(std::move(werte));
+        return {};
+    };
+    for (std::size_t i = 0; i < zeilen.size();) {
+        werte.clear();
+        if (std::string fehler = lies(i, plan); !fehler.empty()) return fehler;
+        i += 2 * N;
+        if (anhang != nullptr && i < zeilen.size() && zeilen[i] == (*anhang)[0].code) {
+            if (std::string fehler = lies(i, *anhang); !fehler.empty()) return fehler;
+            i += 2 * M;
+        }
+        ergebnis.push_back(werte);
     }
     return {};
 }
@@ -107,9 +127,11 @@ inline std::string pruefe(const std::string& datei, Dxfbefund& befund) {
     if (std::string fehler = zeilenendenFehler(datei); !fehler.empty()) return fehler;
     const GenerierteTeile teile = generierteTeile(datei);
     if (!teile.rahmenIntakt) return "the fixed blocks are missing or changed";
+    befund.mitBeschreibungen = teile.mitBeschreibungen;
 
     std::vector<std::vector<std::string>> layer, texte;
-    if (std::string fehler = saetze(teile.layer, layersatz, layer); !fehler.empty()) {
+    if (std::string fehler = saetze(teile.layer, layersatz, layer, &beschreibung);
+        !fehler.empty()) {
         return "LAYER " + fehler;
     }
     if (std::string fehler = saetze(teile.beschriftungen, textsatz, texte); !fehler.empty()) {
@@ -124,6 +146,15 @@ inline std::string pruefe(const std::string& datei, Dxfbefund& befund) {
         befund.farben.push_back(satz[7]);
         befund.linientypen.push_back(satz[8]);
         befund.linienstaerken.push_back(satz[9]);
+        const std::string keine;
+        const std::string& text = satz.size() > layersatz.size() ? satz.back() : keine;
+        if (satz.size() > layersatz.size() && text.empty()) {
+            return "LAYER " + satz[1] + ": an empty description";
+        }
+        if (!text.empty() && !teile.mitBeschreibungen) {
+            return "LAYER " + satz[1] + ": a description whose application is not registered";
+        }
+        befund.beschreibungen.push_back(text);
     }
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const auto& satz = texte[i];
@@ -142,8 +173,10 @@ inline std::string pruefe(const std::string& datei, Dxfbefund& befund) {
 }  // namespace detail
 
 // Well-formed means: every line ends CR LF and no CR or LF stands elsewhere;
-// the three fixed blocks are there unchanged; between them stand whole LAYER
-// and TEXT records with handles counting up from 1001, one label per layer.
+// the three fixed blocks are there unchanged (block B perhaps with the
+// application of the descriptions registered); between them stand whole LAYER
+// records, each perhaps with a description where block B registers it, and
+// TEXT records, with handles counting up from 1001, one label per layer.
 inline Dxfbefund wohlgeformt(const std::string& datei) {
     Dxfbefund befund;
     befund.fehler = detail::pruefe(datei, befund);

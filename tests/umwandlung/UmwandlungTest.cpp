@@ -23,6 +23,7 @@
 #include "support/Fehlschlag.h"
 #include "support/Layerliste.h"
 #include "support/Rohrpuffer.h"
+#include "support/Wohlgeformt.h"
 
 namespace valdrome {
 namespace {
@@ -188,6 +189,45 @@ TEST_F(UmwandlungsTest, JederLaufBeginntMitFrischemZaehler) {
     const auto zweiter = teileVon(inhalt);
     EXPECT_EQ(werte(zweiter.layer, "5"), Zeilen{"1001"});
     EXPECT_EQ(werte(zweiter.layer, "2"), Zeilen{"-A"});
+}
+
+// ---- Descriptions -------------------------------------------------------------
+
+// The description is the other name of the layer record, cleaned as its name
+// is, without the group prefixes; an empty other name gives none. Without the
+// setting no layer has one and block B stays as it is.
+TEST_F(UmwandlungsTest, BeschreibungIstDerAndereNameDesLayers) {
+    const std::string inhalt = alsListe({
+        gruppenzeile("g", "Rohbau"),
+        layerzeile("u", "Wand (tragend)", "W/TR"),
+        layerzeile("u", "Decke", ""),
+        layerzeile("u", "", "NUR"),
+    });
+    struct Fall {
+        bool beschreibung;
+        bool lang;
+        Zeilen beschreibungen;
+    };
+    const Fall faelle[] = {
+        {true, true, {"W TR", "", "NUR"}},
+        {true, false, {"Wand -tragend-", "Decke", ""}},
+        {false, true, {"", "", ""}},
+        {false, false, {"", "", ""}},
+    };
+    optionen.Ebene1 = true;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.beschreibung ? "with" : "without") + " descriptions, " +
+                     (fall.lang ? "long" : "short") + " names");
+        optionen.Beschreibung = fall.beschreibung;
+        optionen.LangeLayernamen = fall.lang;
+        umwandelnMit(inhalt);
+        const test::Dxfbefund befund = test::wohlgeformt(leseDatei(dxf));
+        ASSERT_EQ(befund.fehler, "");
+        EXPECT_EQ(befund.mitBeschreibungen, fall.beschreibung);
+        EXPECT_EQ(befund.beschreibungen, fall.beschreibungen);
+        EXPECT_EQ(befund.layernamen.front(),
+                  fall.lang ? "Rohbau-Wand -tragend-" : "Rohbau-W TR");
+    }
 }
 
 // ---- Attributes -----------------------------------------------------------------

@@ -72,21 +72,24 @@ private slots:
         QTest::addColumn<QString>("kennungE3");
         QTest::addColumn<QByteArray>("zeilenart");
         QTest::addColumn<bool>("beschriftung");
+        QTest::addColumn<bool>("beschreibung");
         QTest::addColumn<int>("wandZeilen");  // lines "Wand" in the DXF file
         QTest::addColumn<QString>("folge");   // a line not read gives a warning
 
-        QTest::newRow("Standard") << "u" << QByteArray("u") << false << 1 << "OS";
-        QTest::newRow("mit Beschriftung") << "u" << QByteArray("u") << true << 3 << "OS";
-        QTest::newRow("andere Kennung") << "v" << QByteArray("u") << false << 0 << "OSM";
-        QTest::newRow("Umlaut") << "ä" << QByteArray("\xE4") << false << 1 << "OS";
-        QTest::newRow("Euro") << "€" << QByteArray("\x80") << false << 1 << "OS";
-        QTest::newRow("Euro ist nicht Latin-1") << "€" << QByteArray("\xA4") << false << 0 << "OSM";
+        QTest::newRow("Standard") << "u" << QByteArray("u") << false << false << 1 << "OS";
+        QTest::newRow("mit Beschriftung") << "u" << QByteArray("u") << true << false << 3 << "OS";
+        QTest::newRow("mit Beschreibung") << "u" << QByteArray("u") << false << true << 1 << "OS";
+        QTest::newRow("andere Kennung") << "v" << QByteArray("u") << false << false << 0 << "OSM";
+        QTest::newRow("Umlaut") << "ä" << QByteArray("\xE4") << false << false << 1 << "OS";
+        QTest::newRow("Euro") << "€" << QByteArray("\x80") << false << false << 1 << "OS";
+        QTest::newRow("Euro ist nicht Latin-1") << "€" << QByteArray("\xA4") << false << false << 0 << "OSM";
     }
 
     void umwandelnMitDenEinstellungen() {
         QFETCH(QString, kennungE3);
         QFETCH(QByteArray, zeilenart);
         QFETCH(bool, beschriftung);
+        QFETCH(bool, beschreibung);
         QFETCH(int, wandZeilen);
         QFETCH(QString, folge);
 
@@ -96,6 +99,7 @@ private slots:
         qobject_cast<QLineEdit*>(fenster.steuerelement(Steuerelement::txtKennungE3))
             ->setText(kennungE3);
         knopf(fenster, Steuerelement::chkLayerbeschriftung)->setChecked(beschriftung);
+        knopf(fenster, Steuerelement::chkBeschreibung)->setChecked(beschreibung);
         fenster.show();
         const QString vorher = optionenAlsQString(fenster.optionen());
 
@@ -105,6 +109,8 @@ private slots:
         QVERIFY(dxf.startsWith("  0\r\nSECTION\r\n"));
         QVERIFY(dxf.endsWith("\r\nEOF\r\n"));
         QCOMPARE(dxf.count("\r\nWand\r\n"), wandZeilen);
+        // The other name of the layer, its short one, as its description.
+        QCOMPARE(dxf.count("\r\n1000\r\nWAND\r\n"), beschreibung && wandZeilen > 0 ? 1 : 0);
 
         QCOMPARE(optionenAlsQString(fenster.optionen()), vorher);
         QVERIFY(fenster.isEnabled());

@@ -104,7 +104,8 @@ protected:
 TEST_F(WindowsLauf, UmwandeltGesperrtMitDenEinstellungenDerSteuerelemente) {
     oeffne({"liste.txt", "plan"});
     for (const Steuerelement knopf :
-         {S::optkurz, S::chkLevel1, S::chkLayerbeschriftung, S::chkStift, S::chkFarbe}) {
+         {S::optkurz, S::chkLevel1, S::chkLayerbeschriftung, S::chkStift, S::chkFarbe,
+          S::chkBeschreibung}) {
         klicke(knopf);
     }
     SetWindowTextW(fenster->element(S::txtKennungE2), L"x");
@@ -118,6 +119,7 @@ TEST_F(WindowsLauf, UmwandeltGesperrtMitDenEinstellungenDerSteuerelemente) {
     umwandeln(einstellungen, ordner / "liste.txt", ordner / "erwartet.dxf", ordner / "fehlt.cfg");
     EXPECT_EQ(test::leseDatei(ordner / "plan.dxf"), test::leseDatei(ordner / "erwartet.dxf"));
     EXPECT_NE(test::leseDatei(ordner / "plan.dxf").find("\r\nRohbau-WAND\r\n"), std::string::npos);
+    EXPECT_NE(test::leseDatei(ordner / "plan.dxf").find("\r\n1000\r\nWand\r\n"), std::string::npos);
     // The window is as it was, ready for the next run.
     EXPECT_TRUE(IsWindowEnabled(fenster->hwnd()));
     EXPECT_EQ(test::optionenText(fenster->optionen()), test::optionenText(einstellungen));
