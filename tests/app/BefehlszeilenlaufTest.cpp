@@ -83,7 +83,9 @@ TEST_F(BefehlszeilenlaufTest, ErfolgMeldetDateiLayerBeschriftungenUndHerkunft) {
         argumente.insert(argumente.end(), {"-e", pfad("liste.txt"), pfad("plan.dxf")});
         const Lauf lauf = starte(argumente);
         EXPECT_EQ(lauf.status, 0);
-        EXPECT_EQ(lauf.aus, "\"" + pfad("plan.dxf") + "\" geschrieben: " + fall.zeile + "\n");
+        // Not "…" + pfad(…): mingw-w64's GCC 12 sees a false overlap in it (-Wrestrict).
+        const std::string plan = pfad("plan.dxf");
+        EXPECT_EQ(lauf.aus, "\"" + plan + "\" geschrieben: " + fall.zeile + "\n");
         EXPECT_EQ(lauf.fehler, "");
     }
     const Lauf still = starte({"--still", "-e", pfad("liste.txt"), pfad("plan.dxf")});
