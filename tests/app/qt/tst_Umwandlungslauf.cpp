@@ -154,35 +154,34 @@ private slots:
         QVERIFY(leseDatei(pfad(liste)) == inhalt);
     }
 
-    // A list that stops before its end: one warning box after the file is
-    // written, with the window unlocked, and the window stays for the next run.
-    void abgebrocheneListeWarntUndDasFensterBleibt() {
-        schreibeDatei(pfad("liste.txt"), valdrome::test::layerzeile("u", "Wand", "WAND") + "\r\n\r\n" +
-                                              valdrome::test::layerzeile("u", "Dach", "DACH"));
-        Dialogskript dialoge = skript({"liste.txt", "neu"});
-        Hauptfenster fenster(&dialoge);
-        fenster.show();
-
-        QTest::mouseClick(knopf(fenster, Steuerelement::cmdvaldrome), Qt::LeftButton);
-        QCOMPARE(dialoge.folge(), std::string("OSM"));
-        const valdrome::Meldungstext& warnung = dialoge.gefragt.back().meldung;
-        QCOMPARE(warnung.symbol, valdrome::Symbol::Warnung);
-        QCOMPARE(warnung.knoepfe, valdrome::Knoepfe::Ok);
-        QVERIFY(QString::fromStdString(warnung.text).startsWith(
-            "Die Layerliste wurde nur bis Zeile 2 gelesen: die Zeile ist leer."));
-        QVERIFY(!dialoge.gefragt.back().gesperrt);
-        QVERIFY(fenster.isVisible());
-        QVERIFY(fenster.isEnabled());
-        const QByteArray dxf = QByteArray::fromStdString(leseDatei(pfad("neu.dxf")));
-        QCOMPARE(dxf.count("\r\nWand\r\n"), 1);
-        QCOMPARE(dxf.count("\r\nDach\r\n"), 0);
+    // A list that stops before its end, or layer names that AutoCAD would not
+    // take: one warning box after the file is written, with the window
+    // unlocked, and the window stays for the next run.
+    void warnungNachDerDateiUndDasFensterBleibt_data() {
+        QTest::addColumn<QByteArray>("liste");
+        QTest::addColumn<QString>("anfang");     // of the warning
+        QTest::addColumn<QByteArray>("geschrieben");  // layer names in the file
+        QTest::addColumn<QByteArray>("fehlt");        // and one that is not
+        const auto zeile = [](const char* name) {
+            return QByteArray::fromStdString(valdrome::test::layerzeile("u", name, "WAND"));
+        };
+        QTest::newRow("abgebrochene Liste")
+            << zeile("Wand") + "\r\n\r\n" + zeile("Dach")
+            << "Die Layerliste wurde nur bis Zeile 2 gelesen: die Zeile ist leer."
+            << QByteArray("Wand") << QByteArray("Dach");
+        QTest::newRow("gleiche Layernamen")
+            << zeile("Wand") + "\r\n" + zeile("wand")
+            << "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „Wand“ "
+               "(Zeile 1) = „wand“ (Zeile 2)."
+            << QByteArray("Wand,wand") << QByteArray();
     }
 
-    // Layer names that AutoCAD would not take: one warning box after the file is
-    // written, with the window unlocked, and the window stays for the next run.
-    void layernamenWarnenUndDasFensterBleibt() {
-        schreibeDatei(pfad("liste.txt"), valdrome::test::layerzeile("u", "Wand", "WAND") + "\r\n" +
-                                              valdrome::test::layerzeile("u", "wand", "WAND"));
+    void warnungNachDerDateiUndDasFensterBleibt() {
+        QFETCH(QByteArray, liste);
+        QFETCH(QString, anfang);
+        QFETCH(QByteArray, geschrieben);
+        QFETCH(QByteArray, fehlt);
+        schreibeDatei(pfad("liste.txt"), liste.toStdString());
         Dialogskript dialoge = skript({"liste.txt", "neu"});
         Hauptfenster fenster(&dialoge);
         fenster.show();
@@ -192,16 +191,15 @@ private slots:
         const valdrome::Meldungstext& warnung = dialoge.gefragt.back().meldung;
         QCOMPARE(warnung.symbol, valdrome::Symbol::Warnung);
         QCOMPARE(warnung.knoepfe, valdrome::Knoepfe::Ok);
-        QVERIFY2(QString::fromStdString(warnung.text).startsWith(
-                     "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „Wand“ "
-                     "(Zeile 1) = „wand“ (Zeile 2)."),
-                 warnung.text.c_str());
+        QVERIFY2(QString::fromStdString(warnung.text).startsWith(anfang), warnung.text.c_str());
         QVERIFY(!dialoge.gefragt.back().gesperrt);
         QVERIFY(fenster.isVisible());
         QVERIFY(fenster.isEnabled());
         const QByteArray dxf = QByteArray::fromStdString(leseDatei(pfad("neu.dxf")));
-        QCOMPARE(dxf.count("\r\nWand\r\n"), 1);
-        QCOMPARE(dxf.count("\r\nwand\r\n"), 1);
+        for (const QByteArray& name : geschrieben.split(',')) {
+            QCOMPARE(dxf.count("\r\n" + name + "\r\n"), 1);
+        }
+        if (!fehlt.isEmpty()) QCOMPARE(dxf.count("\r\n" + fehlt + "\r\n"), 0);
     }
 
     // While converting, the window takes no input; clicks made meanwhile are lost.

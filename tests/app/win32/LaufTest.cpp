@@ -154,11 +154,21 @@ TEST_F(WindowsLauf, FehlerZeigtDieMeldungUngesperrtUndBeendetMitStatus1) {
     EXPECT_EQ(test::leseDatei(ordner / "liste.dxf"), liste);
 }
 
-// A list that stops early: one warning after the work, with the window
-// unlocked, and the window stays for the next run.
-TEST_F(WindowsLauf, AbgebrocheneListeWarntUndDasFensterBleibt) {
-    test::schreibeDatei(ordner / "liste.txt", test::crlf({test::layerzeile("u", "Wand", "WAND"), "",
-                                                          test::layerzeile("u", "Dach", "DACH")}));
+struct Warnfall {
+    const char* name;
+    std::string liste;
+    std::string anfang;  // of the warning
+    std::vector<std::string> geschrieben, fehlt;  // layer names in the file, and not
+};
+
+class WindowsWarnung : public WindowsLauf, public ::testing::WithParamInterface<Warnfall> {};
+
+// A list that stops early, or layer names that AutoCAD would not take: one
+// warning after the work, with the window unlocked, and the window stays for
+// the next run.
+TEST_P(WindowsWarnung, NachDerArbeitUndDasFensterBleibt) {
+    const Warnfall& fall = GetParam();
+    test::schreibeDatei(ordner / "liste.txt", fall.liste);
     oeffne({"liste.txt", "plan"});
 
     klicke(S::cmdvaldrome);
@@ -166,36 +176,35 @@ TEST_F(WindowsLauf, AbgebrocheneListeWarntUndDasFensterBleibt) {
     EXPECT_EQ(folge(), "OS+-M");
     const Dialogskript::Frage& warnung = dialoge->gefragt.back();
     EXPECT_EQ(warnung.meldung.symbol, Symbol::Warnung);
-    EXPECT_TRUE(warnung.meldung.text.starts_with(
-        "Die Layerliste wurde nur bis Zeile 2 gelesen: die Zeile ist leer."))
-        << warnung.meldung.text;
-    EXPECT_TRUE(IsWindowEnabled(fenster->hwnd()));
-    EXPECT_EQ(test::programmende(), std::nullopt);
-    EXPECT_EQ(test::leseDatei(ordner / "plan.dxf").find("\r\nDach\r\n"), std::string::npos);
-}
-
-// Layer names that AutoCAD would not take: one warning after the work, with
-// the window unlocked, and the window stays for the next run.
-TEST_F(WindowsLauf, LayernamenWarnenUndDasFensterBleibt) {
-    test::schreibeDatei(ordner / "liste.txt", test::crlf({test::layerzeile("u", "Wand", "WAND"),
-                                                          test::layerzeile("u", "wand", "WAND")}));
-    oeffne({"liste.txt", "plan"});
-
-    klicke(S::cmdvaldrome);
-
-    EXPECT_EQ(folge(), "OS+-M");
-    const Dialogskript::Frage& warnung = dialoge->gefragt.back();
-    EXPECT_EQ(warnung.meldung.symbol, Symbol::Warnung);
-    EXPECT_TRUE(warnung.meldung.text.starts_with(
-        "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „Wand“ (Zeile 1) = "
-        "„wand“ (Zeile 2)."))
-        << warnung.meldung.text;
+    EXPECT_TRUE(warnung.meldung.text.starts_with(fall.anfang)) << warnung.meldung.text;
     EXPECT_TRUE(IsWindowEnabled(fenster->hwnd()));
     EXPECT_EQ(test::programmende(), std::nullopt);
     const std::string dxf = test::leseDatei(ordner / "plan.dxf");
-    EXPECT_NE(dxf.find("\r\nWand\r\n"), std::string::npos);
-    EXPECT_NE(dxf.find("\r\nwand\r\n"), std::string::npos);
+    for (const std::string& name : fall.geschrieben) {
+        EXPECT_NE(dxf.find("\r\n" + name + "\r\n"), std::string::npos) << name;
+    }
+    for (const std::string& name : fall.fehlt) {
+        EXPECT_EQ(dxf.find("\r\n" + name + "\r\n"), std::string::npos) << name;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , WindowsWarnung,
+    ::testing::Values(
+        Warnfall{"abgebrocheneListe",
+                 test::crlf({test::layerzeile("u", "Wand", "WAND"), "",
+                             test::layerzeile("u", "Dach", "DACH")}),
+                 "Die Layerliste wurde nur bis Zeile 2 gelesen: die Zeile ist leer.",
+                 {"Wand"},
+                 {"Dach"}},
+        Warnfall{"gleicheLayernamen",
+                 test::crlf({test::layerzeile("u", "Wand", "WAND"),
+                             test::layerzeile("u", "wand", "WAND")}),
+                 "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „Wand“ "
+                 "(Zeile 1) = „wand“ (Zeile 2).",
+                 {"Wand", "wand"},
+                 {}}),
+    [](const ::testing::TestParamInfo<Warnfall>& info) { return std::string(info.param.name); });
 
 TEST(WindowsSperre, KeineEingabeUndWartezeiger) {
     Hauptfenster fenster;
