@@ -117,6 +117,10 @@ void Layernamenpruefung::schluesselVon(std::uint32_t index, int modus, std::stri
 
 // Sorted by the hash of their keys, names with equal keys stand together;
 // only those are compared by key. Memory for one hash per name, at the end only.
+// The plain form, each layer's parts as strings and an unordered_map from key
+// to group, made a run of 28,671 different names take 0.06 s and 10.1 MB
+// instead of 0.03 s and 5.3 MB, twice the time and so past the speed goal
+// (docs/SPEED.md) that the conversion alone only just meets.
 std::vector<std::vector<std::uint32_t>> Layernamenpruefung::gleicheIm(int modus) const {
     std::string layername, schluessel;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> werte;
