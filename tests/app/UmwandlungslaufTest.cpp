@@ -147,6 +147,24 @@ TEST_F(UmwandlungslaufTest, FehlerZeigtDieMeldungMitDerUrsache) {
     }
 }
 
+// The boxes of a run that is done: the two file dialogs alone when no warning
+// is due, else after them one warning box with this text, which takes input.
+// Gives that box, or none.
+const Meldungstext* warnungNachDemLauf(const Dialogskript& dialoge, const std::string& text) {
+    if (text.empty()) {
+        EXPECT_EQ(dialoge.folge(), "OS");
+        return nullptr;
+    }
+    EXPECT_EQ(dialoge.folge(), "OSM");
+    if (dialoge.folge() != "OSM") return nullptr;
+    const Dialogskript::Frage& warnung = dialoge.gefragt.back();
+    EXPECT_EQ(warnung.meldung.text, text);
+    EXPECT_EQ(warnung.meldung.symbol, Symbol::Warnung);
+    EXPECT_EQ(warnung.meldung.knoepfe, Knoepfe::Ok);
+    EXPECT_FALSE(warnung.gesperrt);
+    return &warnung.meldung;
+}
+
 struct Listenfall {
     const char* fall;
     std::string liste;
@@ -205,17 +223,9 @@ TEST_F(UmwandlungslaufTest, AbgebrocheneListeGibtEineWarnung) {
         Dialogskript dialoge = skript({"liste.txt", "neu"});
         EXPECT_EQ(umwandlungslauf(dialoge, fenster), Laufende::Fertig);
         EXPECT_TRUE(leseDatei(ordner / "neu.dxf").ends_with("\r\nEOF\r\n"));
-        if (fall.warnung.empty()) {
-            EXPECT_EQ(dialoge.folge(), "OS");
-            continue;
+        if (const Meldungstext* warnung = warnungNachDemLauf(dialoge, fall.warnung)) {
+            EXPECT_FALSE(warnung->titel.empty());
         }
-        ASSERT_EQ(dialoge.folge(), "OSM");
-        const Dialogskript::Frage& warnung = dialoge.gefragt.back();
-        EXPECT_EQ(warnung.meldung.text, fall.warnung);
-        EXPECT_EQ(warnung.meldung.symbol, Symbol::Warnung);
-        EXPECT_EQ(warnung.meldung.knoepfe, Knoepfe::Ok);
-        EXPECT_FALSE(warnung.meldung.titel.empty());
-        EXPECT_FALSE(warnung.gesperrt);
     }
 }
 
@@ -327,19 +337,11 @@ TEST_F(UmwandlungslaufTest, LayernamenDieAutoCADNichtUebernimmtGebenEineWarnung)
             ++layersaetze;
         }
         EXPECT_EQ(layersaetze, layerzeilen);
-        if (fall.warnung.empty()) {
-            EXPECT_EQ(dialoge.folge(), "OS");
-            continue;
-        }
-        ASSERT_EQ(dialoge.folge(), "OSM");
-        const Dialogskript::Frage& warnung = dialoge.gefragt.back();
-        EXPECT_EQ(warnung.meldung.text, fall.warnung);
-        EXPECT_EQ(warnung.meldung.titel,
-                  fall.englisch ? "Layer names unfit for AutoCAD" : "Layernamen für AutoCAD ungeeignet");
-        EXPECT_EQ(warnung.meldung.symbol, Symbol::Warnung);
-        EXPECT_EQ(warnung.meldung.knoepfe, Knoepfe::Ok);
-        EXPECT_FALSE(warnung.gesperrt);
         EXPECT_EQ(fenster.endstatus, std::nullopt);
+        if (const Meldungstext* warnung = warnungNachDemLauf(dialoge, fall.warnung)) {
+            EXPECT_EQ(warnung->titel, fall.englisch ? "Layer names unfit for AutoCAD"
+                                                    : "Layernamen für AutoCAD ungeeignet");
+        }
     }
 }
 
@@ -349,15 +351,14 @@ TEST_F(UmwandlungslaufTest, AbgebrocheneListeUndLayernamenInEinerWarnung) {
                   test::alsListe({test::layerzeile("u", "a;b", "K"), "", test::layerzeile("u", "c", "K")}));
     Dialogskript dialoge = skript({"liste.txt", "neu"});
     EXPECT_EQ(umwandlungslauf(dialoge, fenster), Laufende::Fertig);
-    ASSERT_EQ(dialoge.folge(), "OSM");
-    const Meldungstext& warnung = dialoge.gefragt.back().meldung;
-    EXPECT_EQ(warnung.text,
-              "Die Layerliste wurde nur bis Zeile 2 gelesen: die Zeile ist leer. Ab dieser Zeile "
-              "wurde 1 Zeile nicht gelesen, darunter 1 mit einer Kennung (Layer oder Gruppen). Die "
-              "DXF-Datei enthält nur, was davor steht.\n\nAutoCAD wird die DXF-Datei nicht öffnen, "
-              "weil es einen Layernamen nicht zulässt: „a;b“ (Zeile 1, „;“).");
-    EXPECT_EQ(warnung.titel, "Layerliste nicht ganz gelesen, Layernamen für AutoCAD ungeeignet");
-    EXPECT_EQ(warnung.symbol, Symbol::Warnung);
+    const Meldungstext* warnung = warnungNachDemLauf(
+        dialoge,
+        "Die Layerliste wurde nur bis Zeile 2 gelesen: die Zeile ist leer. Ab dieser Zeile "
+        "wurde 1 Zeile nicht gelesen, darunter 1 mit einer Kennung (Layer oder Gruppen). Die "
+        "DXF-Datei enthält nur, was davor steht.\n\nAutoCAD wird die DXF-Datei nicht öffnen, "
+        "weil es einen Layernamen nicht zulässt: „a;b“ (Zeile 1, „;“).");
+    ASSERT_NE(warnung, nullptr);
+    EXPECT_EQ(warnung->titel, "Layerliste nicht ganz gelesen, Layernamen für AutoCAD ungeeignet");
 }
 
 }  // namespace
