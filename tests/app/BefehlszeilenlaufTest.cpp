@@ -57,6 +57,24 @@ protected:
 
     // Only what is in the folder, so that a left temporary file shows.
     std::vector<std::string> dateien() const { return test::namenImOrdner(ordner.pfad()); }
+
+    // With --streng the list is a failure, whatever the target: a new file, an
+    // existing one, standard output; this is said, and every file stays as it was.
+    void strengScheitert(const std::string& listendatei, const std::string& fehler) {
+        schreibeDatei(ordner / "alt.dxf", "alter Plan\r\n");
+        for (const std::string ziel : {"neu.dxf", "alt.dxf", "-"}) {
+            SCOPED_TRACE(ziel);
+            const auto vorher = dateien();
+            const Lauf lauf =
+                starte({"--streng", "-e", pfad(listendatei), ziel == "-" ? ziel : pfad(ziel)});
+            EXPECT_EQ(lauf.status, 1);
+            EXPECT_EQ(lauf.aus, "");
+            EXPECT_EQ(lauf.dxf, "");
+            EXPECT_EQ(lauf.fehler, fehler);
+            EXPECT_EQ(dateien(), vorher);
+        }
+        EXPECT_EQ(leseDatei(ordner / "alt.dxf"), "alter Plan\r\n");
+    }
 };
 
 TEST_F(BefehlszeilenlaufTest, ErfolgMeldetDateiLayerBeschriftungenUndHerkunft) {
@@ -344,22 +362,10 @@ TEST_F(BefehlszeilenlaufTest, AbgebrocheneListeWarntOderScheitertMitStreng) {
         EXPECT_EQ(leseDatei(ordner / "plan.dxf"), leseDatei(ordner / "ohne-rest.dxf"));
     }
 
-    schreibeDatei(ordner / "alt.dxf", "alter Plan\r\n");
-    for (const std::string ziel : {"neu.dxf", "alt.dxf", "-"}) {
-        SCOPED_TRACE(ziel);
-        const auto vorher = dateien();
-        const Lauf lauf =
-            starte({"--streng", "-e", pfad("abgebrochen.txt"), ziel == "-" ? ziel : pfad(ziel)});
-        EXPECT_EQ(lauf.status, 1);
-        EXPECT_EQ(lauf.aus, "");
-        EXPECT_EQ(lauf.dxf, "");
-        EXPECT_TRUE(lauf.fehler.starts_with("valdrome: Die Layerliste wurde nur bis Zeile 4 gelesen"))
-            << lauf.fehler;
-        EXPECT_TRUE(lauf.fehler.ends_with(" Mit --streng wird keine DXF-Datei geschrieben.\n"))
-            << lauf.fehler;
-        EXPECT_EQ(dateien(), vorher);
-    }
-    EXPECT_EQ(leseDatei(ordner / "alt.dxf"), "alter Plan\r\n");
+    strengScheitert("abgebrochen.txt",
+                    "valdrome: Die Layerliste wurde nur bis Zeile 4 gelesen: die Zeile ist leer. Ab "
+                    "dieser Zeile wurde 1 Zeile nicht gelesen, darunter 1 mit einer Kennung (Layer "
+                    "oder Gruppen). Mit --streng wird keine DXF-Datei geschrieben.\n");
 
     // A whole list passes --streng as before.
     EXPECT_EQ(starte({"--streng", "-q", pfad("liste.txt"), pfad("streng.dxf")}).status, 0);
@@ -402,20 +408,8 @@ TEST_F(BefehlszeilenlaufTest, LayernamenWarnenOderScheiternMitStreng) {
         EXPECT_EQ(leseDatei(ordner / "plan.dxf"), leseDatei(ordner / "fenster.dxf"));
     }
 
-    schreibeDatei(ordner / "alt.dxf", "alter Plan\r\n");
-    for (const std::string ziel : {"neu.dxf", "alt.dxf", "-"}) {
-        SCOPED_TRACE(ziel);
-        const auto vorher = dateien();
-        const Lauf lauf =
-            starte({"--streng", "-e", pfad("namen.txt"), ziel == "-" ? ziel : pfad(ziel)});
-        EXPECT_EQ(lauf.status, 1);
-        EXPECT_EQ(lauf.aus, "");
-        EXPECT_EQ(lauf.dxf, "");
-        EXPECT_EQ(lauf.fehler, "valdrome: " + abgelehnt + " " + mitBlanks + " " + gleich +
-                                   " Mit --streng wird keine DXF-Datei geschrieben.\n");
-        EXPECT_EQ(dateien(), vorher);
-    }
-    EXPECT_EQ(leseDatei(ordner / "alt.dxf"), "alter Plan\r\n");
+    strengScheitert("namen.txt", "valdrome: " + abgelehnt + " " + mitBlanks + " " + gleich +
+                                     " Mit --streng wird keine DXF-Datei geschrieben.\n");
 
     // A list that also stops early fails with both reasons.
     schreibeDatei(ordner / "beides.txt", namen + "\r\n" + test::layerzeile("u", "Dach", "D") + "\r\n");
