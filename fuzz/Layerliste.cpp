@@ -2,7 +2,7 @@
 //
 // Input: the settings bytes, then (when its bit is set) the mapping file, then
 // the layer list. The settings are those the command line names in the
-// window's table (src/app/Steuerelemente.h), in its order:
+// window's table (src/ablauf/Steuerelemente.h), in its order:
 //   bits: bit n (bit n % 8 of byte n / 8) sets the table's n-th switch (short
 //         names, the level-1 prefix, ...); the bit after the last switch says
 //         a mapping file is there. With eight switches that is two bytes, the
@@ -24,12 +24,12 @@
 #include <string_view>
 
 #include "Fuzzhilfe.h"
-#include "app/Steuerelemente.h"
-#include "umwandlung/Umwandlung.h"
+#include "ablauf/Steuerelemente.h"
 #include "grundtypen/Fehler.h"
 #include "support/Dateien.h"
 #include "support/Leseregeln.h"
 #include "support/Wohlgeformt.h"
+#include "umwandlung/Umwandlung.h"
 
 namespace {
 

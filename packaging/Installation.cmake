@@ -26,7 +26,7 @@ install(CODE "
 ")
 
 foreach(groesse 16 32 48 256)
-    install(FILES ${PROJECT_SOURCE_DIR}/src/app/bilder/valdrome-${groesse}.png
+    install(FILES ${PROJECT_SOURCE_DIR}/src/bilder/valdrome-${groesse}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${groesse}x${groesse}/apps
         RENAME valdrome.png)
 endforeach()

@@ -146,7 +146,7 @@ titelmuster() { printf 'Valdrome V%s' "${1//./\\.}"; }
 
 # klicke_im_plan FENSTER LINKS OBEN BREITE HOEHE [RAHMEN]: clicks the middle of
 # the control at that place in twips of the window plan, a client area of
-# 4920 x 2565 twips (src/app/Fensterplan.h), as the window has scaled it.
+# 4920 x 2565 twips (src/ablauf/Fensterplan.h), as the window has scaled it.
 # RAHMEN: the pixels of frame that Wine draws around the client area; above it
 # stands Wine's caption, so the place is measured from the bottom right.
 klicke_im_plan() {
@@ -347,12 +347,12 @@ sprache_waehlen() {
 }
 
 # uebersetzt TEXT: the program's German TEXT in the language sprache_waehlen
-# chose, as the program's catalogue (src/app/sprache/LANGUAGE.po) gives it.
+# chose, as the program's catalogue (src/wortlaut/LANGUAGE.po) gives it.
 uebersetzt() {
     if [[ ${testsprache:-de} == de ]]; then
         printf '%s' "$1"
     else
-        python3 "$testumgebung_quellen/src/app/sprache/katalog.py" uebersetze \
-            "$testumgebung_quellen/src/app/sprache/$testsprache.po" "$1"
+        python3 "$testumgebung_quellen/src/wortlaut/katalog.py" uebersetze \
+            "$testumgebung_quellen/src/wortlaut/$testsprache.po" "$1"
     fi
 }

@@ -17,7 +17,7 @@ enum class Datei { keine, Layerdatei, DxfDatei, Konfigurationsdatei };
 
 // The one kind of failure of a conversion run. It carries what happened, not
 // the words for it: a front end words it once, in the user's language
-// (app/Ursache). About one of the run's files it holds the file, its path, what
+// (wortlaut/Ursache). About one of the run's files it holds the file, its path, what
 // happened (a German phrase marked for translation, "kann nicht geöffnet
 // werden") and why: a system error, or a 16-bit limit of the drawing. A failure
 // that concerns no file holds its German text.

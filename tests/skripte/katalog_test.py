@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""src/app/sprache/katalog.py: reading a .po file, finding the marked texts of
+"""src/wortlaut/katalog.py: reading a .po file, finding the marked texts of
 the sources, refusing a catalogue that lacks a text or whose forms'
 placeholders differ, and translating a text as the program does."""
 
@@ -11,7 +11,7 @@ import unittest
 
 QUELLEN = pathlib.Path(__file__).resolve().parents[2]
 # The script as a module of its own, though its file name is no module name.
-katalog = types.SimpleNamespace(**runpy.run_path(str(QUELLEN / "src" / "app" / "sprache" / "katalog.py")))
+katalog = types.SimpleNamespace(**runpy.run_path(str(QUELLEN / "src" / "wortlaut" / "katalog.py")))
 
 KOPF = 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialoge.h"
+#include "ablauf/Dialoge.h"
 
 namespace valdrome::test {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Steuerelemente.h"
+#include "ablauf/Steuerelemente.h"
 #include "umwandlung/Umwandlungsoptionen.h"
 
 namespace valdrome::test {

@@ -6,10 +6,10 @@
 #include <string>
 #include <system_error>
 
-#include "app/Ursache.h"
 #include "grundtypen/Fehler.h"
 #include "plattform/Pfadtext.h"
 #include "umwandlung/Umwandlung.h"
+#include "wortlaut/Ursache.h"
 
 namespace valdrome::test {
 

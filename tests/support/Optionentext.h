@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Steuerelemente.h"
+#include "ablauf/Steuerelemente.h"
 #include "umwandlung/Umwandlungsoptionen.h"
 
 namespace valdrome::test {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Sprache.h"
+#include "wortlaut/Sprache.h"
 
 namespace valdrome::test {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "app/Ausgangsfenster.h"
-#include "app/Umwandlungslauf.h"
+#include "ablauf/Ausgangsfenster.h"
+#include "ablauf/Umwandlungslauf.h"
 
 namespace valdrome::test {
 

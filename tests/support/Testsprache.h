@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Sprache.h"
+#include "wortlaut/Sprache.h"
 
 namespace valdrome::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Befehlszeilenlauf.h"
+#include "befehlszeile/Befehlszeilenlauf.h"
 #include "dxf/FesteBloecke.h"
 #include "layers/Attributtabellen.h"
 #include "support/Dateien.h"

@@ -1,0 +1,189 @@
+#include "befehlszeile/Befehlszeilenlauf.h"
+
+#include <exception>
+#include <filesystem>
+
+#include "ablauf/Konfigurationspfad.h"
+#include "ablauf/Version.h"
+#include "befehlszeile/Befehlszeile.h"
+#include "grundtypen/Fehler.h"
+#include "grundtypen/Senke.h"
+#include "plattform/Pfadtext.h"
+#include "umwandlung/Umwandlung.h"
+#include "wortlaut/Listenwarnung.h"
+#include "wortlaut/Namenswarnung.h"
+#include "wortlaut/Sprache.h"
+#include "wortlaut/Ursache.h"
+
+namespace valdrome {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int erfolg = 0;
+constexpr int fehlgeschlagen = 1;
+constexpr int falscherAufruf = 2;
+
+constexpr const char* version = "Valdrome " VALDROME_VERSION;
+
+// Where the attributes come from: the file named, none at all, or the one
+// beside the program. An empty path means the built-in tables.
+fs::path konfigdateiFuer(const Aufruf& aufruf) {
+    if (aufruf.ohneKonfig) return {};
+    return aufruf.konfigdatei ? *aufruf.konfigdatei : ValdromeConfPfad();
+}
+
+std::string herkunftDerAttribute(const Aufruf& aufruf, const Umwandlungsergebnis& ergebnis,
+                                 const fs::path& konfigdatei) {
+    if (!aufruf.optionen.uebernimmtAttribute()) {
+        return std::string(tr("keine Attribute übernommen"));
+    }
+    if (ergebnis.konfiguriert) return tr("Attribute aus \"%1\"", {alsUtf8(konfigdatei)});
+    return std::string(tr("Attribute aus den eingebauten Tabellen"));
+}
+
+// Without --ersetzen no file already at the path is touched, not even a link
+// that leads nowhere. What is no file at all (a folder, a device, a pipe, or a
+// link to one) is left to the conversion, which refuses it with its own reason.
+bool belegt(const fs::path& pfad) {
+    std::error_code fehler;
+    const fs::file_status eintrag = fs::symlink_status(pfad, fehler);
+    if (!fs::exists(eintrag)) return false;
+    const fs::file_status ziel = fs::status(pfad, fehler);
+    return fs::is_regular_file(ziel) || !fs::exists(ziel);
+}
+
+// The counts of the success line, with one of a kind in the singular.
+std::string layeranzahl(std::size_t anzahl) {
+    return anzahl == 1 ? std::string(tr("1 Layer")) : tr("%1 Layer", {std::to_string(anzahl)});
+}
+
+std::string beschriftungsanzahl(std::size_t anzahl) {
+    return anzahl == 1 ? std::string(tr("1 Beschriftung"))
+                       : tr("%1 Beschriftungen", {std::to_string(anzahl)});
+}
+
+// The conversion that the command line asks for, its messages on the
+// standard streams.
+class Befehlszeilenumwandlung {
+public:
+    Befehlszeilenumwandlung(const Aufruf& aufruf, const Standardstroeme& stroeme)
+        : aufruf_(aufruf), stroeme_(stroeme), konfigdatei_(konfigdateiFuer(aufruf)) {}
+
+    int umwandeln() {
+        if (!aufruf_.ersetzen && !istStandardstrom(aufruf_.dxfdatei) && belegt(aufruf_.dxfdatei)) {
+            const std::string_view was =
+                zuUebersetzen("ist schon vorhanden; --ersetzen ersetzt sie");
+            melde(wortlaut(Umwandlungsfehler(Datei::DxfDatei, aufruf_.dxfdatei, was)));
+            return fehlgeschlagen;
+        }
+        try {
+            // Standard input is read as it comes, named "-" as the user named it.
+            const Listenquelle liste = istStandardstrom(aufruf_.layerdatei)
+                                           ? Listenquelle(stroeme_.ein, aufruf_.layerdatei)
+                                           : Listenquelle(aufruf_.layerdatei);
+            const Umwandlungsergebnis ergebnis = istStandardstrom(aufruf_.dxfdatei)
+                                                     ? aufStandardausgabe(liste)
+                                                     : inDatei(liste);
+            for (const std::string& warnung : listenwarnungen(ergebnis, aufruf_.optionen)) {
+                melde(warnung);
+            }
+            if (!aufruf_.still) erfolgszeile(ergebnis);
+            return erfolg;
+        } catch (const std::exception& grund) {
+            melde(ursacheVon(grund));
+            return fehlgeschlagen;
+        }
+    }
+
+private:
+    Umwandlungsergebnis inDatei(const Listenquelle& liste) {
+        return valdrome::umwandeln(aufruf_.optionen, liste, aufruf_.dxfdatei, konfigdatei_,
+                                   [this](const Umwandlungsergebnis& e) { pruefe(e); });
+    }
+
+    // The DXF file for standard output is held whole in memory until the run has
+    // succeeded, so that a failure writes nothing there. Its size is bounded: the
+    // 16-bit handle counter allows at most 28671 records, each of bounded length.
+    Umwandlungsergebnis aufStandardausgabe(const Listenquelle& liste) {
+        Speicher speicher;
+        const Umwandlungsergebnis ergebnis =
+            valdrome::umwandeln(aufruf_.optionen, liste, speicher, konfigdatei_);
+        pruefe(ergebnis);
+        stroeme_.dxf.write(speicher.bytes().data(), static_cast<std::streamsize>(speicher.bytes().size()));
+        stroeme_.dxf.flush();
+        if (!stroeme_.dxf) {
+            throw Umwandlungsfehler(
+                std::string(zuUebersetzen("Die Standardausgabe kann nicht geschrieben werden.")));
+        }
+        return ergebnis;
+    }
+
+    // With --streng a list that stopped early, or a layer name that AutoCAD
+    // would not take as it is, is a failure, and nothing is written.
+    void pruefe(const Umwandlungsergebnis& ergebnis) const {
+        if (!aufruf_.streng || (!ergebnis.abbruch && ergebnis.namen.inOrdnung())) return;
+        std::string text;
+        if (ergebnis.abbruch) text = listenabbruch(*ergebnis.abbruch, aufruf_.optionen) + " ";
+        for (const std::string& absatz : namenswarnung(ergebnis.namen)) text += absatz + " ";
+        throw Umwandlungsfehler(text +
+                                std::string(tr("Mit --streng wird keine DXF-Datei geschrieben.")));
+    }
+
+    // On standard error when the DXF file goes to standard output.
+    void erfolgszeile(const Umwandlungsergebnis& ergebnis) const {
+        std::ostream& ziel = istStandardstrom(aufruf_.dxfdatei) ? stroeme_.fehler : stroeme_.aus;
+        const std::string_view zeile =
+            aufruf_.optionen.Beschreibung
+                ? zuUebersetzen("\"%1\" geschrieben: %2, %3, %4, mit Beschreibung.")
+                : zuUebersetzen("\"%1\" geschrieben: %2, %3, %4.");
+        ziel << tr(zeile, {alsUtf8(aufruf_.dxfdatei), layeranzahl(ergebnis.layer),
+                           beschriftungsanzahl(ergebnis.beschriftungen),
+                           herkunftDerAttribute(aufruf_, ergebnis, konfigdatei_)})
+             << '\n';
+    }
+
+    void melde(const std::string& text) const { stroeme_.fehler << "valdrome: " << text << '\n'; }
+
+    const Aufruf& aufruf_;
+    const Standardstroeme& stroeme_;
+    const fs::path konfigdatei_;
+};
+
+}  // namespace
+
+int befehlszeilenlauf(const std::vector<std::string>& argumente, const Standardstroeme& stroeme) {
+    std::ostream& aus = stroeme.aus;
+    std::ostream& fehler = stroeme.fehler;
+    Aufruf aufruf;
+    try {
+        aufruf = leseAufruf(argumente);
+    } catch (const Aufruffehler& grund) {
+        fehler << "valdrome: " << grund.what() << "\n"
+               << tr("Aufruf: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI (mehr mit --hilfe)")
+               << '\n';
+        return falscherAufruf;
+    }
+    switch (aufruf.art) {
+        case Aufruf::Art::Hilfe: aus << hilfetext(); return erfolg;
+        case Aufruf::Art::Version: aus << version << '\n'; return erfolg;
+        case Aufruf::Art::Umwandeln: return Befehlszeilenumwandlung(aufruf, stroeme).umwandeln();
+        case Aufruf::Art::Fenster: break;
+    }
+    fehler << "valdrome: " << tr("Ohne Argumente öffnet sich das Fenster.") << '\n';
+    return falscherAufruf;
+}
+
+int ohneBildschirm(std::ostream& fehler) {
+    fehler << "valdrome: "
+           << tr("Kein Bildschirm (DISPLAY und WAYLAND_DISPLAY sind leer): Hier kann sich kein "
+                 "Fenster öffnen.")
+           << '\n'
+           << tr("Ohne Fenster umwandeln: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI (mehr mit "
+                 "--hilfe)")
+           << '\n';
+    return falscherAufruf;
+}
+
+}  // namespace valdrome

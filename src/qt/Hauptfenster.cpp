@@ -1,0 +1,121 @@
+#include "qt/Hauptfenster.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QIcon>
+#include <QMimeData>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+
+#include "ablauf/Version.h"
+#include "qt/Eingabesperre.h"
+#include "qt/Kennungsfeld.h"
+#include "qt/Qtpfad.h"
+#include "qt/Qttext.h"
+#include "qt/Systemdialoge.h"
+
+namespace valdrome {
+
+namespace {
+
+QIcon programmsymbol() {
+    QIcon symbol;
+    for (const int groesse : {16, 32, 48, 256}) {
+        symbol.addFile(QStringLiteral(":/valdrome/valdrome-%1.png").arg(groesse),
+                       QSize(groesse, groesse));
+    }
+    return symbol;
+}
+
+}  // namespace
+
+Hauptfenster::Hauptfenster(Dialoge* dialoge) {
+    if (dialoge == nullptr) {
+        eigeneDialoge_ = std::make_unique<Systemdialoge>(this);
+        dialoge = eigeneDialoge_.get();
+    }
+    laeufe_ = std::make_unique<Laufsteuerung>(*dialoge, *this);
+
+    setObjectName(alsQString(fenstername));
+    setWindowTitle(QStringLiteral(VALDROME_FENSTERTITEL));
+    setWindowIcon(programmsymbol());
+
+    elemente_ = erzeugeSteuerelemente(*this);
+    zeigeAnfangszustand();
+    ordneAn(*this, elemente_);
+    steuerelement(Steuerelement::cmdvaldrome)->setFocus();
+    setAcceptDrops(true);
+
+    connect(knopf(Steuerelement::cmdvaldrome), &QAbstractButton::clicked, this,
+            &Hauptfenster::cmdvaldrome_Click);
+    connect(knopf(Steuerelement::cmdEnde), &QAbstractButton::clicked, this, &QWidget::close);
+}
+
+Hauptfenster::~Hauptfenster() = default;
+
+void Hauptfenster::zeigeAnfangszustand() {
+    zeigeOptionen(
+        Umwandlungsoptionen{}, [this](Steuerelement id, bool an) { knopf(id)->setChecked(an); },
+        [this](Steuerelement id, const std::string& text) { kennungsfeld(id)->setzeKennung(text); });
+}
+
+Umwandlungsoptionen Hauptfenster::optionen() const {
+    return optionenAusDenSteuerelementen(
+        [this](Steuerelement id) { return knopf(id)->isChecked(); },
+        [this](Steuerelement id) { return kennungsfeld(id)->kennung(); });
+}
+
+QAbstractButton* Hauptfenster::knopf(Steuerelement id) const {
+    return static_cast<QAbstractButton*>(steuerelement(id));
+}
+
+Kennungsfeld* Hauptfenster::kennungsfeld(Steuerelement id) const {
+    return static_cast<Kennungsfeld*>(steuerelement(id));
+}
+
+void Hauptfenster::sperren() { sperre_ = std::make_unique<Eingabesperre>(*this); }
+
+void Hauptfenster::entsperren() { sperre_.reset(); }
+
+void Hauptfenster::beenden(int status) { QCoreApplication::exit(status); }
+
+void Hauptfenster::zeigeZentriert() {
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    screen()->availableGeometry()));
+    show();
+}
+
+void Hauptfenster::cmdvaldrome_Click() { laeufe_->klick(); }
+
+void Hauptfenster::ablegen(const std::vector<std::filesystem::path>& pfade) { laeufe_->ablegen(pfade); }
+
+// Only files of this computer; whether one or several, and what they are, the
+// drop decides, so that the user is told why.
+bool Hauptfenster::nimmt(const QMimeData* daten) const {
+    if (!laeufe_->nimmtAblage() || daten == nullptr || !daten->hasUrls()) return false;
+    const QList<QUrl> adressen = daten->urls();
+    return !adressen.isEmpty() &&
+           std::all_of(adressen.begin(), adressen.end(), [](const QUrl& a) { return a.isLocalFile(); });
+}
+
+void Hauptfenster::dragEnterEvent(QDragEnterEvent* ereignis) {
+    if (nimmt(ereignis->mimeData())) ereignis->acceptProposedAction();
+}
+
+void Hauptfenster::dragMoveEvent(QDragMoveEvent* ereignis) {
+    if (nimmt(ereignis->mimeData())) ereignis->acceptProposedAction();
+}
+
+void Hauptfenster::dropEvent(QDropEvent* ereignis) {
+    if (!nimmt(ereignis->mimeData())) return;
+    std::vector<std::filesystem::path> pfade;
+    for (const QUrl& adresse : ereignis->mimeData()->urls()) {
+        pfade.push_back(alsPfad(adresse.toLocalFile()));
+    }
+    ereignis->acceptProposedAction();
+    QMetaObject::invokeMethod(this, [this, pfade] { ablegen(pfade); }, Qt::QueuedConnection);
+}
+
+}  // namespace valdrome

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "ablauf/Ausgangsfenster.h"
+#include "ablauf/Dialoge.h"
+#include "ablauf/Laufsteuerung.h"
+#include "ablauf/Steuerelemente.h"
+#include "ablauf/Umwandlungslauf.h"
+#include "qt/Fensteraufbau.h"
+#include "umwandlung/Umwandlungsoptionen.h"
+
+class QAbstractButton;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
+
+namespace valdrome {
+
+class Eingabesperre;
+class Kennungsfeld;
+
+// The program's one window, frmvaldrome: the settings of a conversion and the
+// two buttons that start one or end the program.
+class Hauptfenster : public QWidget, public Ausgangsfenster {
+    Q_OBJECT
+
+public:
+    // Without dialogs of its own, the window asks through the system's dialogs.
+    explicit Hauptfenster(Dialoge* dialoge = nullptr);
+    ~Hauptfenster() override;
+
+    // The settings as the controls show them.
+    Umwandlungsoptionen optionen() const override;
+
+    void sperren() override;
+    void entsperren() override;
+    void beenden(int status) override;
+
+    // Shows the window in the middle of the screen it is on.
+    void zeigeZentriert();
+
+    QWidget* steuerelement(Steuerelement id) const { return elemente_[index(id)]; }
+
+    // Paths dropped on the window, or named when the program started: one list
+    // is converted, anything else only answered.
+    void ablegen(const std::vector<std::filesystem::path>& pfade);
+
+protected:
+    // Files from a file manager: taken unless a run is going on. The run starts
+    // after the drop has ended, so that the file manager is not kept waiting.
+    void dragEnterEvent(QDragEnterEvent* ereignis) override;
+    void dragMoveEvent(QDragMoveEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
+
+private:
+    bool nimmt(const QMimeData* daten) const;
+    void cmdvaldrome_Click();
+    void zeigeAnfangszustand();
+
+    // The control as its kind was made: a button, or an identifier box.
+    QAbstractButton* knopf(Steuerelement id) const;
+    Kennungsfeld* kennungsfeld(Steuerelement id) const;
+
+    std::unique_ptr<Dialoge> eigeneDialoge_;
+    std::unique_ptr<Laufsteuerung> laeufe_;
+    std::unique_ptr<Eingabesperre> sperre_;
+    Steuerelementliste elemente_{};
+};
+
+}  // namespace valdrome

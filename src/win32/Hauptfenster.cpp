@@ -1,0 +1,426 @@
+#include "win32/Hauptfenster.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "ablauf/Version.h"
+#include "win32/Anordnung.h"
+#include "win32/Anzeige.h"
+#include "win32/Inhaltsbedarf.h"
+#include "win32/Kennungsfeld.h"
+#include "win32/Steuerelemente.h"
+#include "win32/Systemdialoge.h"
+#include "win32/Text.h"
+#include "wortlaut/Sprache.h"
+
+namespace valdrome::win32 {
+
+namespace {
+
+constexpr wchar_t fenstertitel[] = L"" VALDROME_FENSTERTITEL;
+// Not WS_CLIPCHILDREN: the frames draw only their line and caption, and the
+// window's background must show through them.
+constexpr DWORD fensterstil = WS_OVERLAPPEDWINDOW;
+
+struct Bauart {
+    const wchar_t* klasse;
+    DWORD stil;
+    DWORD erweitert;
+};
+
+// Every control but an option button after another starts a group of its
+// own, so that the arrow keys move only between the option buttons of a group.
+Bauart bauartVon(const Steuerelementeintrag& element, bool gruppeGehtWeiter) {
+    const DWORD gruppe = gruppeGehtWeiter ? 0 : WS_GROUP;
+    switch (element.art) {
+        case Art::Knopf: return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | gruppe, 0};
+        // The tab stop follows the selected option button (waehleOption).
+        case Art::Option: return {L"BUTTON", BS_AUTORADIOBUTTON | gruppe, 0};
+        case Art::Kontrollkaestchen: return {L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP | gruppe, 0};
+        case Art::Kennungsfeld:
+            return {L"EDIT", ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP | gruppe, WS_EX_CLIENTEDGE};
+        case Art::Rahmen: return {L"BUTTON", BS_GROUPBOX | gruppe, 0};
+    }
+    return {L"STATIC", 0, 0};
+}
+
+// The class carries the form's name.
+const wchar_t* fensterklasse() {
+    static const std::wstring klasse = breit(fenstername);
+    return klasse.c_str();
+}
+
+// Once per process.
+void registriereFensterklasse(WNDPROC prozedur) {
+    static const ATOM klasse = [prozedur] {
+        WNDCLASSEXW daten{};
+        daten.cbSize = sizeof(daten);
+        daten.lpfnWndProc = prozedur;
+        daten.hInstance = GetModuleHandleW(nullptr);
+        daten.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        daten.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        daten.lpszClassName = fensterklasse();
+        return RegisterClassExW(&daten);
+    }();
+    if (klasse == 0) {
+        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                                "RegisterClassExW");
+    }
+}
+
+// Keys and mouse clicks that arrived while the window was locked, which
+// would otherwise act late, on settings the user could not see change.
+void verwerfeEingaben() {
+    MSG nachricht;
+    while (PeekMessageW(&nachricht, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) != FALSE) {
+    }
+    while (PeekMessageW(&nachricht, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE) != FALSE) {
+    }
+    while (PeekMessageW(&nachricht, nullptr, WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK, PM_REMOVE) != FALSE) {
+    }
+}
+
+}  // namespace
+
+Hauptfenster::Hauptfenster(Dialoge* dialoge) {
+    registriereFensterklasse(&Hauptfenster::fensterprozedur);
+    // WM_NCCREATE takes the handle; WM_CREATE builds the controls.
+    CreateWindowExW(0, fensterklasse(), fenstertitel, fensterstil, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                    GetModuleHandleW(nullptr), this);
+    if (!fenster_) throw std::runtime_error("Das Hauptfenster konnte nicht erzeugt werden.");
+    if (dialoge == nullptr) {
+        eigeneDialoge_ = std::make_unique<Systemdialoge>(hwnd());
+        dialoge = eigeneDialoge_.get();
+    }
+    laeufe_ = std::make_unique<Laufsteuerung>(*dialoge, *this);
+    DragAcceptFiles(hwnd(), TRUE);
+}
+
+Hauptfenster::~Hauptfenster() {
+    // Cut off from this object first: a window that goes with its object does
+    // not end the program.
+    if (const HWND fenster = fenster_.release()) {
+        SetWindowLongPtrW(fenster, GWLP_USERDATA, 0);
+        DestroyWindow(fenster);
+    }
+}
+
+LRESULT CALLBACK Hauptfenster::fensterprozedur(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
+    if (nachricht == WM_NCCREATE) {
+        auto* selbst =
+            static_cast<Hauptfenster*>(reinterpret_cast<const CREATESTRUCTW*>(l)->lpCreateParams);
+        SetWindowLongPtrW(fenster, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(selbst));
+        selbst->fenster_.reset(fenster);
+    }
+    auto* selbst = reinterpret_cast<Hauptfenster*>(GetWindowLongPtrW(fenster, GWLP_USERDATA));
+    if (selbst == nullptr) return DefWindowProcW(fenster, nachricht, w, l);
+    if (nachricht == WM_NCDESTROY) {
+        SetWindowLongPtrW(fenster, GWLP_USERDATA, 0);
+        selbst->fenster_.release();  // the system has destroyed it
+        return DefWindowProcW(fenster, nachricht, w, l);
+    }
+    return selbst->nachricht(nachricht, w, l);
+}
+
+LRESULT Hauptfenster::nachricht(UINT nachricht, WPARAM w, LPARAM l) {
+    switch (nachricht) {
+        case WM_CREATE:
+            return beiErzeugung() ? 0 : -1;
+        case WM_COMMAND:
+            beiBefehl(LOWORD(w), HIWORD(w));
+            return 0;
+        case WM_DROPFILES:
+            beiAblage(reinterpret_cast<HDROP>(w));
+            return 0;
+        case WM_ACTIVATE:
+            beiAktivierung(LOWORD(w) != WA_INACTIVE && HIWORD(w) == 0);
+            return 0;
+        case WM_SETFOCUS:
+            if (fokus_ != nullptr) SetFocus(fokus_);
+            return 0;
+        case WM_DPICHANGED:
+            beiDpiWechsel(LOWORD(w), *reinterpret_cast<const RECT*>(l));
+            return 0;
+        case WM_SETTINGCHANGE:
+            beiEinstellungswechsel(w);
+            break;
+        case WM_SETCURSOR:
+            if (setzeZeiger()) return TRUE;
+            break;
+        case WM_DESTROY:
+            beiZerstoerung();
+            return 0;
+        default: break;
+    }
+    return DefWindowProcW(hwnd(), nachricht, w, l);
+}
+
+// No exception may pass through the system's code that sends WM_CREATE: a
+// failure makes CreateWindowExW fail instead, and the constructor throws.
+bool Hauptfenster::beiErzeugung() {
+    try {
+        dpi_ = GetDpiForWindow(hwnd());
+        erzeugeSteuerelemente();
+        setzeAnfangszustand();
+        ordneAn();
+        setzeSymbole();
+        const SIZE groesse = fenstergroesse();
+        SetWindowPos(hwnd(), nullptr, 0, 0, groesse.cx, groesse.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        erzeugt_ = true;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// In the order of the table, which is the tab order: Windows' order of child
+// windows is the order Tab follows; the frames take no focus and are passed over.
+void Hauptfenster::erzeugeSteuerelemente() {
+    const Steuerelementeintrag* vorher = nullptr;
+    for (const Steuerelementeintrag& steuerelement : steuerelemente) {
+        const Steuerelement id = steuerelement.id;
+        const bool gruppeGehtWeiter =
+            vorher != nullptr && vorher->art == Art::Option && steuerelement.art == Art::Option;
+        const Bauart bauart = bauartVon(steuerelement, gruppeGehtWeiter);
+        const std::wstring beschriftung = breit(tr(steuerelement.beschriftung));
+        const HWND neu = CreateWindowExW(
+            bauart.erweitert, bauart.klasse, beschriftung.c_str(),
+            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | bauart.stil, 0, 0, 0, 0, hwnd(),
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(idVon(id))), GetModuleHandleW(nullptr),
+            nullptr);
+        if (neu == nullptr) {
+            throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                                    "CreateWindowExW");
+        }
+        if (steuerelement.art == Art::Kennungsfeld) alsKennungsfeld(neu);
+        vorher = &steuerelement;
+    }
+}
+
+void Hauptfenster::setzeAnfangszustand() {
+    zeigeOptionen(
+        Umwandlungsoptionen{}, [this](Steuerelement id, bool an) { kreuzeAn(id, an); },
+        [this](Steuerelement id, const std::string& text) { setzeKennung(element(id), text); });
+    fokus_ = element(Steuerelement::cmdvaldrome);
+}
+
+// An option button is selected with its group; that deselects the others.
+void Hauptfenster::kreuzeAn(Steuerelement id, bool an) {
+    if (eintrag(id).art == Art::Option) {
+        if (an) waehleOption(id);
+        return;
+    }
+    SendMessageW(element(id), BM_SETCHECK, an ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+// The option buttons of a frame form its group.
+void Hauptfenster::waehleOption(Steuerelement option) {
+    const std::optional<Steuerelement> gruppe = eintrag(option).rahmen;
+    for (const Steuerelementeintrag& nachbar : steuerelemente) {
+        if (nachbar.art != Art::Option || nachbar.rahmen != gruppe) continue;
+        const HWND knopf = element(nachbar.id);
+        const bool gewaehlt = nachbar.id == option;
+        SendMessageW(knopf, BM_SETCHECK, gewaehlt ? BST_CHECKED : BST_UNCHECKED, 0);
+        // Tab enters the group at its selected button.
+        const LONG_PTR stil = GetWindowLongPtrW(knopf, GWL_STYLE);
+        SetWindowLongPtrW(knopf, GWL_STYLE, gewaehlt ? (stil | WS_TABSTOP) : (stil & ~WS_TABSTOP));
+    }
+}
+
+void Hauptfenster::ordneAn() {
+    // The controls take the new font before the old one goes.
+    Schriftgriff schrift = nachrichtenschrift(dpi_);
+    Bedarfsliste bedarf;
+    for (const Steuerelementeintrag& steuerelement : steuerelemente) {
+        const HWND fenster = element(steuerelement.id);
+        SendMessageW(fenster, WM_SETFONT, reinterpret_cast<WPARAM>(schrift.get()), FALSE);
+        bedarf[index(steuerelement.id)] = inhaltsbedarf(fenster, steuerelement.art, dpi_);
+    }
+    massstab_ = pixelJeTwip(dpi_, bedarf, rahmenrand(schrift.get(), dpi_));
+    schrift_ = std::move(schrift);
+
+    for (const Steuerelementeintrag& steuerelement : steuerelemente) {
+        const Pixelrechteck platz = pixelRechteck(platzImFenster(steuerelement), massstab_);
+        SetWindowPos(element(steuerelement.id), nullptr, platz.links, platz.oben, platz.breite,
+                     platz.hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+// The client area the layout needs, and the frame as the window has it now:
+// caption and borders are the system's, drawn at the window's real DPI.
+SIZE Hauptfenster::fenstergroesse() const {
+    const Pixelgroesse client = clientflaeche(massstab_);
+    RECT fenster;
+    RECT innen;
+    GetWindowRect(hwnd(), &fenster);
+    GetClientRect(hwnd(), &innen);
+    return {fenster.right - fenster.left - innen.right + client.breite,
+            fenster.bottom - fenster.top - innen.bottom + client.hoehe};
+}
+
+void Hauptfenster::setzeSymbole() {
+    grossesSymbol_ = programmsymbol(SM_CXICON, dpi_);
+    kleinesSymbol_ = programmsymbol(SM_CXSMICON, dpi_);
+    SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(grossesSymbol_.get()));
+    SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(kleinesSymbol_.get()));
+}
+
+void Hauptfenster::zeigeZentriert(int anzeige) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& flaeche = monitor.rcWork;
+    const SIZE groesse = fenstergroesse();
+    SetWindowPos(hwnd(), nullptr, flaeche.left + (flaeche.right - flaeche.left - groesse.cx) / 2,
+                 flaeche.top + (flaeche.bottom - flaeche.top - groesse.cy) / 2, groesse.cx,
+                 groesse.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(hwnd(), anzeige);
+    UpdateWindow(hwnd());
+}
+
+void Hauptfenster::beiBefehl(int befehl, int code) {
+    if (code != BN_CLICKED) return;
+    // Enter, from the dialog keys: the window has no default button, so Enter
+    // presses the focused button, as a button of a dialog would.
+    if (befehl == IDOK) {
+        klickeFokussiertenKnopf();
+        return;
+    }
+    const std::optional<Steuerelement> steuerelement = steuerelementMitId(befehl);
+    if (!steuerelement) return;  // IDCANCEL, from Escape, among them: nothing to cancel
+    switch (*steuerelement) {
+        case Steuerelement::cmdvaldrome: cmdvaldrome_Click(); break;
+        case Steuerelement::cmdEnde: cmdEnde_Click(); break;
+        default:
+            if (eintrag(*steuerelement).art == Art::Option) waehleOption(*steuerelement);
+            break;
+    }
+}
+
+void Hauptfenster::klickeFokussiertenKnopf() {
+    const HWND fokus = GetFocus();
+    if (fokus == nullptr || IsChild(hwnd(), fokus) == FALSE) return;
+    const int befehl = GetDlgCtrlID(fokus);
+    const std::optional<Steuerelement> steuerelement = steuerelementMitId(befehl);
+    if (steuerelement && eintrag(*steuerelement).art == Art::Knopf) beiBefehl(befehl, BN_CLICKED);
+}
+
+// Windows keeps no focus for a plain window: it is kept here while the window
+// is inactive and given back when it is active again.
+void Hauptfenster::beiAktivierung(bool aktiv) {
+    if (aktiv) {
+        SetFocus(fokus_ != nullptr ? fokus_ : hwnd());
+    } else if (const HWND fokus = GetFocus(); fokus != nullptr && IsChild(hwnd(), fokus)) {
+        fokus_ = fokus;
+    }
+}
+
+// Where Windows suggests, and at least as large as the new layout: the font
+// does not grow in step with the DPI, so the suggested size may be too small.
+void Hauptfenster::beiDpiWechsel(unsigned dpi, const RECT& vorschlag) {
+    dpi_ = dpi;
+    ordneAn();
+    setzeSymbole();
+    const SIZE noetig = fenstergroesse();
+    SetWindowPos(hwnd(), nullptr, vorschlag.left, vorschlag.top,
+                 std::max(vorschlag.right - vorschlag.left, noetig.cx),
+                 std::max(vorschlag.bottom - vorschlag.top, noetig.cy), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The user chose another text size: the window follows, where it stands.
+void Hauptfenster::beiEinstellungswechsel(WPARAM art) {
+    if (art != SPI_SETNONCLIENTMETRICS) return;
+    ordneAn();
+    if (IsIconic(hwnd()) != FALSE || IsZoomed(hwnd()) != FALSE) return;
+    const SIZE groesse = fenstergroesse();
+    SetWindowPos(hwnd(), nullptr, 0, 0, groesse.cx, groesse.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool Hauptfenster::setzeZeiger() {
+    if (!gesperrt_) return false;
+    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    return true;
+}
+
+// The program ends with its window; a window that was never complete ends
+// nothing, its constructor reports the failure.
+void Hauptfenster::beiZerstoerung() {
+    if (erzeugt_) PostQuitMessage(endstatus_);
+}
+
+void Hauptfenster::cmdvaldrome_Click() { laeufe_->klick(); }
+
+void Hauptfenster::ablegen(const std::vector<std::filesystem::path>& pfade) { laeufe_->ablegen(pfade); }
+
+// The shell's handle is freed before the run, which may take long. A drop
+// while a run is going on (its dialogs pump this window's messages) is let go
+// by the Laufsteuerung, as is a drop of nothing.
+void Hauptfenster::beiAblage(HDROP ablage) {
+    std::vector<std::filesystem::path> pfade;
+    const UINT anzahl = DragQueryFileW(ablage, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < anzahl; ++i) {
+        std::wstring pfad(DragQueryFileW(ablage, i, nullptr, 0), L'\0');
+        DragQueryFileW(ablage, i, pfad.data(), static_cast<UINT>(pfad.size() + 1));
+        pfade.emplace_back(pfad);
+    }
+    DragFinish(ablage);
+    ablegen(pfade);
+}
+
+void Hauptfenster::cmdEnde_Click() { DestroyWindow(hwnd()); }
+
+void Hauptfenster::sperren() {
+    if (const HWND fokus = GetFocus(); fokus != nullptr && IsChild(hwnd(), fokus)) fokus_ = fokus;
+    gesperrt_ = true;
+    EnableWindow(hwnd(), FALSE);
+    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    // What the closed dialogs covered is drawn before the work blocks the thread.
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void Hauptfenster::entsperren() {
+    verwerfeEingaben();
+    EnableWindow(hwnd(), TRUE);
+    gesperrt_ = false;
+    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    if (GetActiveWindow() == hwnd() && fokus_ != nullptr) SetFocus(fokus_);
+}
+
+// The program ends once the window is gone (beiZerstoerung).
+void Hauptfenster::beenden(int status) {
+    endstatus_ = status;
+    DestroyWindow(hwnd());
+}
+
+Umwandlungsoptionen Hauptfenster::optionen() const {
+    return optionenAusDenSteuerelementen([this](Steuerelement id) { return angekreuzt(id); },
+                                         [this](Steuerelement id) { return kennung(element(id)); });
+}
+
+HWND Hauptfenster::element(Steuerelement id) const { return GetDlgItem(hwnd(), idVon(id)); }
+
+bool Hauptfenster::angekreuzt(Steuerelement id) const {
+    return SendMessageW(element(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+int nachrichtenschleife(HWND hauptfenster) {
+    MSG nachricht;
+    for (;;) {
+        const BOOL ergebnis = GetMessageW(&nachricht, nullptr, 0, 0);
+        if (ergebnis == 0) return static_cast<int>(nachricht.wParam);
+        if (ergebnis == -1) return EXIT_FAILURE;
+        if (IsWindow(hauptfenster) && IsDialogMessageW(hauptfenster, &nachricht) != FALSE) continue;
+        TranslateMessage(&nachricht);
+        DispatchMessageW(&nachricht);
+    }
+}
+
+}  // namespace valdrome::win32
