@@ -1,25 +1,24 @@
 // The layer list through a whole conversion, with settings from the input.
 //
-// Input: the settings bytes, then (when its bit is set) the mapping file, then
-// the layer list. The settings are those the command line names in the
-// window's table (src/ablauf/Steuerelemente.h), in its order:
-//   bits: bit n (bit n % 8 of byte n / 8) sets the table's n-th switch (short
-//         names, the level-1 prefix, ...); the bit after the last switch says
-//         a mapping file is there. With eight switches that is two bytes, the
-//         mapping file's bit 0 of the second.
-//   then one byte per identifier (the record kind of level-1 groups, ...); 0
-//         leaves the identifier empty
-//   last: the length of the mapping file
+// Input: the settings, one to a line, as the command line names them in the
+// window's table (src/ablauf/Steuerelemente.h), with their German long names,
+// as the whole-conversion cases of the tests write them: "--kurz",
+// "--ebene1", "--kennung1=X" (X one byte or none); "--konfig=N" gives a
+// mapping file of the N bytes after the settings. An empty line ends them;
+// then come the mapping file and the layer list. A new setting leaves every
+// input as it was. An input whose settings are not understood is passed over.
 //
 // A conversion may fail with Umwandlungsfehler; nothing else may escape. After
 // a success the DXF file must be well formed (whole lines ended by CR LF, the
 // fixed blocks unchanged, whole records between them) and hold one LAYER
 // record per layer record of the list and as many labels when labels were
 // asked for, and block B registers the application of the descriptions when
-// they were asked for. Success or not, no temporary file may be left behind.
+// they were asked for and there is another name to describe. Success or not,
+// no temporary file may be left behind.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,45 +36,57 @@ namespace fs = std::filesystem;
 using namespace valdrome;
 using fuzz::pruefe;
 
-// The settings the command line sets, one per setting (not the option button
-// that stands for the other value of a flag): how many are switches and how
-// many identifiers.
-struct Anzahl {
-    std::size_t schalter = 0;
-    std::size_t kennungen = 0;
+// The settings of the input and the length of its mapping file, if any.
+struct Kopf {
+    Umwandlungsoptionen optionen;
+    std::optional<std::size_t> konfiglaenge;
 };
 
-constexpr Anzahl einstellungen = [] {
-    Anzahl n;
-    for (const Steuerelementeintrag& element : steuerelemente) {
-        if (!element.befehl.vorhanden()) continue;
-        n.schalter += element.einstellung.schalter != nullptr;
-        n.kennungen += element.einstellung.kennung != nullptr;
+// One setting, "--name" or "--name=wert"; false when it is none of the table's.
+bool setze(std::string_view zeile, Kopf& kopf) {
+    if (!zeile.starts_with("--")) return false;
+    zeile.remove_prefix(2);
+    const std::size_t gleich = zeile.find('=');
+    const std::string_view name = zeile.substr(0, gleich);
+    const std::optional<std::string_view> wert =
+        gleich == std::string_view::npos ? std::nullopt : std::optional(zeile.substr(gleich + 1));
+    if (name == "konfig") {
+        if (!wert || wert->empty() || wert->size() > 5) return false;
+        std::size_t laenge = 0;
+        for (const char ziffer : *wert) {
+            if (ziffer < '0' || ziffer > '9') return false;
+            laenge = laenge * 10 + static_cast<std::size_t>(ziffer - '0');
+        }
+        kopf.konfiglaenge = laenge;
+        return true;
     }
-    return n;
-}();
-
-constexpr std::size_t konfigbit = einstellungen.schalter;
-constexpr std::size_t bitbytes = (konfigbit + 1 + 7) / 8;
-constexpr std::size_t kopfbytes = bitbytes + einstellungen.kennungen + 1;
-
-bool bit(std::string_view kopf, std::size_t n) {
-    return (static_cast<unsigned char>(kopf[n / 8]) >> n % 8 & 1) != 0;
+    for (const Steuerelementeintrag& element : steuerelemente) {
+        if (element.befehl.lang != name) continue;
+        const Einstellung& e = element.einstellung;
+        if (e.waehlbar() && !wert) {
+            e.waehleIn(kopf.optionen);
+            return true;
+        }
+        if (e.kennung != nullptr && wert && wert->size() <= 1) {
+            kopf.optionen.*e.kennung = std::string(*wert);
+            return true;
+        }
+        return false;
+    }
+    return false;
 }
 
-std::string kennungAus(char byte) { return byte == 0 ? std::string() : std::string(1, byte); }
-
-Umwandlungsoptionen optionenAus(std::string_view kopf) {
-    Umwandlungsoptionen optionen;
-    std::size_t schalter = 0;
-    std::size_t kennung = bitbytes;
-    for (const Steuerelementeintrag& element : steuerelemente) {
-        if (!element.befehl.vorhanden()) continue;
-        const Einstellung& e = element.einstellung;
-        if (e.schalter != nullptr && bit(kopf, schalter++)) optionen.*e.schalter = e.wert;
-        if (e.kennung != nullptr) optionen.*e.kennung = kennungAus(kopf[kennung++]);
+// The settings up to the empty line, taken off the input.
+std::optional<Kopf> kopfAus(std::string_view& eingabe) {
+    Kopf kopf;
+    while (true) {
+        const std::size_t ende = eingabe.find('\n');
+        if (ende == std::string_view::npos) return std::nullopt;
+        const std::string_view zeile = eingabe.substr(0, ende);
+        eingabe.remove_prefix(ende + 1);
+        if (zeile.empty()) return kopf;
+        if (!setze(zeile, kopf)) return std::nullopt;
     }
-    return optionen;
 }
 
 // Well formed as every test asks it of a file of ours (the fixed blocks
@@ -87,8 +98,9 @@ void pruefeDxf(const std::string& dxf, const Umwandlungsoptionen& optionen, std:
     pruefe(befund.layernamen.size() == layer, "one LAYER record per layer record of the list");
     pruefe(befund.beschriftungen.size() == (optionen.Beschriftung ? layer : 0),
            "one label per layer when asked for");
-    pruefe(befund.mitBeschreibungen == optionen.Beschreibung,
-           "the application of the descriptions registered when asked for");
+    pruefe(befund.mitBeschreibungen ==
+               (optionen.Beschreibung && hatAnderenNamen(optionen.Layernamen)),
+           "the application of the descriptions registered when asked for, and a name left for them");
 }
 
 // Only the files the run was given, and the DXF file after a success.
@@ -106,11 +118,10 @@ void pruefeOrdner(const fs::path& ordner, std::size_t erwartet) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     std::string_view eingabe = fuzz::alsZeichen(daten, groesse);
-    if (eingabe.size() < kopfbytes) return 0;
-    const Umwandlungsoptionen optionen = optionenAus(eingabe);
-    const bool mitKonfiguration = bit(eingabe, konfigbit);
-    const std::size_t konfiglaenge = static_cast<unsigned char>(eingabe[kopfbytes - 1]);
-    eingabe.remove_prefix(kopfbytes);
+    const std::optional<Kopf> kopf = kopfAus(eingabe);
+    if (!kopf) return 0;
+    const Umwandlungsoptionen& optionen = kopf->optionen;
+    const bool mitKonfiguration = kopf->konfiglaenge.has_value();
 
     const fs::path& ordner = fuzz::arbeitsordner();
     const fs::path liste = ordner / "liste.txt";
@@ -120,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     fs::remove(konfig, fehler);
     fs::remove(dxf, fehler);
     if (mitKonfiguration) {
-        const std::string_view inhalt = eingabe.substr(0, konfiglaenge);
+        const std::string_view inhalt = eingabe.substr(0, *kopf->konfiglaenge);
         fuzz::schreibeDatei(konfig, inhalt);
         eingabe.remove_prefix(inhalt.size());
     }

@@ -19,6 +19,7 @@ enum class Steuerelement : unsigned char {
     cmdvaldrome,
     optkurz,
     optlang,
+    optkurzlang,
     chkLevel1,
     chkLevel2,
     chkLayerbeschriftung,
@@ -41,19 +42,39 @@ inline constexpr std::string_view fenstername = "frmvaldrome";
 enum class Art { Rahmen, Option, Kontrollkaestchen, Kennungsfeld, Knopf };
 
 // The setting a control shows and a command-line setting sets. A check box is
-// ticked, an option button selected, while the flag has the value `wert`; the
-// command line gives the flag that value. An identifier box shows the text
-// that the command line gives as the setting's value. Frames and buttons show
-// none.
+// ticked while the flag `schalter` has the value `wert`, an option button
+// selected while the choice `namensart` is `art`; the command line gives them
+// that value. An identifier box shows the text that the command line gives as
+// the setting's value. Frames and buttons show none.
 struct Einstellung {
     constexpr Einstellung() = default;
     constexpr Einstellung(bool Umwandlungsoptionen::*feld, bool wennGewaehlt = true)
         : schalter(feld), wert(wennGewaehlt) {}
+    constexpr Einstellung(Namensart Umwandlungsoptionen::*feld, Namensart wennGewaehlt)
+        : namensart(feld), art(wennGewaehlt) {}
     constexpr Einstellung(std::string Umwandlungsoptionen::*feld) : kennung(feld) {}
 
     bool Umwandlungsoptionen::*schalter = nullptr;
     bool wert = true;
+    Namensart Umwandlungsoptionen::*namensart = nullptr;
+    Namensart art = Namensart::Langname;
     std::string Umwandlungsoptionen::*kennung = nullptr;
+
+    // A check box or an option button: on or off, no text.
+    constexpr bool waehlbar() const { return schalter != nullptr || namensart != nullptr; }
+    // Whether the settings tick or select its control.
+    bool gewaehltIn(const Umwandlungsoptionen& optionen) const {
+        return schalter != nullptr ? optionen.*schalter == wert : optionen.*namensart == art;
+    }
+    // Ticks or selects it: what a click on the control, or the command line's
+    // switch, does.
+    void waehleIn(Umwandlungsoptionen& optionen) const {
+        if (schalter != nullptr) {
+            optionen.*schalter = wert;
+        } else {
+            optionen.*namensart = art;
+        }
+    }
 };
 
 // The groups of the command line's settings, in the order in which its help
@@ -86,6 +107,9 @@ struct Steuerelementeintrag {
     Platz platz;
     Einstellung einstellung;
     Befehlsnamen befehl;  // the same setting on the command line
+    // Whether the setting means anything with the others; a window disables
+    // the control where it does not. None: always.
+    bool (*wirksam)(const Umwandlungsoptionen&) = nullptr;
 };
 
 namespace fenstertabelle {
@@ -99,16 +123,23 @@ using U = Umwandlungsoptionen;
 // conversion as the command line names them: one row a control, in tab order.
 // The command line's settings that the window does not show, those of the run
 // itself, are in Befehlszeile.cpp.
-inline constexpr std::array<Steuerelementeintrag, 17> zeilen{{
+inline constexpr std::array<Steuerelementeintrag, 18> zeilen{{
     // id, name, kind, caption, frame, twips, setting, command line
-    {cmdvaldrome, "cmdvaldrome", Knopf, zuUebersetzen("Valdrome"), {}, {3480, 2040, 1215, 375},
+    {cmdvaldrome, "cmdvaldrome", Knopf, zuUebersetzen("Valdrome"), {}, {3480, 2400, 1215, 375},
      {}, {}},
     {optkurz, "optkurz", Option, zuUebersetzen("Kurze Layernamen"), frameLayername,
-     {120, 345, 1700, 195}, {&U::LangeLayernamen, false},
+     {120, 345, 1700, 195}, {&U::Layernamen, Namensart::Kurzname},
      {'k', "kurz", "short", {}, Layernamen,
       zuUebersetzen("kurze Layernamen (Spalten 32 bis 39) statt der langen")}},
     {optlang, "optlang", Option, zuUebersetzen("Lange Layernamen"), frameLayername,
-     {120, 720, 1700, 225}, {&U::LangeLayernamen}, {}},
+     {120, 720, 1700, 225}, {&U::Layernamen, Namensart::Langname}, {}},
+    // Below the two the program started with, as high as the taller of them.
+    {optkurzlang, "optkurzlang", Option, zuUebersetzen("Kurz-/Langname"), frameLayername,
+     {120, 1080, 1700, 225}, {&U::Layernamen, Namensart::KurzUndLangname},
+     {0, "kurz-lang", "short-full", {}, Layernamen,
+      zuUebersetzen("kurzer und langer Name in einem, wie Allplans DWG-\n"
+                    "und DXF-Export sie verbindet: der kurze mit \"_\" auf 10\n"
+                    "Zeichen aufgefüllt, \"_\", dann der lange")}},
     {chkLevel1, "chkLevel1", Kontrollkaestchen, zuUebersetzen("Ebene 1"), frameLayername,
      {2040, 360, 975, 195}, {&U::Ebene1},
      {'1', "ebene1", "level1", {}, Layernamen,
@@ -118,7 +149,7 @@ inline constexpr std::array<Steuerelementeintrag, 17> zeilen{{
      {'2', "ebene2", "level2", {}, Layernamen,
       zuUebersetzen("den Namen der Gruppe der Ebene 2 voranstellen")}},
     {chkLayerbeschriftung, "chkLayerbeschriftung", Kontrollkaestchen,
-     zuUebersetzen("Beschriftung auf Layer"), frameLayername, {120, 1080, 1935, 255},
+     zuUebersetzen("Beschriftung auf Layer"), frameLayername, {120, 1440, 1935, 255},
      {&U::Beschriftung},
      {'b', "beschriftung", "labels", {}, Layernamen,
       zuUebersetzen("auf jeden Layer eine Beschriftung mit seinem Namen setzen")}},
@@ -146,18 +177,21 @@ inline constexpr std::array<Steuerelementeintrag, 17> zeilen{{
       zuUebersetzen("Satzart der Layer (Vorgabe u)")}},
     // Below the frames, above the buttons: no frame has room for it.
     {chkBeschreibung, "chkBeschreibung", Kontrollkaestchen, zuUebersetzen("Beschreibung"), {},
-     {2040, 1680, 2655, 255}, {&U::Beschreibung},
+     {2040, 2040, 2655, 255}, {&U::Beschreibung},
      {0, "beschreibung", "description", {}, Layernamen,
       zuUebersetzen("den anderen Namen (den kurzen zu langen Layernamen und\n"
-                    "umgekehrt) als Beschreibung jedes Layers schreiben")}},
+                    "umgekehrt) als Beschreibung jedes Layers schreiben; mit\n"
+                    "--kurz-lang gibt es keinen anderen Namen und keine\n"
+                    "Beschreibung")},
+     [](const U& o) { return hatAnderenNamen(o.Layernamen); }},
     // The frames take no focus: Tab passes them.
     {frameLayername, "frameLayername", Rahmen, zuUebersetzen("Layerbezeichnung"), {},
-     {240, 120, 3135, 1455}, {}, {}},
-    {cmdEnde, "cmdEnde", Knopf, zuUebersetzen("Ende"), {}, {2040, 2040, 1215, 375}, {}, {}},
+     {240, 120, 3135, 1815}, {}, {}},
+    {cmdEnde, "cmdEnde", Knopf, zuUebersetzen("Ende"), {}, {2040, 2400, 1215, 375}, {}, {}},
     {FrameLayerformat, "FrameLayerformat", Rahmen, zuUebersetzen("Layerformat"), {},
      {3480, 120, 1215, 1455}, {}, {}},
     {frameLayerKennung, "frameLayerKennung", Rahmen, zuUebersetzen("Layerkennung"), {},
-     {240, 1680, 1335, 735}, {}, {}},
+     {240, 2040, 1335, 735}, {}, {}},
 }};
 
 }  // namespace fenstertabelle
@@ -182,6 +216,7 @@ Umwandlungsoptionen optionenAusDenSteuerelementen(Gewaehlt gewaehlt, Kennung ken
         if (einstellung.schalter != nullptr) {
             optionen.*einstellung.schalter = gewaehlt(element.id) == einstellung.wert;
         }
+        if (einstellung.namensart != nullptr && gewaehlt(element.id)) einstellung.waehleIn(optionen);
         if (einstellung.kennung != nullptr) optionen.*einstellung.kennung = kennung(element.id);
     }
     return optionen;
@@ -193,10 +228,18 @@ template <typename Waehle, typename Zeige>
 void zeigeOptionen(const Umwandlungsoptionen& optionen, Waehle waehle, Zeige zeige) {
     for (const Steuerelementeintrag& element : steuerelemente) {
         const Einstellung& einstellung = element.einstellung;
-        if (einstellung.schalter != nullptr) {
-            waehle(element.id, optionen.*einstellung.schalter == einstellung.wert);
-        }
+        if (einstellung.waehlbar()) waehle(element.id, einstellung.gewaehltIn(optionen));
         if (einstellung.kennung != nullptr) zeige(element.id, optionen.*einstellung.kennung);
+    }
+}
+
+// Enables each control whose setting means something with the settings shown,
+// and disables the others: `freigeben(id, an)`. The windows call it whenever a
+// setting changes.
+template <typename Freigeben>
+void gibFrei(const Umwandlungsoptionen& optionen, Freigeben freigeben) {
+    for (const Steuerelementeintrag& element : steuerelemente) {
+        if (element.wirksam != nullptr) freigeben(element.id, element.wirksam(optionen));
     }
 }
 
@@ -223,29 +266,32 @@ constexpr bool rahmenImFenster() {
 
 constexpr bool einstellungPasstZurArt(const Steuerelementeintrag& element) {
     const bool schalter = element.einstellung.schalter != nullptr;
+    const bool namensart = element.einstellung.namensart != nullptr;
     const bool kennung = element.einstellung.kennung != nullptr;
     switch (element.art) {
-        case Option:
-        case Kontrollkaestchen: return schalter && !kennung;
-        case Kennungsfeld: return kennung && !schalter;
+        case Option: return namensart && !schalter && !kennung;
+        case Kontrollkaestchen: return schalter && !namensart && !kennung;
+        case Kennungsfeld: return kennung && !schalter && !namensart;
         case Rahmen:
-        case Knopf: return !schalter && !kennung;
+        case Knopf: return !schalter && !namensart && !kennung;
     }
     return false;
 }
 
-// Each option button has a partner in its frame that stands for the other
-// value of the same flag, so that one of them is always selected. The command
-// line names one of the two: the other is where the flag starts.
-constexpr bool hatGegenstueck(const Steuerelementeintrag& option) {
+// The option buttons of a frame stand for the values of one choice, each for
+// another, so that one of them is always selected. The command line names all
+// but one: the one the choice starts with.
+constexpr bool gruppeStimmig(const Steuerelementeintrag& option) {
+    std::size_t knoepfe = 0;
+    std::size_t ohneBefehl = 0;
     for (const Steuerelementeintrag& anderes : zeilen) {
-        if (anderes.art == Option && anderes.rahmen == option.rahmen &&
-            anderes.einstellung.schalter == option.einstellung.schalter &&
-            anderes.einstellung.wert != option.einstellung.wert) {
-            return anderes.befehl.vorhanden() != option.befehl.vorhanden();
-        }
+        if (anderes.art != Option || anderes.rahmen != option.rahmen) continue;
+        if (anderes.einstellung.namensart != option.einstellung.namensart) return false;
+        if (&anderes != &option && anderes.einstellung.art == option.einstellung.art) return false;
+        ++knoepfe;
+        ohneBefehl += !anderes.befehl.vorhanden();
     }
-    return false;
+    return knoepfe >= 2 && ohneBefehl == 1;
 }
 
 // Every check box and identifier box can be set from the command line too; a
@@ -256,14 +302,14 @@ constexpr bool befehlPasstZurEinstellung(const Steuerelementeintrag& element) {
         return element.art != Kontrollkaestchen && element.art != Kennungsfeld && befehl.kurz == 0;
     }
     if (befehl.englisch.empty() || befehl.hilfe.empty()) return false;
-    if (element.einstellung.schalter != nullptr) return befehl.wert.empty();
+    if (element.einstellung.waehlbar()) return befehl.wert.empty();
     return element.einstellung.kennung != nullptr && !befehl.wert.empty() && befehl.kurz == 0;
 }
 
 constexpr bool einstellungenStimmig() {
     for (const Steuerelementeintrag& element : zeilen) {
         if (!einstellungPasstZurArt(element)) return false;
-        if (element.art == Option && !hatGegenstueck(element)) return false;
+        if (element.art == Option && !gruppeStimmig(element)) return false;
         if (!befehlPasstZurEinstellung(element)) return false;
     }
     return true;

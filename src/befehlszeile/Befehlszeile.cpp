@@ -63,8 +63,8 @@ constexpr Laufeinstellung laufeinstellungen[] = {
          for (const Steuerelementeintrag& element : steuerelemente) {
              const Einstellung& e = element.einstellung;
              if (element.befehl.vorhanden() && element.befehl.abschnitt == Layerformat &&
-                 e.schalter != nullptr) {
-                 a.optionen.*e.schalter = e.wert;
+                 e.waehlbar()) {
+                 e.waehleIn(a.optionen);
              }
          }
      }},
@@ -104,8 +104,8 @@ struct Befehl {
     void setzen(Aufruf& aufruf, const std::string& wert) const {
         if (lauf != nullptr) {
             lauf->setzen(aufruf, wert);
-        } else if (einstellung->schalter != nullptr) {
-            aufruf.optionen.*einstellung->schalter = einstellung->wert;
+        } else if (einstellung->waehlbar()) {
+            einstellung->waehleIn(aufruf.optionen);
         } else {
             aufruf.optionen.*einstellung->kennung = kennung(namen->lang, wert);
         }

@@ -135,7 +135,7 @@ private:
     void erfolgszeile(const Umwandlungsergebnis& ergebnis) const {
         std::ostream& ziel = istStandardstrom(aufruf_.dxfdatei) ? stroeme_.fehler : stroeme_.aus;
         const std::string_view zeile =
-            aufruf_.optionen.Beschreibung
+            ergebnis.beschreibungen
                 ? zuUebersetzen("\"%1\" geschrieben: %2, %3, %4, mit Beschreibung.")
                 : zuUebersetzen("\"%1\" geschrieben: %2, %3, %4.");
         ziel << tr(zeile, {alsUtf8(aufruf_.dxfdatei), layeranzahl(ergebnis.layer),

@@ -43,6 +43,11 @@ Hauptfenster::Hauptfenster(Dialoge* dialoge) {
     setWindowIcon(programmsymbol());
 
     elemente_ = erzeugeSteuerelemente(*this);
+    for (const Steuerelementeintrag& element : steuerelemente) {
+        if (!element.einstellung.waehlbar()) continue;
+        connect(knopf(element.id), &QAbstractButton::toggled, this,
+                &Hauptfenster::gibSteuerelementeFrei);
+    }
     zeigeAnfangszustand();
     ordneAn(*this, elemente_);
     steuerelement(Steuerelement::cmdvaldrome)->setFocus();
@@ -59,6 +64,10 @@ void Hauptfenster::zeigeAnfangszustand() {
     zeigeOptionen(
         Umwandlungsoptionen{}, [this](Steuerelement id, bool an) { knopf(id)->setChecked(an); },
         [this](Steuerelement id, const std::string& text) { kennungsfeld(id)->setzeKennung(text); });
+}
+
+void Hauptfenster::gibSteuerelementeFrei() {
+    gibFrei(optionen(), [this](Steuerelement id, bool an) { steuerelement(id)->setEnabled(an); });
 }
 
 Umwandlungsoptionen Hauptfenster::optionen() const {

@@ -61,6 +61,8 @@ private:
     bool nimmt(const QMimeData* daten) const;
     void cmdvaldrome_Click();
     void zeigeAnfangszustand();
+    // Disables the controls whose setting means nothing with the others.
+    void gibSteuerelementeFrei();
 
     // The control as its kind was made: a button, or an identifier box.
     QAbstractButton* knopf(Steuerelement id) const;

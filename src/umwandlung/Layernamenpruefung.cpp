@@ -5,15 +5,10 @@
 #include <utility>
 
 #include "layers/Blanks.h"
-#include "umwandlung/Listenlesen.h"
 
 namespace valdrome {
 
 namespace {
-
-constexpr int mitEbene1 = 1;
-constexpr int mitEbene2 = 2;
-constexpr int mitBeiden = mitEbene1 | mitEbene2;
 
 // The layer "0" of block A, before every layer of the list.
 constexpr std::string_view festerLayer = "0";
@@ -63,6 +58,22 @@ std::uint64_t streuwert(std::string_view schluessel) {
     return wert;
 }
 
+// The ways to build the names that add to the run's own: a group prefix or
+// both, with the same name; or both names, with the same prefixes.
+std::vector<Namensbildung> ausweichen(const Namensbildung& eigene) {
+    std::vector<Namensbildung> wege;
+    for (const auto& [ebene1, ebene2] : {std::pair{true, false}, {false, true}, {true, true}}) {
+        const Namensbildung weg{eigene.art, eigene.ebene1 || ebene1, eigene.ebene2 || ebene2};
+        if (weg != eigene && std::find(wege.begin(), wege.end(), weg) == wege.end()) {
+            wege.push_back(weg);
+        }
+    }
+    if (eigene.art != Namensart::KurzUndLangname) {
+        wege.push_back({Namensart::KurzUndLangname, eigene.ebene1, eigene.ebene2});
+    }
+    return wege;
+}
+
 }  // namespace
 
 std::string namensschluessel(std::string_view name) {
@@ -71,12 +82,13 @@ std::string namensschluessel(std::string_view name) {
     return schluessel;
 }
 
-Layernamenpruefung::Layernamenpruefung(const Umwandlungsoptionen& optionen)
-    : modus_(Namensmodus(optionen)) {}
+Layernamenpruefung::Layernamenpruefung(const Namensbildung& bildung) : bildung_(bildung) {
+    befund_.bildung = bildung;
+}
 
 void Layernamenpruefung::pruefe(const std::string& layername, std::size_t zeile,
                                 const std::string& nameEbene1, const std::string& nameEbene2,
-                                const std::string& name) {
+                                std::string_view kurzname, std::string_view langname) {
     if (layername.empty()) {
         befund_.abgelehnt.push_back({{zeile, layername}, Namensmangel::leer, 0});
     } else if (layername.size() > autocadnamen::hoechstlaenge) {
@@ -89,7 +101,11 @@ void Layernamenpruefung::pruefe(const std::string& layername, std::size_t zeile,
     } else if (layername.front() == ' ' || layername.back() == ' ') {
         befund_.mitBlanks.push_back({zeile, layername});
     }
-    layer_.push_back({zeile, gruppe(nameEbene1, letzteEbene1_), gruppe(nameEbene2, letzteEbene2_), name});
+    std::string namen;
+    namen.reserve(kurzname.size() + langname.size());
+    (namen += kurzname) += langname;
+    layer_.push_back({zeile, gruppe(nameEbene1, letzteEbene1_), gruppe(nameEbene2, letzteEbene2_),
+                      static_cast<std::uint8_t>(kurzname.size()), std::move(namen)});
 }
 
 // The group names change seldom between layers: each is kept once for as long
@@ -102,15 +118,17 @@ std::uint32_t Layernamenpruefung::gruppe(const std::string& name, std::uint32_t&
     return zuletzt;
 }
 
-void Layernamenpruefung::schluesselVon(std::uint32_t index, int modus, std::string& layername,
-                                       std::string& schluessel) const {
+void Layernamenpruefung::schluesselVon(std::uint32_t index, const Namensbildung& bildung,
+                                       std::string& layername, std::string& schluessel) const {
     if (index == 0) {
         // Appended, since assign() trips a false warning of GCC 12 here.
         layername.clear();
         layername.append(festerLayer);
     } else {
         const Layer& l = layer_[index - 1];
-        Layername(modus, gruppennamen_[l.ebene1], gruppennamen_[l.ebene2], l.name, layername);
+        const std::string_view namen = l.namen;
+        Layername(bildung, gruppennamen_[l.ebene1], gruppennamen_[l.ebene2],
+                  namen.substr(0, l.kurzlaenge), namen.substr(l.kurzlaenge), layername);
     }
     schluesselIn(layername, schluessel);
 }
@@ -121,12 +139,13 @@ void Layernamenpruefung::schluesselVon(std::uint32_t index, int modus, std::stri
 // to group, made a run of 28,671 different names take 0.06 s and 10.1 MB
 // instead of 0.03 s and 5.3 MB, twice the time and so past the speed goal
 // (docs/SPEED.md) that the conversion alone only just meets.
-std::vector<std::vector<std::uint32_t>> Layernamenpruefung::gleicheIm(int modus) const {
+std::vector<std::vector<std::uint32_t>> Layernamenpruefung::gleicheIm(
+    const Namensbildung& bildung) const {
     std::string layername, schluessel;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> werte;
     werte.reserve(layer_.size() + 1);
     for (std::uint32_t index = 0; index <= layer_.size(); ++index) {
-        schluesselVon(index, modus, layername, schluessel);
+        schluesselVon(index, bildung, layername, schluessel);
         werte.emplace_back(streuwert(schluessel), index);
     }
     std::sort(werte.begin(), werte.end());
@@ -139,7 +158,7 @@ std::vector<std::vector<std::uint32_t>> Layernamenpruefung::gleicheIm(int modus)
         if (ende - anfang > 1) {
             lauf.clear();
             for (std::size_t i = anfang; i < ende; ++i) {
-                schluesselVon(werte[i].second, modus, layername, schluessel);
+                schluesselVon(werte[i].second, bildung, layername, schluessel);
                 lauf.emplace_back(schluessel, werte[i].second);
             }
             std::stable_sort(lauf.begin(), lauf.end(),
@@ -164,18 +183,16 @@ std::vector<std::vector<std::uint32_t>> Layernamenpruefung::gleicheIm(int modus)
 Namensbefund Layernamenpruefung::befund() const {
     Namensbefund befund = befund_;
     std::string layername, schluessel;
-    for (const auto& gruppe : gleicheIm(modus_)) {
+    for (const auto& gruppe : gleicheIm(bildung_)) {
         auto& stellen = befund.gleich.emplace_back();
         for (const std::uint32_t index : gruppe) {
-            schluesselVon(index, modus_, layername, schluessel);
+            schluesselVon(index, bildung_, layername, schluessel);
             stellen.push_back({index == 0 ? 0 : layer_[index - 1].zeile, layername});
         }
     }
     if (befund.gleich.empty()) return befund;
-    for (const int modus : {mitEbene1, mitEbene2, mitBeiden}) {
-        if (modus != modus_ && (modus & modus_) == modus_) {
-            befund.verschiedenMitModus[static_cast<std::size_t>(modus)] = gleicheIm(modus).empty();
-        }
+    for (const Namensbildung& anders : ausweichen(bildung_)) {
+        if (gleicheIm(anders).empty()) befund.verschiedenMit.push_back(anders);
     }
     return befund;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "umwandlung/Umwandlungsoptionen.h"
+#include "umwandlung/Layername.h"
 
 namespace valdrome {
 
@@ -64,15 +63,22 @@ struct AbgelehnterName {
 
 // What AutoCAD would make of the names of one file, in the order of the list.
 struct Namensbefund {
+    Namensbildung bildung;                   // how the names were built
     std::vector<AbgelehnterName> abgelehnt;  // AutoCAD does not open the file
     std::vector<Namensstelle> mitBlanks;     // AutoCAD takes them without the blanks
     // Names that AutoCAD takes for one, each group in the order of the file:
     // it keeps the first and leaves out the others.
     std::vector<std::vector<Namensstelle>> gleich;
-    // For each naming mode (0 to 3: plus 1 with the level-1 prefix, plus 2
-    // with the level-2 prefix) that adds prefixes to the run's own: whether
-    // all names would then be different. Only looked at when some are equal.
-    std::array<bool, 4> verschiedenMitModus{};
+    // When some are equal: the ways to build the names, each adding to the
+    // run's own (a group prefix, or both names), under which all would differ.
+    std::vector<Namensbildung> verschiedenMit;
+
+    bool verschiedenMitWeg(const Namensbildung& weg) const {
+        for (const Namensbildung& w : verschiedenMit) {
+            if (w == weg) return true;
+        }
+        return false;
+    }
 
     bool inOrdnung() const { return abgelehnt.empty() && mitBlanks.empty() && gleich.empty(); }
 
@@ -91,16 +97,16 @@ std::string namensschluessel(std::string_view name);
 // Checks the names of one run as they are written, one layer at a time, in the
 // order of the file: each name on its own at once; equal names at the end,
 // from the parts of each name and its line, which is all that is kept of a
-// layer, so that the other naming modes can be tried as well. Its memory grows
+// layer, so that other ways to build the names can be tried as well. Its memory grows
 // with the layers, whose number the 16-bit handles of the file bound.
 class Layernamenpruefung {
 public:
-    explicit Layernamenpruefung(const Umwandlungsoptionen& optionen);
+    explicit Layernamenpruefung(const Namensbildung& bildung);
 
     // One layer: the name it is written under, its line, and the parts that
-    // name is built from (the current group names and its own name).
+    // name is built from (the current group names and its two names).
     void pruefe(const std::string& layername, std::size_t zeile, const std::string& nameEbene1,
-                const std::string& nameEbene2, const std::string& name);
+                const std::string& nameEbene2, std::string_view kurzname, std::string_view langname);
 
     Namensbefund befund() const;
 
@@ -109,19 +115,20 @@ private:
         std::size_t zeile;
         std::uint32_t ebene1;  // index into gruppennamen_
         std::uint32_t ebene2;
-        std::string name;
+        std::uint8_t kurzlaenge;  // the short name ends there in namen
+        std::string namen;        // the short name, then the long name
     };
 
     std::uint32_t gruppe(const std::string& name, std::uint32_t& zuletzt);
-    // The names of the file in a naming mode that AutoCAD takes for one, as
-    // groups of indices (0 the layer "0" of the fixed text, i + 1 the layer
+    // The names of the file, built so, that AutoCAD takes for one, as groups
+    // of indices (0 the layer "0" of the fixed text, i + 1 the layer
     // layer_[i]) in the order of their first.
-    std::vector<std::vector<std::uint32_t>> gleicheIm(int modus) const;
-    // The key of the name with that index in a naming mode, into schluessel.
-    void schluesselVon(std::uint32_t index, int modus, std::string& layername,
+    std::vector<std::vector<std::uint32_t>> gleicheIm(const Namensbildung& bildung) const;
+    // The key of the name with that index, built so, into schluessel.
+    void schluesselVon(std::uint32_t index, const Namensbildung& bildung, std::string& layername,
                        std::string& schluessel) const;
 
-    int modus_;
+    Namensbildung bildung_;
     Namensbefund befund_;
     std::vector<Layer> layer_;
     std::vector<std::string> gruppennamen_;

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <fstream>
-#include <initializer_list>
 #include <istream>
 #include <optional>
 #include <streambuf>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "layers/Zeilenleser.h"
+#include "umwandlung/Layername.h"
 #include "plattform/Systemfehler.h"
 #include "grundtypen/Fehler.h"
 
@@ -97,35 +97,7 @@ std::optional<Listenabbruch> restNach(Zeilenleser& leser, Zeilenstueck& stueck,
     return abbruch;
 }
 
-// The parts joined by hyphens, in the memory of text, grown at most once.
-void mitBindestrichen(std::initializer_list<std::string_view> teile, std::string& text) {
-    std::size_t laenge = teile.size();
-    for (std::string_view teil : teile) laenge += teil.size();
-    text.clear();
-    text.reserve(laenge);
-    bool erster = true;
-    for (std::string_view teil : teile) {
-        if (!erster) text += '-';
-        text += teil;
-        erster = false;
-    }
-}
-
 }  // namespace
-
-int Namensmodus(const Umwandlungsoptionen& optionen) {
-    return (optionen.Ebene1 ? 1 : 0) + (optionen.Ebene2 ? 2 : 0);
-}
-
-void Layername(int namensmodus, std::string_view nameEbene1, std::string_view nameEbene2,
-               std::string_view name, std::string& layername) {
-    switch (namensmodus) {
-        case 1: mitBindestrichen({nameEbene1, name}, layername); break;
-        case 2: mitBindestrichen({nameEbene2, name}, layername); break;
-        case 3: mitBindestrichen({nameEbene1, nameEbene2, name}, layername); break;
-        default: layername.assign(name);
-    }
-}
 
 Lesebefund leseListe(const Listenquelle& liste, const Umwandlungsoptionen& optionen,
                      const Layerbehandlung& proLayer) {
@@ -145,8 +117,8 @@ Lesebefund leseListe(const Listenquelle& liste, const Umwandlungsoptionen& optio
     Layersatz satz;
     std::string layername;
     std::size_t zeilennummer = 0;
-    const int namensmodus = Namensmodus(optionen);
-    Layernamenpruefung pruefung(optionen);
+    const Namensbildung bildung = optionen.namensbildung();
+    Layernamenpruefung pruefung(bildung);
     std::optional<Listenabbruch> abbruch;
     try {
         while (!leser.amEnde()) {
@@ -161,10 +133,10 @@ Lesebefund leseListe(const Listenquelle& liste, const Umwandlungsoptionen& optio
                 nameEbene2 = gruppenname(zeile);
             } else if (art == optionen.KennungE3) {
                 schneideLayersatz(zeile, satz);
-                const std::string& name = optionen.LangeLayernamen ? satz.Langname : satz.Kurzname;
-                Layername(namensmodus, nameEbene1, nameEbene2, name, layername);
+                Layername(bildung, nameEbene1, nameEbene2, satz.Kurzname, satz.Langname, layername);
                 proLayer(layername, satz);
-                pruefung.pruefe(layername, zeilennummer, nameEbene1, nameEbene2, name);
+                pruefung.pruefe(layername, zeilennummer, nameEbene1, nameEbene2, satz.Kurzname,
+                                satz.Langname);
             } else {
                 abbruch = restNach(leser, stueck, zeilennummer, optionen);
                 break;

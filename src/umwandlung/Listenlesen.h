@@ -32,13 +32,4 @@ struct Lesebefund {
 Lesebefund leseListe(const Listenquelle& liste,
                      const Umwandlungsoptionen& optionen, const Layerbehandlung& proLayer);
 
-// 0, plus 1 with the level-1 prefix, plus 2 with the level-2 prefix.
-int Namensmodus(const Umwandlungsoptionen& optionen);
-
-// The name under which a layer record is written in a naming mode: its own
-// name after the group names that the mode asks for, joined by hyphens. Built
-// into layername, whose memory serves again for the next record.
-void Layername(int namensmodus, std::string_view nameEbene1, std::string_view nameEbene2,
-               std::string_view name, std::string& layername);
-
 }  // namespace valdrome

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "umwandlung/Attributwahl.h"
+#include "umwandlung/Layername.h"
 #include "umwandlung/Listenlesen.h"
 #include "dxf/Beschreibung.h"
 #include "dxf/DxfAusgabe.h"
@@ -55,10 +56,11 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
     // the list is read, as many as can be labelled: a further layer fails at its
     // label before its name would be needed.
     std::vector<std::string> beschriftungsnamen;
-    // The description is the name that the layer name is not built from; an
-    // empty one is none.
-    const std::string Layersatz::*andererName =
-        optionen.LangeLayernamen ? &Layersatz::Kurzname : &Layersatz::Langname;
+    // The description is the name that the layer name is not made of; an empty
+    // one is none. A layer name made of both leaves none, and the file is as
+    // without descriptions.
+    const bool beschreibung = optionen.Beschreibung && hatAnderenNamen(optionen.Layernamen);
+    ergebnis.beschreibungen = beschreibung;
 
     dxf::DXFAnfang(aus);
     const auto proLayer = [&](const std::string& layername, const Layersatz& satz) {
@@ -66,8 +68,9 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
         const Layerattribute attribute = attributwahl.fuer(satz);
         dxf::schreibeLayer(aus, handle, layername, attribute.farbe, attribute.linientyp,
                            attribute.linienstaerke,
-                           optionen.Beschreibung ? std::string_view(satz.*andererName)
-                                                 : std::string_view());
+                           beschreibung
+                               ? andererName(optionen.Layernamen, satz.Kurzname, satz.Langname)
+                               : std::string_view());
         ++ergebnis.layer;
         if (optionen.Beschriftung && beschriftungsnamen.size() < meisteBeschriftungen) {
             beschriftungsnamen.push_back(layername);
@@ -76,7 +79,7 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
     Lesebefund befund = leseListe(liste, optionen, proLayer);
     ergebnis.abbruch = std::move(befund.abbruch);
     ergebnis.namen = std::move(befund.namen);
-    if (optionen.Beschreibung) {
+    if (beschreibung) {
         dxf::DXFMitteMitBeschreibungen(aus);
     } else {
         dxf::DXFMitte(aus);

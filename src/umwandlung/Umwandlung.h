@@ -38,6 +38,7 @@ struct Umwandlungsergebnis {
     std::size_t layer = 0;           // LAYER records from the list
     std::size_t beschriftungen = 0;  // TEXT labels
     bool konfiguriert = false;       // attributes came from the mapping file
+    bool beschreibungen = false;     // each layer's other name as its description
     std::optional<Listenabbruch> abbruch;
     Namensbefund namen;              // what AutoCAD would make of the names written
 };

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "umwandlung/Layername.h"
+
 namespace valdrome {
 
 // The settings of one conversion run, as the window shows them at its start.
 struct Umwandlungsoptionen {
-    bool LangeLayernamen = true;  // long names (else the short ones)
+    Namensart Layernamen = Namensart::Langname;  // the name or names the layer names are made of
     bool Ebene1 = false;          // prefix the level-1 group name
     bool Ebene2 = false;          // prefix the level-2 group name
     bool Beschriftung = false;    // one TEXT label per layer
@@ -19,6 +21,8 @@ struct Umwandlungsoptionen {
     std::string KennungE3 = "u";  // record kind of layers
 
     bool operator==(const Umwandlungsoptionen&) const = default;
+
+    Namensbildung namensbildung() const { return {Layernamen, Ebene1, Ebene2}; }
 
     // Whether any attribute comes from the codes of the list.
     bool uebernimmtAttribute() const {

@@ -207,7 +207,12 @@ void Hauptfenster::setzeAnfangszustand() {
     zeigeOptionen(
         Umwandlungsoptionen{}, [this](Steuerelement id, bool an) { kreuzeAn(id, an); },
         [this](Steuerelement id, const std::string& text) { setzeKennung(element(id), text); });
+    gibSteuerelementeFrei();
     fokus_ = element(Steuerelement::cmdvaldrome);
+}
+
+void Hauptfenster::gibSteuerelementeFrei() {
+    gibFrei(optionen(), [this](Steuerelement id, bool an) { EnableWindow(element(id), an); });
 }
 
 // An option button is selected with its group; that deselects the others.
@@ -300,6 +305,7 @@ void Hauptfenster::beiBefehl(int befehl, int code) {
         case Steuerelement::cmdEnde: cmdEnde_Click(); break;
         default:
             if (eintrag(*steuerelement).art == Art::Option) waehleOption(*steuerelement);
+            gibSteuerelementeFrei();
             break;
     }
 }

@@ -53,6 +53,8 @@ private:
     void setzeAnfangszustand();
     void kreuzeAn(Steuerelement id, bool an);
     void waehleOption(Steuerelement option);
+    // Disables the controls whose setting means nothing with the others.
+    void gibSteuerelementeFrei();
     void ordneAn();
     SIZE fenstergroesse() const;
     void setzeSymbole();

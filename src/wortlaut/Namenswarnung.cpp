@@ -120,20 +120,38 @@ std::string gruppe(const std::vector<Namensstelle>& stellen) {
     return text;
 }
 
-// Which group prefixes would make every name different, fewest first.
+// Which group prefixes would make every name different, fewest first; and
+// whether both names would.
 std::string vorsatzhinweis(const Namensbefund& befund) {
-    const auto& mit = befund.verschiedenMitModus;
-    if (mit[1] && mit[2]) {
+    const auto mit = [&befund](bool ebene1, bool ebene2) {
+        Namensbildung weg = befund.bildung;
+        weg.ebene1 = weg.ebene1 || ebene1;
+        weg.ebene2 = weg.ebene2 || ebene2;
+        return befund.verschiedenMitWeg(weg);
+    };
+    if (mit(true, false) && mit(false, true)) {
         return std::string(tr("Mit „Ebene 1“ oder „Ebene 2“ (--ebene1 oder --ebene2) wären alle "
                               "Layernamen verschieden."));
     }
-    if (mit[1]) return std::string(tr("Mit „Ebene 1“ (--ebene1) wären alle Layernamen verschieden."));
-    if (mit[2]) return std::string(tr("Mit „Ebene 2“ (--ebene2) wären alle Layernamen verschieden."));
-    if (mit[3]) {
+    if (mit(true, false)) {
+        return std::string(tr("Mit „Ebene 1“ (--ebene1) wären alle Layernamen verschieden."));
+    }
+    if (mit(false, true)) {
+        return std::string(tr("Mit „Ebene 2“ (--ebene2) wären alle Layernamen verschieden."));
+    }
+    if (mit(true, true)) {
         return std::string(tr("Mit „Ebene 1“ und „Ebene 2“ (--ebene1 --ebene2) wären alle "
                               "Layernamen verschieden."));
     }
     return {};
+}
+
+std::string kurzLangHinweis(const Namensbefund& befund) {
+    Namensbildung weg = befund.bildung;
+    weg.art = Namensart::KurzUndLangname;
+    if (!befund.verschiedenMitWeg(weg)) return {};
+    return std::string(
+        tr("Mit „Kurz-/Langname“ (--kurz-lang) wären alle Layernamen verschieden."));
 }
 
 std::string gleich(const Namensbefund& befund) {
@@ -149,8 +167,9 @@ std::string gleich(const Namensbefund& befund) {
     text += ' ';
     text += tr("Von gleichen Namen behält AutoCAD den ersten; Groß- und Kleinschreibung und "
                "Leerzeichen am Anfang und Ende zählen dabei nicht.");
-    const std::string hinweis = vorsatzhinweis(befund);
-    if (!hinweis.empty()) text += ' ' + hinweis;
+    for (const std::string& hinweis : {vorsatzhinweis(befund), kurzLangHinweis(befund)}) {
+        if (!hinweis.empty()) text += ' ' + hinweis;
+    }
     return text;
 }
 

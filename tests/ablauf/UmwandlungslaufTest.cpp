@@ -283,7 +283,8 @@ TEST_F(UmwandlungslaufTest, LayernamenDieAutoCADNichtUebernimmtGebenEineWarnung)
         {"Layer 0 der Liste", {layer("Wand"), layer("0")},
          "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „0“ (fester Layer, "
          "Zeile 2). " + gleicheNamen +
-             " Mit „Ebene 1“ oder „Ebene 2“ (--ebene1 oder --ebene2) wären alle Layernamen verschieden."},
+             " Mit „Ebene 1“ oder „Ebene 2“ (--ebene1 oder --ebene2) wären alle Layernamen verschieden."
+             " Mit „Kurz-/Langname“ (--kurz-lang) wären alle Layernamen verschieden."},
         {"oft derselbe Name",
          {layer("Text"), layer("Text"), layer("Text"), layer("Text"), layer("Text"), layer("Text"),
           layer("Text"), layer("A"), layer("a")},
@@ -305,9 +306,27 @@ TEST_F(UmwandlungslaufTest, LayernamenDieAutoCADNichtUebernimmtGebenEineWarnung)
          "AutoCAD übernimmt 2 Layer nicht, weil ihr Name schon vorkommt: „T“ (Zeilen 3, 5, 8). " +
              gleicheNamen +
              " Mit „Ebene 1“ und „Ebene 2“ (--ebene1 --ebene2) wären alle Layernamen verschieden."},
+        {"Kurz-/Langname macht alle verschieden",
+         {test::layerzeile("u", "Wand", "W1"), test::layerzeile("u", "Wand", "W2")},
+         "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „Wand“ (Zeilen 1, 2). " +
+             gleicheNamen + " Mit „Kurz-/Langname“ (--kurz-lang) wären alle Layernamen verschieden."},
+        {"Ebene 1 oder Kurz-/Langname",
+         {gruppenzeile("g", "Rohbau"), test::layerzeile("u", "Wand", "W1"), gruppenzeile("g", "Ausbau"),
+          test::layerzeile("u", "Wand", "W2")},
+         "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „Wand“ (Zeilen 2, 4). " +
+             gleicheNamen +
+             " Mit „Ebene 1“ (--ebene1) wären alle Layernamen verschieden. Mit „Kurz-/Langname“ "
+             "(--kurz-lang) wären alle Layernamen verschieden."},
         {"keine Ebene hilft", {gruppenzeile("g", "A"), layer("T"), layer("t")},
          "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „T“ (Zeile 2) = „t“ "
          "(Zeile 3). " + gleicheNamen},
+        {"Kurz-/Langname, auf Englisch",
+         {test::layerzeile("u", "Wand", "W1"), test::layerzeile("u", "wand", "W2")},
+         "AutoCAD leaves out one layer, because its name occurs already: “Wand” (line 1) = “wand” "
+         "(line 2). Of equal names AutoCAD keeps the first; upper and lower case and blanks at the "
+         "start and end do not count. With “Short/full name” (--short-full) all layer names would "
+         "be different.",
+         true},
         {"alles zusammen, auf Englisch",
          {gruppenzeile("g", "Rohbau"), layer("Wand;alt"), layer(""), layer("Text"),
           gruppenzeile("g", "Ausbau"), layer("text")},

@@ -98,7 +98,9 @@ struct Benannt {
 };
 
 const Benannt benannteEinstellungen[] = {
-    {'k', "kurz", "short", {}, [](Aufruf& a) { a.optionen.LangeLayernamen = false; }},
+    {'k', "kurz", "short", {}, [](Aufruf& a) { a.optionen.Layernamen = Namensart::Kurzname; }},
+    {0, "kurz-lang", "short-full", {},
+     [](Aufruf& a) { a.optionen.Layernamen = Namensart::KurzUndLangname; }},
     {'1', "ebene1", "level1", {}, [](Aufruf& a) { a.optionen.Ebene1 = true; }},
     {'2', "ebene2", "level2", {}, [](Aufruf& a) { a.optionen.Ebene2 = true; }},
     {'b', "beschriftung", "labels", {}, [](Aufruf& a) { a.optionen.Beschriftung = true; }},

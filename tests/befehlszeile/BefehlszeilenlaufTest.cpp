@@ -302,12 +302,12 @@ TEST_F(BefehlszeilenlaufTest, GleicheBytesWieImFenster) {
         Umwandlungsoptionen optionen;
     };
     Umwandlungsoptionen kurzMitEbenen;
-    kurzMitEbenen.LangeLayernamen = false;
+    kurzMitEbenen.Layernamen = Namensart::Kurzname;
     kurzMitEbenen.Ebene1 = kurzMitEbenen.Ebene2 = true;
     Umwandlungsoptionen alles;
     alles.Beschriftung = alles.StiftUebernehmen = alles.StrichUebernehmen = alles.FarbeUebernehmen = true;
     Umwandlungsoptionen kurzMitBeschreibung;
-    kurzMitBeschreibung.LangeLayernamen = false;
+    kurzMitBeschreibung.Layernamen = Namensart::Kurzname;
     kurzMitBeschreibung.Beschreibung = true;
     Umwandlungsoptionen andereKennungen;
     andereKennungen.KennungE1 = "";
@@ -390,7 +390,8 @@ TEST_F(BefehlszeilenlaufTest, LayernamenWarnenOderScheiternMitStreng) {
     const std::string gleich =
         "AutoCAD übernimmt einen Layer nicht, weil sein Name schon vorkommt: „Wand“ (Zeile 2) = "
         "„WAND“ (Zeile 6). Von gleichen Namen behält AutoCAD den ersten; Groß- und "
-        "Kleinschreibung und Leerzeichen am Anfang und Ende zählen dabei nicht.";
+        "Kleinschreibung und Leerzeichen am Anfang und Ende zählen dabei nicht. Mit "
+        "„Kurz-/Langname“ (--kurz-lang) wären alle Layernamen verschieden.";
 
     // The same file as from the window, names and all.
     test::Testfenster fenster;

@@ -137,7 +137,7 @@ private slots:
         QTest::addColumn<Steuerelement>("option");
         QTest::addColumn<bool>("rueckwaerts");
 
-        for (const Steuerelement option : {Steuerelement::optlang, Steuerelement::optkurz}) {
+        for (const auto& [option, art] : valdrome::test::namensoptionen) {
             const char* name = valdrome::test::erwartet(option).name.data();
             QTest::addRow("%s, Tab", name) << option << false;
             QTest::addRow("%s, Umschalt+Tab", name) << option << true;
@@ -164,32 +164,25 @@ private slots:
     }
 
     void optionenSchliessenEinanderAus_data() {
-        QTest::addColumn<QList<Steuerelement>>("klicks");
-        QTest::addColumn<bool>("kurz");
-
-        const Steuerelement kurz = Steuerelement::optkurz;
-        const Steuerelement lang = Steuerelement::optlang;
-        QTest::newRow("kurz") << QList<Steuerelement>{kurz} << true;
-        QTest::newRow("kurz, dann lang") << QList<Steuerelement>{kurz, lang} << false;
-        QTest::newRow("lang bleibt gewählt") << QList<Steuerelement>{lang, lang} << false;
-        QTest::newRow("kurz bleibt gewählt") << QList<Steuerelement>{kurz, kurz} << true;
+        QTest::addColumn<int>("fall");
+        const auto& faelle = valdrome::test::optionsklicks();
+        for (int i = 0; i < int(faelle.size()); ++i) QTest::newRow(faelle[i].fall) << i;
     }
 
     void optionenSchliessenEinanderAus() {
-        QFETCH(QList<Steuerelement>, klicks);
-        QFETCH(bool, kurz);
+        QFETCH(int, fall);
+        const valdrome::test::Optionsklicks& klicks = valdrome::test::optionsklicks()[fall];
 
         Hauptfenster fenster;
         fenster.show();
-        for (const Steuerelement id : klicks) {
+        for (const Steuerelement id : klicks.klicks) {
             klicke(fenster.steuerelement(id));
         }
-        const auto gewaehlt = [&](Steuerelement id) {
-            return qobject_cast<QRadioButton*>(fenster.steuerelement(id))->isChecked();
-        };
-        QCOMPARE(gewaehlt(Steuerelement::optkurz), kurz);
-        QCOMPARE(gewaehlt(Steuerelement::optlang), !kurz);
-        QCOMPARE(fenster.optionen().LangeLayernamen, !kurz);
+        for (const auto& [option, art] : valdrome::test::namensoptionen) {
+            QCOMPARE(qobject_cast<QRadioButton*>(fenster.steuerelement(option))->isChecked(),
+                     option == klicks.gewaehlt);
+        }
+        QVERIFY(fenster.optionen().Layernamen == valdrome::test::namensartVon(klicks.gewaehlt));
     }
 
     void optionenAusDenSteuerelementen_data() {
@@ -218,6 +211,10 @@ private slots:
             klicke(fenster.steuerelement(*aenderung.steuerelement));
         }
         QCOMPARE(optionenAlsQString(fenster.optionen()), optionenAlsQString(aenderung.erwartet()));
+        for (const auto& soll : valdrome::test::erwartetesFenster) {
+            QVERIFY2(fenster.steuerelement(soll.id)->isEnabled() != aenderung.istGesperrt(soll.id),
+                     soll.name.data());
+        }
     }
 
     // Return presses the focused button only; Escape does nothing.

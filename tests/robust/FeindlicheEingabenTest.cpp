@@ -56,7 +56,7 @@ protected:
 
     // Everything switched on: both group prefixes, labels, all attributes.
     void allesAn(bool kurznamen) {
-        optionen.LangeLayernamen = !kurznamen;
+        optionen.Layernamen = kurznamen ? Namensart::Kurzname : Namensart::Langname;
         optionen.Ebene1 = optionen.Ebene2 = optionen.Beschriftung = true;
         optionen.StiftUebernehmen = optionen.StrichUebernehmen = optionen.FarbeUebernehmen = true;
     }

@@ -36,7 +36,7 @@ inline std::string optionenText(const Umwandlungsoptionen& o) {
         const Einstellung& e = element.einstellung;
         if (!element.befehl.vorhanden()) continue;
         const std::string name(element.befehl.lang);
-        if (e.schalter != nullptr && o.*e.schalter == e.wert) text += name + " ";
+        if (e.waehlbar() && e.gewaehltIn(o)) text += name + " ";
         if (e.kennung != nullptr && o.*e.kennung != vorgabe.*e.kennung) {
             text += name + "=" + kennungAlsText(o.*e.kennung) + " ";
         }

@@ -9,16 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "umwandlung/Layername.h"
 #include "umwandlung/Layernamenpruefung.h"
-#include "umwandlung/Listenlesen.h"
 
 namespace valdrome {
 namespace {
 
-Namensbefund pruefeNamen(const std::vector<std::string>& namen, Umwandlungsoptionen optionen = {}) {
-    Layernamenpruefung pruefung(optionen);
+Namensbefund pruefeNamen(const std::vector<std::string>& namen) {
+    Layernamenpruefung pruefung(Namensbildung{});
     std::size_t zeile = 0;
-    for (const std::string& name : namen) pruefung.pruefe(name, ++zeile, "", "", name);
+    for (const std::string& name : namen) pruefung.pruefe(name, ++zeile, "", "", "", name);
     return pruefung.befund();
 }
 
@@ -91,9 +91,8 @@ TEST(Layernamenpruefung, GrossUndKleinWieWindows) {
     }
 }
 
-// Groups in the order of the file, the layer "0" of the fixed text first, and
-// the naming modes that would make every name different.
-TEST(Layernamenpruefung, GleicheNamenUndDieVorsaetze) {
+// Groups in the order of the file, the layer "0" of the fixed text first.
+TEST(Layernamenpruefung, GleicheNamenInDerReihenfolgeDerDatei) {
     const Namensbefund befund = pruefeNamen({"b", "0", "A", "B ", "a", "c"});
     const std::vector<std::vector<Namensstelle>> erwartet = {
         {{1, "b"}, {4, "B "}}, {{0, "0"}, {2, "0"}}, {{3, "A"}, {5, "a"}}};
@@ -104,34 +103,46 @@ TEST(Layernamenpruefung, GleicheNamenUndDieVorsaetze) {
     EXPECT_EQ(befund.gleich[2], erwartet[2]);
     EXPECT_EQ(befund.ausgelassen(), 3u);
 
-    struct Vorsatzfall {
+}
+
+// The other ways to build the names that would make every name different:
+// more group prefixes, or both names, each added to the run's own.
+TEST(Layernamenpruefung, WegeZuVerschiedenenNamen) {
+    using enum Namensart;
+    struct Wegfall {
         const char* fall;
-        bool ebene1, ebene2;
-        std::array<bool, 4> verschieden;
+        Namensbildung eigene;
+        std::vector<Namensbildung> verschieden;
     };
-    // Layers "T" under the groups A/X, A/Y and B/X.
-    const Vorsatzfall faelle[] = {
-        {"ohne Vorsatz", false, false, {false, false, false, true}},
-        {"mit Ebene 1", true, false, {false, false, false, true}},
-        {"mit Ebene 2", false, true, {false, false, false, true}},
-        {"mit beiden", true, true, {false, false, false, false}},
+    // Layers with the long name "T" and the short names "K", "K", "L" under
+    // the groups A/X, A/Y and B/X.
+    const Wegfall faelle[] = {
+        {"lang", {Langname, false, false}, {{Langname, true, true}}},
+        {"lang mit Ebene 1", {Langname, true, false}, {{Langname, true, true}}},
+        {"lang mit Ebene 2", {Langname, false, true},
+         {{Langname, true, true}, {KurzUndLangname, false, true}}},
+        {"lang mit beiden", {Langname, true, true}, {}},
+        {"kurz", {Kurzname, false, false}, {{Kurzname, false, true}, {Kurzname, true, true}}},
+        {"kurz und lang", {KurzUndLangname, false, false},
+         {{KurzUndLangname, false, true}, {KurzUndLangname, true, true}}},
     };
-    for (const Vorsatzfall& fall : faelle) {
+    struct Layer {
+        std::string ebene1, ebene2, kurzname;
+    };
+    const Layer layer[] = {{"A", "X", "K"}, {"A", "Y", "K"}, {"B", "X", "L"}};
+    for (const Wegfall& fall : faelle) {
         SCOPED_TRACE(fall.fall);
-        Umwandlungsoptionen optionen;
-        optionen.Ebene1 = fall.ebene1;
-        optionen.Ebene2 = fall.ebene2;
-        Layernamenpruefung pruefung(optionen);
-        const std::pair<std::string, std::string> gruppen[] = {{"A", "X"}, {"A", "Y"}, {"B", "X"}};
+        Layernamenpruefung pruefung(fall.eigene);
         std::size_t zeile = 0;
-        for (const auto& [ebene1, ebene2] : gruppen) {
+        for (const Layer& l : layer) {
             std::string layername;
-            Layername(Namensmodus(optionen), ebene1, ebene2, "T", layername);
-            pruefung.pruefe(layername, ++zeile, ebene1, ebene2, "T");
+            Layername(fall.eigene, l.ebene1, l.ebene2, l.kurzname, "T", layername);
+            pruefung.pruefe(layername, ++zeile, l.ebene1, l.ebene2, l.kurzname, "T");
         }
-        const Namensbefund mitVorsatz = pruefung.befund();
-        EXPECT_EQ(mitVorsatz.gleich.empty(), fall.ebene1 && fall.ebene2);
-        EXPECT_EQ(mitVorsatz.verschiedenMitModus, fall.verschieden);
+        const Namensbefund befund = pruefung.befund();
+        EXPECT_EQ(befund.bildung, fall.eigene);
+        EXPECT_EQ(befund.gleich.empty(), (fall.eigene == Namensbildung{Langname, true, true}));
+        EXPECT_EQ(befund.verschiedenMit, fall.verschieden);
     }
 }
 

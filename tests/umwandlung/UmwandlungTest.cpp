@@ -146,8 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
         Leseregelfall{"LetzteZeileOhneZeilenende", {"u A\r\nu B"}, nullptr, {"A", "B"}},
         Leseregelfall{"Namensmodus0", gruppenliste, nullptr, {"Vorab", "Innen", "Putz"}},
         Leseregelfall{"Kurznamen", gruppenliste,
-                      [](Umwandlungsoptionen& o) { o.LangeLayernamen = false; },
+                      [](Umwandlungsoptionen& o) { o.Layernamen = Namensart::Kurzname; },
                       {"VOR", "IN", "PU"}},
+        Leseregelfall{"KurzUndLangname", gruppenliste,
+                      [](Umwandlungsoptionen& o) {
+                          o.Layernamen = Namensart::KurzUndLangname;
+                          o.Ebene1 = true;
+                      },
+                      {"-VOR________Vorab", "Rohbau-IN_________Innen", "Ausbau-PU_________Putz"}},
         Leseregelfall{"Namensmodus1", gruppenliste,
                       [](Umwandlungsoptionen& o) { o.Ebene1 = true; },
                       {"-Vorab", "Rohbau-Innen", "Ausbau-Putz"}},
@@ -195,7 +201,8 @@ TEST_F(UmwandlungsTest, JederLaufBeginntMitFrischemZaehler) {
 
 // The description is the other name of the layer record, cleaned as its name
 // is, without the group prefixes; an empty other name gives none. Without the
-// setting no layer has one and block B stays as it is.
+// setting, or when the layer name holds both names, no layer has one and block
+// B stays as it is.
 TEST_F(UmwandlungsTest, BeschreibungIstDerAndereNameDesLayers) {
     const std::string inhalt = alsListe({
         gruppenzeile("g", "Rohbau"),
@@ -203,30 +210,32 @@ TEST_F(UmwandlungsTest, BeschreibungIstDerAndereNameDesLayers) {
         layerzeile("u", "Decke", ""),
         layerzeile("u", "", "NUR"),
     });
+    using enum Namensart;
     struct Fall {
         bool beschreibung;
-        bool lang;
+        Namensart art;
         Zeilen beschreibungen;
+        std::string ersterName;
     };
     const Fall faelle[] = {
-        {true, true, {"W TR", "", "NUR"}},
-        {true, false, {"Wand -tragend-", "Decke", ""}},
-        {false, true, {"", "", ""}},
-        {false, false, {"", "", ""}},
+        {true, Langname, {"W TR", "", "NUR"}, "Rohbau-Wand -tragend-"},
+        {true, Kurzname, {"Wand -tragend-", "Decke", ""}, "Rohbau-W TR"},
+        {true, KurzUndLangname, {"", "", ""}, "Rohbau-W TR_______Wand -tragend-"},
+        {false, Langname, {"", "", ""}, "Rohbau-Wand -tragend-"},
+        {false, Kurzname, {"", "", ""}, "Rohbau-W TR"},
     };
     optionen.Ebene1 = true;
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(std::string(fall.beschreibung ? "with" : "without") + " descriptions, " +
-                     (fall.lang ? "long" : "short") + " names");
+                     fall.ersterName);
         optionen.Beschreibung = fall.beschreibung;
-        optionen.LangeLayernamen = fall.lang;
+        optionen.Layernamen = fall.art;
         umwandelnMit(inhalt);
         const test::Dxfbefund befund = test::wohlgeformt(leseDatei(dxf));
         ASSERT_EQ(befund.fehler, "");
-        EXPECT_EQ(befund.mitBeschreibungen, fall.beschreibung);
+        EXPECT_EQ(befund.mitBeschreibungen, fall.beschreibung && fall.art != KurzUndLangname);
         EXPECT_EQ(befund.beschreibungen, fall.beschreibungen);
-        EXPECT_EQ(befund.layernamen.front(),
-                  fall.lang ? "Rohbau-Wand -tragend-" : "Rohbau-W TR");
+        EXPECT_EQ(befund.layernamen.front(), fall.ersterName);
     }
 }
 

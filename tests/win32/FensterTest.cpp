@@ -147,7 +147,7 @@ TEST(WindowsFenster, FokusKommtNachDemWechselZuEinemAnderenFensterZurueck) {
 // Tab enters the option group at its selected button, passes the frames, and
 // comes round again to "Valdrome".
 TEST(WindowsFenster, Tabfolge) {
-    for (const Steuerelement option : {S::optlang, S::optkurz}) {
+    for (const auto& [option, art] : test::namensoptionen) {
         for (const bool rueckwaerts : {false, true}) {
             SCOPED_TRACE(testing::Message() << test::erwartet(option).name
                                             << (rueckwaerts ? " back" : ""));
@@ -195,10 +195,17 @@ TEST(WindowsFenster, TabUndPfeiltastenMitDenDialogtasten) {
 
     druecke(fenster.hwnd(), VK_TAB);
     EXPECT_EQ(GetFocus(), fenster.element(S::optlang));
-    // An arrow key moves within the group and selects.
+    // An arrow key moves within the group and selects; the description box
+    // follows the choice.
+    druecke(fenster.hwnd(), VK_DOWN);
+    EXPECT_EQ(GetFocus(), fenster.element(S::optkurzlang));
+    EXPECT_EQ(fenster.optionen().Layernamen, Namensart::KurzUndLangname);
+    EXPECT_FALSE(IsWindowEnabled(fenster.element(S::chkBeschreibung)));
+    druecke(fenster.hwnd(), VK_UP);
     druecke(fenster.hwnd(), VK_UP);
     EXPECT_EQ(GetFocus(), fenster.element(S::optkurz));
-    EXPECT_FALSE(fenster.optionen().LangeLayernamen);
+    EXPECT_EQ(fenster.optionen().Layernamen, Namensart::Kurzname);
+    EXPECT_TRUE(IsWindowEnabled(fenster.element(S::chkBeschreibung)));
     druecke(fenster.hwnd(), VK_TAB);
     EXPECT_EQ(GetFocus(), fenster.element(S::chkLevel1));
     // and not beyond the group's end.
@@ -316,28 +323,17 @@ TEST(WindowsFenster, FensterDasMitSeinemObjektGehtBeendetNichts) {
     EXPECT_EQ(test::programmende(), std::nullopt);
 }
 
-struct Klickfolge {
-    const char* fall;
-    std::vector<Steuerelement> klicks;
-    bool kurz;
-};
-
 TEST(WindowsFenster, OptionenSchliessenEinanderAus) {
-    const Klickfolge faelle[] = {
-        {"kurz", {S::optkurz}, true},
-        {"kurz, dann lang", {S::optkurz, S::optlang}, false},
-        {"lang bleibt gewählt", {S::optlang, S::optlang}, false},
-        {"kurz bleibt gewählt", {S::optkurz, S::optkurz}, true},
-    };
-    for (const Klickfolge& fall : faelle) {
+    for (const test::Optionsklicks& fall : test::optionsklicks()) {
         SCOPED_TRACE(fall.fall);
         Hauptfenster fenster;
         for (const Steuerelement knopf : fall.klicks) {
             SendMessageW(fenster.element(knopf), BM_CLICK, 0, 0);
         }
-        EXPECT_EQ(test::angekreuzt(fenster.element(S::optkurz)), fall.kurz);
-        EXPECT_EQ(test::angekreuzt(fenster.element(S::optlang)), !fall.kurz);
-        EXPECT_EQ(fenster.optionen().LangeLayernamen, !fall.kurz);
+        for (const auto& [option, art] : test::namensoptionen) {
+            EXPECT_EQ(test::angekreuzt(fenster.element(option)), option == fall.gewaehlt);
+        }
+        EXPECT_EQ(fenster.optionen().Layernamen, test::namensartVon(fall.gewaehlt));
     }
 }
 
@@ -353,6 +349,11 @@ TEST(WindowsFenster, OptionenAusDenSteuerelementen) {
             SendMessageW(fenster.element(*aenderung.steuerelement), BM_CLICK, 0, 0);
         }
         EXPECT_EQ(test::optionenText(fenster.optionen()), test::optionenText(aenderung.erwartet()));
+        for (const test::ErwartetesSteuerelement& soll : test::erwartetesFenster) {
+            EXPECT_EQ(IsWindowEnabled(fenster.element(soll.id)) == FALSE,
+                      aenderung.istGesperrt(soll.id))
+                << soll.name;
+        }
     }
 }
 
