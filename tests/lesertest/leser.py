@@ -108,7 +108,11 @@ def erwartet(liste, fall, listen):
             ebene2 = sonderz(zeile[2:29].strip(b" "))
         elif art == b"u":
             lang, kurz = (sonderz(feld.strip(b" ")) for feld in (zeile[2:29], zeile[31:39]))
-            name, anderer = (lang, kurz) if fall["lang"] else (kurz, lang)
+            if fall["lang"] == "beide":
+                # Allplan's "Kurz-/Langname": no other name is left to describe.
+                name, anderer = kurz.ljust(10, b"_") + b"_" + lang, b""
+            else:
+                name, anderer = (lang, kurz) if fall["lang"] else (kurz, lang)
             teile = [[], [ebene1], [ebene2], [ebene1, ebene2]][fall["modus"]] + [name]
             layer.append((
                 b"-".join(teile).decode("cp1252"),
@@ -224,6 +228,7 @@ FAELLE = [
          beschreibung=True),
     dict(modus=3, lang=True, labels=False, attribute={"farbe", "stift"}, konfig=False),
     dict(modus=2, lang=False, labels=True, attribute=ALLE, konfig=False, beschreibung=True),
+    dict(modus=2, lang="beide", labels=True, attribute=ALLE, konfig=True, beschreibung=True),
     dict(modus=3, lang=True, labels=True, attribute=ALLE, konfig=False, ende=b"\n"),
     dict(modus=1, lang=False, labels=True, attribute=ALLE, konfig=True, ende=b"\r"),
     dict(modus=3, lang=True, labels=True, attribute=ALLE, konfig=False, liste="gross"),
@@ -383,7 +388,8 @@ def main():
             schluessel = [n.lower() for n, *_rest in layer]
             assert len(set(schluessel)) == len(schluessel), f"Fall {nummer}: doppelte Namen"
 
-            argumente = [programm, "--ersetzen", "--still"] + (["--kurz"] if not fall["lang"] else [])
+            argumente = [programm, "--ersetzen", "--still"]
+            argumente += {True: [], False: ["--kurz"], "beide": ["--kurz-lang"]}[fall["lang"]]
             argumente += ["--ebene1"] if fall["modus"] & 1 else []
             argumente += ["--ebene2"] if fall["modus"] & 2 else []
             argumente += ["--beschriftung"] if fall["labels"] else []
