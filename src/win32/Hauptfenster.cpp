@@ -12,7 +12,7 @@
 #include "win32/Anzeige.h"
 #include "win32/Inhaltsbedarf.h"
 #include "win32/Kennungsfeld.h"
-#include "win32/Steuerelemente.h"
+#include "win32/Steuerelementnummern.h"
 #include "win32/Systemdialoge.h"
 #include "win32/Text.h"
 #include "wortlaut/Sprache.h"

@@ -33,8 +33,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # --- helpers -----------------------------------------------------------------
 # The buttons by their places in the window plan; Qt's window is its client area.
-klicke_valdrome() { klicke_im_plan "$1" 3480 2040 1215 375; }
-klicke_ende() { klicke_im_plan "$1" 2040 2040 1215 375; }
+klicke_valdrome() { klicke_im_plan "$1" 3480 2400 1215 375; }
+klicke_ende() { klicke_im_plan "$1" 2040 2400 1215 375; }
 
 hauptfenster=$(titelmuster "$version")
 oeffnen='Öffnen|Open'

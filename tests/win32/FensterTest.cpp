@@ -18,7 +18,7 @@
 #include "support/Kurztasten.h"
 #include "support/Optionentext.h"
 #include "win32/Hauptfenster.h"
-#include "win32/Steuerelemente.h"
+#include "win32/Steuerelementnummern.h"
 #include "win32/Text.h"
 #include "wortlaut/Sprache.h"
 

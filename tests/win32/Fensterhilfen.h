@@ -7,7 +7,7 @@
 #include <thread>
 #include <utility>
 
-#include "win32/Steuerelemente.h"
+#include "win32/Steuerelementnummern.h"
 #include "win32/Win32api.h"
 
 namespace valdrome::test {

@@ -37,7 +37,7 @@ wine_starten
 # --- helpers -------------------------------------------------------------------
 # Clicks "Valdrome" by its place in the window plan; Wine draws the frame
 # itself, a few pixels wide.
-klicke_valdrome() { klicke_im_plan "$1" 3480 2040 1215 375 5; }
+klicke_valdrome() { klicke_im_plan "$1" 3480 2400 1215 375 5; }
 
 tippe_pfad() { tippe_in_dialog "$1" "$(windowspfad "$2")"; }
 
