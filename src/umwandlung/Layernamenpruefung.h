@@ -115,8 +115,10 @@ private:
         std::size_t zeile;
         std::uint32_t ebene1;  // index into gruppennamen_
         std::uint32_t ebene2;
-        std::uint8_t kurzlaenge;  // the short name ends there in namen
-        std::string namen;        // the short name, then the long name
+        // Its short name, then its long name, in namen_ from there on.
+        std::uint32_t namen;
+        std::uint32_t kurzlaenge;
+        std::uint32_t langlaenge;
     };
 
     std::uint32_t gruppe(const std::string& name, std::uint32_t& zuletzt);
@@ -131,6 +133,7 @@ private:
     Namensbildung bildung_;
     Namensbefund befund_;
     std::vector<Layer> layer_;
+    std::string namen_;  // the names of every layer, one after the other
     std::vector<std::string> gruppennamen_;
     std::uint32_t letzteEbene1_ = UINT32_MAX;
     std::uint32_t letzteEbene2_ = UINT32_MAX;
