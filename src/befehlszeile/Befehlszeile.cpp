@@ -354,6 +354,17 @@ der DXF-Datei: eine Warnung auf der Standardfehlerausgabe (auch mit --still)
 nennt die Zeile, den Grund und die Zahl der nicht gelesenen Zeilen. Der
 Rückgabewert bleibt 0, mit --streng ist es ein Fehlschlag.
 )");
+    // How the list is read: layers/Kodierung.h.
+    text += tr(R"(
+Die Layerliste und die Zuordnungsdatei werden in der DOS-Codepage gelesen, in
+der Allplan sie schreibt, oder in UTF-8 oder UTF-16, wenn ein Editor sie so
+gespeichert hat: eine Datei mit Byte-Order-Mark in dessen Kodierung, eine ohne
+als UTF-8, wenn sie gültiges UTF-8 ist und ein Zeichen aus mehreren Bytes
+enthält (eine Liste in der DOS-Codepage mit Umlauten ist das praktisch nie).
+Spalten zählen dann Zeichen, und die Erfolgszeile nennt die Kodierung. Ein
+Zeichen, das die Codepage 1252 der DXF-Datei nicht kennt, steht dort als "_";
+eine Warnung nennt es mit seiner Zeile (mit --streng ein Fehlschlag).
+)");
     // What AutoCAD accepts as a layer name: umwandlung/Layernamenpruefung.h.
     text += tr(R"(
 Jeder Layername wird, wie er geschrieben wird, mit dem verglichen, was AutoCAD

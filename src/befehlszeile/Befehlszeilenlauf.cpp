@@ -123,9 +123,13 @@ private:
     // With --streng a list that stopped early, or a layer name that AutoCAD
     // would not take as it is, is a failure, and nothing is written.
     void pruefe(const Umwandlungsergebnis& ergebnis) const {
-        if (!aufruf_.streng || (!ergebnis.abbruch && ergebnis.namen.inOrdnung())) return;
+        const std::string ersetzt = ersetzteZeichen(ergebnis.kodierung);
+        if (!aufruf_.streng || (!ergebnis.abbruch && ersetzt.empty() && ergebnis.namen.inOrdnung())) {
+            return;
+        }
         std::string text;
         if (ergebnis.abbruch) text = listenabbruch(*ergebnis.abbruch, aufruf_.optionen) + " ";
+        if (!ersetzt.empty()) text += ersetzt + " ";
         for (const std::string& absatz : namenswarnung(ergebnis.namen)) text += absatz + " ";
         throw Umwandlungsfehler(text +
                                 std::string(tr("Mit --streng wird keine DXF-Datei geschrieben.")));
@@ -140,8 +144,12 @@ private:
                 : zuUebersetzen("\"%1\" geschrieben: %2, %3, %4.");
         ziel << tr(zeile, {alsUtf8(aufruf_.dxfdatei), layeranzahl(ergebnis.layer),
                            beschriftungsanzahl(ergebnis.beschriftungen),
-                           herkunftDerAttribute(aufruf_, ergebnis, konfigdatei_)})
-             << '\n';
+                           herkunftDerAttribute(aufruf_, ergebnis, konfigdatei_)});
+        if (ergebnis.kodierung.kodierung != Kodierung::Dos) {
+            ziel << ' ' << tr("Die Layerliste wurde als %1 gelesen.",
+                              {kodierungsname(ergebnis.kodierung.kodierung)});
+        }
+        ziel << '\n';
     }
 
     void melde(const std::string& text) const { stroeme_.fehler << "valdrome: " << text << '\n'; }

@@ -6,6 +6,7 @@
 
 #include "layers/Blanks.h"
 #include "layers/Codenummer.h"
+#include "layers/Kodierung.h"
 #include "layers/Zeilenleser.h"
 #include "plattform/Systemfehler.h"
 #include "grundtypen/Fehler.h"
@@ -80,9 +81,17 @@ Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
                                 zuUebersetzen("kann nicht gelesen werden"), cFehler(errno));
     }
     Liste stifte{listen.stifte}, striche{listen.striche}, farben{listen.farben};
-    Zeilenleser leser(datei, anfangsspalten, linientypbreite);
+    std::optional<Cp1252Leser> umkodiert;
+    std::istream strom(nullptr);
     Zeilenstueck zeile;
     try {
+        // Read once to the end for its encoding, then from its start again.
+        std::streambuf* quelle = datei.rdbuf();
+        const Kodierung kodierung = erkenneKodierung(*quelle);
+        if (quelle->pubseekpos(0, std::ios::in) != 0) return listen;
+        if (kodierung != Kodierung::Dos) quelle = &umkodiert.emplace(*quelle, kodierung);
+        strom.rdbuf(quelle);
+        Zeilenleser leser(strom, anfangsspalten, linientypbreite);
         while (!leser.amEnde()) {
             leser.naechsteZeile(zeile);
             bool weiter = true;

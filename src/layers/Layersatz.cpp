@@ -7,8 +7,8 @@ namespace valdrome {
 
 namespace {
 
-void name(std::string_view zeile, spalten::Feld f, std::string& ziel) {
-    sonderz(ohneBlanks(feld(zeile, f)), ziel);
+void name(std::string_view zeile, spalten::Feld f, std::string& ziel, Namensbytes bytes) {
+    sonderz(ohneBlanks(feld(zeile, f)), ziel, bytes);
 }
 
 }  // namespace
@@ -22,16 +22,16 @@ bool istEndemarke(std::string_view zeile) { return feld(zeile, spalten::endemark
 
 std::string_view satzart(std::string_view zeile) { return feld(zeile, spalten::kennung); }
 
-std::string gruppenname(std::string_view zeile) {
+std::string gruppenname(std::string_view zeile, Namensbytes bytes) {
     std::string gruppe;
-    name(zeile, spalten::langname, gruppe);
+    name(zeile, spalten::langname, gruppe, bytes);
     return gruppe;
 }
 
-void schneideLayersatz(std::string_view zeile, Layersatz& satz) {
+void schneideLayersatz(std::string_view zeile, Layersatz& satz, Namensbytes bytes) {
     satz.Kennung.assign(satzart(zeile));
-    name(zeile, spalten::langname, satz.Langname);
-    name(zeile, spalten::kurzname, satz.Kurzname);
+    name(zeile, spalten::langname, satz.Langname, bytes);
+    name(zeile, spalten::kurzname, satz.Kurzname, bytes);
     satz.Stiftcode.assign(feld(zeile, spalten::stift));
     satz.Strichcode.assign(feld(zeile, spalten::strich));
     satz.Farbcode.assign(feld(zeile, spalten::farbe));

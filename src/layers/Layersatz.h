@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "layers/Sonderz.h"
+
 namespace valdrome {
 
 // Columns of the layer list, counted from 1 as in the export's description.
@@ -43,10 +45,11 @@ bool istEndemarke(std::string_view zeile);
 std::string_view satzart(std::string_view zeile);
 
 // The cleaned long name, all that a group record gives.
-std::string gruppenname(std::string_view zeile);
+std::string gruppenname(std::string_view zeile, Namensbytes bytes = Namensbytes::Dos);
 
 // Cuts a layer record into satz, every field of which it sets anew: the run
 // keeps one Layersatz for all the records of a list.
-void schneideLayersatz(std::string_view zeile, Layersatz& satz);
+void schneideLayersatz(std::string_view zeile, Layersatz& satz,
+                       Namensbytes bytes = Namensbytes::Dos);
 
 }  // namespace valdrome

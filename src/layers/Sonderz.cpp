@@ -56,13 +56,28 @@ constexpr std::array<std::string_view, 256> einzelersatz = [] {
     return ersatz;
 }();
 
+// The same for a name in code page 1252: the bytes of the DOS letters (steps 1
+// to 8 but the double quote) are other characters there, such as á, and stay;
+// its own ß becomes "ss".
+constexpr std::array<std::string_view, 256> einzelersatzCp1252 = [] {
+    std::array<std::string_view, 256> ersatz = einzelersatz;
+    for (const Ersetzung& schritt : std::span(schritte).first(8)) {
+        if (schritt.suche != "\"") ersatz[platz(schritt.suche.front())] = {};
+    }
+    ersatz[platz('\xDF')] = "ss";
+    return ersatz;
+}();
+
 constexpr bool einPassGleich() {
     for (const Ersetzung& schritt : einzelbytes) {
         if (schritt.suche.size() != 1 || schritt.ersatz.empty() || schritt.ersatz.size() > 2) {
             return false;
         }
         for (char c : schritt.ersatz) {
-            if (!einzelersatz[platz(c)].empty() || c == '\x01') return false;
+            if (!einzelersatz[platz(c)].empty() || !einzelersatzCp1252[platz(c)].empty() ||
+                c == '\x01') {
+                return false;
+            }
         }
     }
     return schritte[16].suche == "__" && schritte[16].ersatz == "_" &&
@@ -73,13 +88,14 @@ static_assert(einPassGleich());
 
 }  // namespace
 
-void sonderz(std::string_view strsonderz, std::string& ziel) {
+void sonderz(std::string_view strsonderz, std::string& ziel, Namensbytes bytes) {
+    const auto& tabelle = bytes == Namensbytes::Dos ? einzelersatz : einzelersatzCp1252;
     ziel.resize(2 * strsonderz.size());  // no step more than doubles a byte
     char* ende = ziel.data();
     char lauf = 0;          // the byte of the run of underscores or blanks going on
     bool behalten = false;  // whether its last byte was kept
     for (const char& c : strsonderz) {
-        const std::string_view ersatz = einzelersatz[platz(c)];
+        const std::string_view ersatz = tabelle[platz(c)];
         for (char b : ersatz.empty() ? std::string_view(&c, 1) : ersatz) {
             if (b == '_' || b == ' ') {
                 behalten = b != lauf || !behalten;

@@ -1,14 +1,17 @@
 #include "umwandlung/Listenlesen.h"
 
+#include <array>
 #include <cerrno>
 #include <fstream>
 #include <istream>
 #include <optional>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "layers/Kodierung.h"
 #include "layers/Zeilenleser.h"
 #include "umwandlung/Layername.h"
 #include "plattform/Systemfehler.h"
@@ -42,27 +45,17 @@ std::ifstream oeffne(const fs::path& layerdatei) {
     return datei;
 }
 
-// A stream read in blocks of its own. Standard input hands a reader that takes
-// only what is held ready one byte at a time (std::cin in step with C's stdio
-// holds nothing ready), which made a list from standard input several times
-// slower to read than the same file; in blocks it is as fast.
-class Blockweise : public std::streambuf {
-public:
-    explicit Blockweise(std::streambuf& quelle) : quelle_(quelle), block_(65536) {}
-
-protected:
-    int_type underflow() override {
-        const std::streamsize gelesen =
-            quelle_.sgetn(block_.data(), static_cast<std::streamsize>(block_.size()));
-        if (gelesen <= 0) return traits_type::eof();
-        setg(block_.data(), block_.data(), block_.data() + gelesen);
-        return traits_type::to_int_type(block_.front());
+// Standard input, held whole: its encoding is known only once all of it was
+// seen, and it can be read only once. Taken in blocks, since std::cin in step
+// with C's stdio holds nothing ready and gives one byte at a time.
+std::string ganzeEingabe(std::streambuf& ein) {
+    std::string inhalt;
+    std::array<char, 65536> block;
+    for (std::streamsize gelesen; (gelesen = ein.sgetn(block.data(), block.size())) > 0;) {
+        inhalt.append(block.data(), static_cast<std::size_t>(gelesen));
     }
-
-private:
-    std::streambuf& quelle_;
-    std::vector<char> block_;
-};
+    return inhalt;
+}
 
 // The stream a run reads is standard input.
 [[noreturn]] void nichtLesbar(const Listenquelle& liste) {
@@ -102,14 +95,11 @@ std::optional<Listenabbruch> restNach(Zeilenleser& leser, Zeilenstueck& stueck,
 Lesebefund leseListe(const Listenquelle& liste, const Umwandlungsoptionen& optionen,
                      const Layerbehandlung& proLayer) {
     std::ifstream datei;
-    std::optional<Blockweise> bloecke;
+    if (liste.strom == nullptr) datei = oeffne(liste.pfad);
+    std::stringbuf eingabe;
+    std::optional<Cp1252Leser> umkodiert;
     std::istream strom(nullptr);
-    if (liste.strom != nullptr) {
-        strom.rdbuf(&bloecke.emplace(*liste.strom->rdbuf()));
-    } else {
-        datei = oeffne(liste.pfad);
-    }
-    Zeilenleser leser(liste.strom != nullptr ? strom : datei, spalten::letzteGelesene);
+    Kodierung kodierung = Kodierung::Dos;
     std::string nameEbene1;
     std::string nameEbene2;
     // The memory of one line, one record and one name serves them all.
@@ -121,6 +111,18 @@ Lesebefund leseListe(const Listenquelle& liste, const Umwandlungsoptionen& optio
     Layernamenpruefung pruefung(bildung);
     std::optional<Listenabbruch> abbruch;
     try {
+        std::streambuf* quelle = datei.rdbuf();
+        if (liste.strom != nullptr) {
+            eingabe.str(ganzeEingabe(*liste.strom->rdbuf()));
+            quelle = &eingabe;
+        }
+        // Read once to the end for its encoding, then from its start again.
+        kodierung = erkenneKodierung(*quelle);
+        if (quelle->pubseekpos(0, std::ios::in) != 0) throw std::ios_base::failure("seek");
+        if (kodierung != Kodierung::Dos) quelle = &umkodiert.emplace(*quelle, kodierung);
+        strom.rdbuf(quelle);
+        Zeilenleser leser(strom, spalten::letzteGelesene);
+        const Namensbytes bytes = kodierung == Kodierung::Dos ? Namensbytes::Dos : Namensbytes::Cp1252;
         while (!leser.amEnde()) {
             leser.naechsteZeile(stueck);
             ++zeilennummer;
@@ -128,11 +130,11 @@ Lesebefund leseListe(const Listenquelle& liste, const Umwandlungsoptionen& optio
             if (istEndemarke(zeile)) break;
             const std::string_view art = satzart(zeile);
             if (art == optionen.KennungE1) {
-                nameEbene1 = gruppenname(zeile);
+                nameEbene1 = gruppenname(zeile, bytes);
             } else if (art == optionen.KennungE2) {
-                nameEbene2 = gruppenname(zeile);
+                nameEbene2 = gruppenname(zeile, bytes);
             } else if (art == optionen.KennungE3) {
-                schneideLayersatz(zeile, satz);
+                schneideLayersatz(zeile, satz, bytes);
                 Layername(bildung, nameEbene1, nameEbene2, satz.Kurzname, satz.Langname, layername);
                 proLayer(layername, satz);
                 pruefung.pruefe(layername, zeilennummer, nameEbene1, nameEbene2, satz.Kurzname,
@@ -145,7 +147,13 @@ Lesebefund leseListe(const Listenquelle& liste, const Umwandlungsoptionen& optio
     } catch (const std::ios_base::failure&) {
         nichtLesbar(liste);
     }
-    return {std::move(abbruch), pruefung.befund()};
+    Kodierungsbefund gelesen;
+    gelesen.kodierung = kodierung;
+    if (umkodiert) {
+        gelesen.fremdzeichen = umkodiert->fremdzeichen();
+        gelesen.ersetzt = umkodiert->ersetzt();
+    }
+    return {std::move(abbruch), pruefung.befund(), std::move(gelesen)};
 }
 
 }  // namespace valdrome

@@ -19,6 +19,7 @@ using Layerbehandlung = std::function<void(const std::string& layername, const L
 struct Lesebefund {
     std::optional<Listenabbruch> abbruch;
     Namensbefund namen;
+    Kodierungsbefund kodierung;
 };
 
 // The one read of the layer list, from its beginning. Group records set the

@@ -79,6 +79,7 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
     Lesebefund befund = leseListe(liste, optionen, proLayer);
     ergebnis.abbruch = std::move(befund.abbruch);
     ergebnis.namen = std::move(befund.namen);
+    ergebnis.kodierung = std::move(befund.kodierung);
     if (beschreibung) {
         dxf::DXFMitteMitBeschreibungen(aus);
     } else {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "grundtypen/Senke.h"
+#include "layers/Kodierung.h"
 #include "umwandlung/Layernamenpruefung.h"
 #include "umwandlung/Umwandlungsoptionen.h"
 
@@ -41,6 +42,7 @@ struct Umwandlungsergebnis {
     bool beschreibungen = false;     // each layer's other name as its description
     std::optional<Listenabbruch> abbruch;
     Namensbefund namen;              // what AutoCAD would make of the names written
+    Kodierungsbefund kodierung;      // how the list was read
 };
 
 // Looks at the result once the DXF file is complete, before it appears at its

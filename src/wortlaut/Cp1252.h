@@ -5,17 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "layers/Codepage1252.h"
+
 namespace valdrome {
 
 // Windows code page 1252, in which the layer list is read and compared byte by
 // byte. The identifiers that a user types (into a box or on the command line)
 // are turned into its bytes here.
-
-// The byte that stands for the character, or nothing when the code page lacks it.
-std::optional<char> alsCp1252(char32_t zeichen);
-
-// The character that the byte stands for.
-char32_t ausCp1252(char byte);
 
 // A character that code page 1252 holds and that shows: no control character.
 bool istDruckbaresCp1252Zeichen(char32_t zeichen);

@@ -42,7 +42,52 @@ std::string ungelesenBeschrieben(const Listenabbruch& abbruch) {
     return text + ".";
 }
 
+// A code point as Unicode writes it: U+ and at least four hexadecimal digits.
+std::string codepunkt(char32_t zeichen) {
+    static constexpr char ziffern[] = "0123456789ABCDEF";
+    std::string hex;
+    for (int stelle = 20; stelle >= 0; stelle -= 4) {
+        const char ziffer = ziffern[(zeichen >> stelle) & 0xF];
+        if (!hex.empty() || ziffer != '0' || stelle < 16) hex += ziffer;
+    }
+    return "U+" + hex;
+}
+
 }  // namespace
+
+std::string kodierungsname(Kodierung kodierung) {
+    switch (kodierung) {
+        case Kodierung::Dos: return std::string(tr("DOS-Codepage"));
+        case Kodierung::Utf8: return "UTF-8";
+        case Kodierung::Utf8MitBom: return std::string(tr("UTF-8 mit Byte-Order-Mark"));
+        case Kodierung::Utf16LE: return "UTF-16 LE";
+        case Kodierung::Utf16BE: return "UTF-16 BE";
+    }
+    return {};
+}
+
+std::string ersetzteZeichen(const Kodierungsbefund& gelesen) {
+    if (gelesen.ersetzt == 0) return {};
+    std::string liste;
+    for (const Fremdzeichen& fremd : gelesen.fremdzeichen) {
+        if (!liste.empty()) liste += ", ";
+        // A control character shows as nothing: its code point names it.
+        const std::string zeichen = fremd.zeichen >= 0xA0 ? tr("„%1“", {alsUtf8(fremd.zeichen)}) + " " : "";
+        liste += zeichen + tr("(%1, Zeile %2)", {codepunkt(fremd.zeichen), std::to_string(fremd.zeile)});
+    }
+    if (gelesen.ersetzt > gelesen.fremdzeichen.size()) {
+        liste = tr("%1 und %2 weitere",
+                   {liste, std::to_string(gelesen.ersetzt - gelesen.fremdzeichen.size())});
+    }
+    const std::string name = kodierungsname(gelesen.kodierung);
+    return gelesen.ersetzt == 1
+               ? tr("Die Layerliste (%1) enthält ein Zeichen, das die Codepage 1252 der "
+                    "DXF-Datei nicht kennt; dort steht „_“ dafür: %2.",
+                    {name, liste})
+               : tr("Die Layerliste (%1) enthält %2 Zeichen, die die Codepage 1252 der "
+                    "DXF-Datei nicht kennt; dort steht „_“ dafür: %3.",
+                    {name, std::to_string(gelesen.ersetzt), liste});
+}
 
 std::string listenabbruch(const Listenabbruch& abbruch, const Umwandlungsoptionen& optionen) {
     return tr("Die Layerliste wurde nur bis Zeile %1 gelesen: %2.",
@@ -57,6 +102,9 @@ std::vector<std::string> listenwarnungen(const Umwandlungsergebnis& ergebnis,
         absaetze.push_back(listenabbruch(*ergebnis.abbruch, optionen) + " " +
                            std::string(tr("Die DXF-Datei enthält nur, was davor steht.")));
     }
+    if (std::string ersetzt = ersetzteZeichen(ergebnis.kodierung); !ersetzt.empty()) {
+        absaetze.push_back(std::move(ersetzt));
+    }
     for (std::string& absatz : namenswarnung(ergebnis.namen)) absaetze.push_back(std::move(absatz));
     return absaetze;
 }
@@ -68,8 +116,10 @@ std::optional<Meldungstext> listenwarnung(const Umwandlungsergebnis& ergebnis,
     std::string text;
     for (const std::string& absatz : absaetze) text += (text.empty() ? "" : "\n\n") + absatz;
     const bool namen = !ergebnis.namen.inOrdnung();
+    // Characters replaced name the box only when nothing else does.
     const std::string_view titel =
-        !ergebnis.abbruch ? tr("Layernamen für AutoCAD ungeeignet")
+        !ergebnis.abbruch && !namen ? tr("Zeichen der Layerliste ersetzt")
+        : !ergebnis.abbruch         ? tr("Layernamen für AutoCAD ungeeignet")
         : namen           ? tr("Layerliste nicht ganz gelesen, Layernamen für AutoCAD ungeeignet")
                           : tr("Layerliste nicht ganz gelesen");
     return Meldungstext{text, std::string(titel), Symbol::Warnung, Knoepfe::Ok, {}};

@@ -15,9 +15,18 @@ namespace valdrome {
 // was left unread, in German sentences.
 std::string listenabbruch(const Listenabbruch& abbruch, const Umwandlungsoptionen& optionen);
 
+// The name of an encoding, for the user.
+std::string kodierungsname(Kodierung kodierung);
+
+// The characters of a list read as UTF-8 or UTF-16 that code page 1252 does
+// not hold, which stand as "_" in the DXF file: a handful with their lines, and
+// how many there are. Empty when there are none.
+std::string ersetzteZeichen(const Kodierungsbefund& gelesen);
+
 // What the user is told after a list was converted, paragraph by paragraph: a
 // list that stopped early, which adds that the DXF file holds only what came
-// before; then what AutoCAD would make of the layer names (Namenswarnung).
+// before; characters replaced; then what AutoCAD would make of the layer names
+// (Namenswarnung).
 // Empty when there is nothing to tell.
 std::vector<std::string> listenwarnungen(const Umwandlungsergebnis& ergebnis,
                                          const Umwandlungsoptionen& optionen);

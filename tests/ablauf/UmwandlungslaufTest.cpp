@@ -380,5 +380,50 @@ TEST_F(UmwandlungslaufTest, AbgebrocheneListeUndLayernamenInEinerWarnung) {
     EXPECT_EQ(warnung->titel, "Layerliste nicht ganz gelesen, Layernamen für AutoCAD ungeeignet");
 }
 
+// A list saved as UTF-8 with characters that code page 1252 does not hold:
+// the file is written with "_" for them, and a box names them with their
+// lines, in English too; with names AutoCAD does not take, that box holds both.
+TEST_F(UmwandlungslaufTest, ZeichenJenseitsDerCodepageGebenEineWarnung) {
+    struct Fall {
+        const char* fall;
+        std::string liste;
+        bool englisch;
+        std::string titel;
+        std::string warnung;
+    };
+    const std::string haken = "u Haken \xE2\x9C\x93\r\nu Gr\xC3\xBCn \xF0\x9F\x98\x80 \xE2\x9C\x93\r\n";
+    const Fall faelle[] = {
+        {"deutsch", haken, false, "Zeichen der Layerliste ersetzt",
+         "Die Layerliste (UTF-8) enthält 3 Zeichen, die die Codepage 1252 der DXF-Datei nicht "
+         "kennt; dort steht „_“ dafür: „✓“ (U+2713, Zeile 1), „😀“ (U+1F600, Zeile 2), „✓“ "
+         "(U+2713, Zeile 2)."},
+        {"englisch", haken, true, "Characters of the layer list replaced",
+         "The layer list (UTF-8) holds 3 characters that the DXF file's code page 1252 does not "
+         "know; they stand there as “_”: “✓” (U+2713, line 1), “😀” (U+1F600, line 2), “✓” "
+         "(U+2713, line 2)."},
+        {"mit Layernamen", "\xEF\xBB\xBFu a;\xE2\x9C\x93\r\n", false,
+         "Layernamen für AutoCAD ungeeignet",
+         "Die Layerliste (UTF-8 mit Byte-Order-Mark) enthält ein Zeichen, das die Codepage 1252 "
+         "der DXF-Datei nicht kennt; dort steht „_“ dafür: „✓“ (U+2713, Zeile 1).\n\nAutoCAD "
+         "wird die DXF-Datei nicht öffnen, weil es einen Layernamen nicht zulässt: „a;_“ "
+         "(Zeile 1, „;“)."},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        const test::Sprachwahl sprache(fall.englisch ? Sprache::Englisch : Sprache::Deutsch);
+        fenster = Testfenster();
+        schreibeDatei(ordner / "liste.txt", fall.liste);
+        fs::remove(ordner / "neu.dxf");
+        Dialogskript dialoge = skript({"liste.txt", "neu"});
+        EXPECT_EQ(umwandlungslauf(dialoge, fenster), Laufende::Fertig);
+        const Meldungstext* warnung = warnungNachDemLauf(dialoge, fall.warnung);
+        ASSERT_NE(warnung, nullptr);
+        EXPECT_EQ(warnung->titel, fall.titel);
+        if (fall.liste == haken) {
+            EXPECT_NE(leseDatei(ordner / "neu.dxf").find("\r\nHaken _\r\n"), std::string::npos);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace valdrome

@@ -15,6 +15,7 @@
 #include "support/Dateien.h"
 #include "support/Dialogskript.h"
 #include "support/Layerliste.h"
+#include "support/Kodiert.h"
 #include "support/Rohrpuffer.h"
 #include "support/Sprachwahl.h"
 #include "support/Testfenster.h"
@@ -494,10 +495,13 @@ TEST_F(BefehlszeilenlaufTest, StrichStehtFuerDieStandardstroeme) {
 TEST_F(BefehlszeilenlaufTest, StandardeingabeAlsRohrGibtDieselbenBytes) {
     const test::Umgebungsvariable tmp(test::tempordnerVariable, alsUtf8(ordner / "gibt-es-nicht"));
     const std::string abgebrochen = liste + "\r\n" + test::layerzeile("u", "Dach", "DACH") + "\r\n";
-    for (const std::string& inhalt : {liste, abgebrochen}) {
+    // Also in UTF-16, whose encoding is known only once all of it was read.
+    const std::string utf16 = test::neuKodiert(liste, Kodierung::Utf16LE);
+    for (const std::string& inhalt : {liste, abgebrochen, utf16}) {
         schreibeDatei(ordner / "eingabe.txt", inhalt);
         for (const std::string ziel : {"plan.dxf", "-"}) {
-            SCOPED_TRACE(ziel + (inhalt == liste ? ", whole list" : ", stops early"));
+            SCOPED_TRACE(ziel + (inhalt == abgebrochen ? ", stops early" : ", whole list") +
+                         (inhalt == utf16 ? ", UTF-16" : ""));
             const std::string zielpfad = ziel == "-" ? ziel : pfad(ziel);
             const Lauf ausDatei = starte({"-e", "-b", pfad("eingabe.txt"), zielpfad});
             ASSERT_EQ(ausDatei.status, 0) << ausDatei.fehler;
@@ -511,11 +515,32 @@ TEST_F(BefehlszeilenlaufTest, StandardeingabeAlsRohrGibtDieselbenBytes) {
             EXPECT_EQ(ziel == "-" ? dxf.str() : leseDatei(ordner / ziel), dxfAusDatei);
             EXPECT_EQ(aus.str(), ausDatei.aus);
             const std::string warnung = "valdrome: Die Layerliste wurde nur bis Zeile 4 gelesen";
-            EXPECT_EQ(fehler.str().starts_with(warnung), inhalt != liste) << fehler.str();
+            EXPECT_EQ(fehler.str().starts_with(warnung), inhalt == abgebrochen) << fehler.str();
             EXPECT_EQ(fehler.str(), ausDatei.fehler);
         }
     }
     EXPECT_FALSE(fs::exists(ordner / "gibt-es-nicht"));
+}
+
+// Characters of a UTF-8 list that code page 1252 does not hold: a warning on
+// standard error and "_" in the file, or with --streng a failure that writes
+// nothing.
+TEST_F(BefehlszeilenlaufTest, FremdzeichenWarnenOderScheiternMitStreng) {
+    schreibeDatei(ordner / "haken.txt", "u Haken \xE2\x9C\x93\r\n");
+    const std::string warnung =
+        "Die Layerliste (UTF-8) enthält ein Zeichen, das die Codepage 1252 der DXF-Datei nicht "
+        "kennt; dort steht „_“ dafür: „✓“ (U+2713, Zeile 1).";
+    const Lauf lauf = starte({pfad("haken.txt"), pfad("haken.dxf")});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.fehler, "valdrome: " + warnung + "\n");
+    EXPECT_TRUE(lauf.aus.ends_with(" Die Layerliste wurde als UTF-8 gelesen.\n")) << lauf.aus;
+    EXPECT_NE(leseDatei(ordner / "haken.dxf").find("\r\nHaken _\r\n"), std::string::npos);
+
+    const Lauf streng = starte({"--streng", pfad("haken.txt"), pfad("streng.dxf")});
+    EXPECT_EQ(streng.status, 1);
+    EXPECT_EQ(streng.fehler,
+              "valdrome: " + warnung + " Mit --streng wird keine DXF-Datei geschrieben.\n");
+    EXPECT_FALSE(fs::exists(ordner / "streng.dxf"));
 }
 
 // With "-" as output a failure writes nothing there; a failure of a list from

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "befehlszeile/Befehlszeilenlauf.h"
@@ -11,6 +14,7 @@
 #include "support/Dateien.h"
 #include "support/DxfLesen.h"
 #include "support/Faelle.h"
+#include "support/Kodiert.h"
 #include "support/Layerliste.h"
 #include "support/Zeilenvergleich.h"
 #include "umwandlung/Umwandlung.h"
@@ -43,6 +47,53 @@ TEST_P(Beispielumwandlung, SchreibtGenauDieErwarteteDatei) {
 INSTANTIATE_TEST_SUITE_P(Faelle, Beispielumwandlung,
                          ::testing::ValuesIn(test::faelle(VALDROME_TESTDATEN)),
                          [](const auto& info) { return info.param; });
+
+// Each case's list and mapping file saved again by an editor, in UTF-8 with
+// and without a byte order mark and in UTF-16: the same bytes as from the DOS
+// code page, with the umlauts before the code columns counted as one column
+// each. The success line says how the list was read.
+class InJederKodierung : public ::testing::TestWithParam<std::tuple<std::string, Kodierung>> {};
+
+std::string fallUndKodierung(const testing::TestParamInfo<InJederKodierung::ParamType>& info) {
+    static constexpr const char* namen[] = {"Dos", "Utf8", "Utf8MitBom", "Utf16LE", "Utf16BE"};
+    return std::get<0>(info.param) + "_" + namen[static_cast<int>(std::get<1>(info.param))];
+}
+
+TEST_P(InJederKodierung, GibtDieselbenBytes) {
+    const auto& [name, kodierung] = GetParam();
+    const fs::path fall = fs::path(VALDROME_TESTDATEN) / name;
+    test::TempOrdner ordner;
+    for (const char* datei : {"liste.txt", "optionen.txt", "valdrome.cfg"}) {
+        if (!fs::exists(fall / datei)) continue;
+        const std::string inhalt = leseDatei(fall / datei);
+        test::schreibeDatei(ordner / datei, datei == std::string_view("optionen.txt")
+                                                ? inhalt
+                                                : test::neuKodiert(inhalt, kodierung));
+    }
+    std::vector<std::string> argumente = test::argumenteFuer(ordner.pfad(), ordner / "Layer.dxf");
+    std::istringstream ein;
+    std::ostringstream aus, fehler, dxf;
+    ASSERT_EQ(befehlszeilenlauf(argumente, {ein, aus, fehler, dxf}), 0) << fehler.str();
+    EXPECT_TRUE(test::gleicheZeilen(test::erwarteteDatei(fall), leseDatei(ordner / "Layer.dxf")));
+    EXPECT_EQ(fehler.str(), "");
+    // Without a byte order mark, a list of ASCII alone is the same in both.
+    const std::string liste = leseDatei(fall / "liste.txt");
+    const bool nurAscii = std::all_of(liste.begin(), liste.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const char* gelesen[] = {"", "UTF-8", "UTF-8 mit Byte-Order-Mark", "UTF-16 LE", "UTF-16 BE"};
+    const std::string satz = kodierung == Kodierung::Utf8 && nurAscii
+                                 ? "."
+                                 : ". Die Layerliste wurde als " +
+                                       std::string(gelesen[static_cast<int>(kodierung)]) + " gelesen.";
+    EXPECT_TRUE(aus.str().ends_with(satz + "\n")) << aus.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, InJederKodierung,
+                         ::testing::Combine(::testing::ValuesIn(test::faelle(VALDROME_TESTDATEN)),
+                                            ::testing::Values(Kodierung::Utf8, Kodierung::Utf8MitBom,
+                                                              Kodierung::Utf16LE,
+                                                              Kodierung::Utf16BE)),
+                         fallUndKodierung);
 
 // A list as a real project exports it: two group levels, umlauts, every code.
 TEST(GrosseListe, MitAllenEinstellungenStimmtJederSatz) {
