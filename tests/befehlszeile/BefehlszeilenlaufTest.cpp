@@ -50,7 +50,7 @@ protected:
     test::TempOrdner ordner;
     const std::string liste = test::gruppenzeile("g", "Bau") + "\r\n" +
                               test::layerzeile("u", "Wand", "WAND", " 2", " 3", "  4") + "\r\n" +
-                              test::layerzeile("u", "Tür", "TUER", " 1", " 2", " -3") + "\r\n";
+                              test::layerzeile("u", "T\x81r", "TUER", " 1", " 2", " -3") + "\r\n";
 
     void SetUp() override { schreibeDatei(ordner / "liste.txt", liste); }
 
