@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "layers/Codepage1252.h"
 
@@ -41,7 +42,7 @@ void ueberspringeAscii(std::string_view& daten) {
 }  // namespace
 
 Kodierung erkenneKodierung(std::streambuf& quelle) {
-    std::array<char, 65536> block;
+    std::vector<char> block(65536);
     std::size_t rest = 0;  // the start of a sequence that the last block cut off
     bool erster = true;
     bool mehrbyte = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <streambuf>
 #include <vector>
@@ -60,10 +59,11 @@ private:
     Kodierung kodierung_;
     bool bomGelesen_ = false;
     bool quelleAmEnde_ = false;
-    std::array<char, 65536> roh_;
+    // On the heap: a run reads on the window's thread, whose stack is small on Windows.
+    std::vector<char> roh_ = std::vector<char>(65536);
     std::size_t rohAnfang_ = 0;
     std::size_t rohEnde_ = 0;
-    std::array<char, 65536> text_;
+    std::vector<char> text_ = std::vector<char>(65536);
     std::size_t textEnde_ = 0;
     std::size_t zeile_ = 1;
     bool nachCR_ = false;

@@ -1,6 +1,5 @@
 #include "umwandlung/Listenlesen.h"
 
-#include <array>
 #include <cerrno>
 #include <fstream>
 #include <istream>
@@ -50,7 +49,7 @@ std::ifstream oeffne(const fs::path& layerdatei) {
 // with C's stdio holds nothing ready and gives one byte at a time.
 std::string ganzeEingabe(std::streambuf& ein) {
     std::string inhalt;
-    std::array<char, 65536> block;
+    std::vector<char> block(65536);
     for (std::streamsize gelesen; (gelesen = ein.sgetn(block.data(), block.size())) > 0;) {
         inhalt.append(block.data(), static_cast<std::size_t>(gelesen));
     }
