@@ -2,7 +2,8 @@
 //
 // The input is the whole file. KonfigLesen reads it line by line, keeping only a
 // few bytes of each line; the target reads it again here the plain way, whole
-// in memory, and the two must agree. Every entry must be fit to stand as a DXF
+// in memory (in code page 1252 when it is UTF-8 or UTF-16, as the program
+// reads it), and the two must agree. Every entry must be fit to stand as a DXF
 // value: trimmed, without a line end, a number of at most three characters for
 // pens and colours, at most 14 characters for linetypes. The lookups must give
 // the entry that their code selects.
@@ -16,6 +17,7 @@
 #include "Fuzzhilfe.h"
 #include "layers/Konfiguration.h"
 #include "support/Dateien.h"
+#include "support/Gelesen.h"
 
 namespace {
 
@@ -114,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     pruefeZahlenliste(listen.stifte, "pen entries have at most 3 characters");
     pruefeZahlenliste(listen.farben, "colour entries have at most 3 characters");
 
-    const Zuordnungslisten ganz = erwartet(inhalt);
+    const Zuordnungslisten ganz = erwartet(test::wieGelesen(inhalt));
     pruefe(listen.stifte == ganz.stifte, "pen entries as the whole file gives them");
     pruefe(listen.striche == ganz.striche, "linetype entries as the whole file gives them");
     pruefe(listen.farben == ganz.farben, "colour entries as the whole file gives them");

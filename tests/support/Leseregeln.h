@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "support/Dateien.h"
+#include "support/Gelesen.h"
 #include "umwandlung/Umwandlungsoptionen.h"
 
 namespace valdrome::test {
@@ -16,8 +18,10 @@ namespace valdrome::test {
 // layer counts, a kind that matches none ends the list. So an empty identifier
 // matches only an empty line.
 inline std::size_t zaehleLayersaetze(std::string_view liste, const Umwandlungsoptionen& optionen) {
+    // A list in UTF-8 or UTF-16 counts as it is read, in code page 1252.
+    const std::string gelesen = wieGelesen(liste);
     std::size_t anzahl = 0;
-    for (const std::string_view zeile : zerlegeInZeilen(liste)) {
+    for (const std::string_view zeile : zerlegeInZeilen(gelesen)) {
         if (zeile.starts_with("eF")) break;
         const std::string_view art = zeile.substr(0, 1);
         if (art == optionen.KennungE1 || art == optionen.KennungE2) continue;
