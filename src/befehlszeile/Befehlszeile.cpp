@@ -365,6 +365,16 @@ Spalten zählen dann Zeichen, und die Erfolgszeile nennt die Kodierung. Ein
 Zeichen, das die Codepage 1252 der DXF-Datei nicht kennt, steht dort als "_";
 eine Warnung nennt es mit seiner Zeile (mit --streng ein Fehlschlag).
 )");
+    // What AutoCAD accepts as a layer's values: dxf/Layerwerte.h.
+    text += tr(R"(
+Die Werte der Zuordnungsdatei, die Layer der Liste tragen, werden mit dem
+verglichen, was AutoCAD annimmt: eine Farbe von 1 bis 255 oder -1 bis -255,
+eine Linienstärke -3 oder eine der Linienstärken von AutoCAD, ein Linientyp,
+den die DXF-Datei definiert. Die Werte bleiben, wie sie eingestellt sind; eine
+Warnung auf der Standardfehlerausgabe (auch mit --still) nennt die Zeile, den
+Wert, was AutoCAD erwartet und wie viele Layer ihn tragen. Der Rückgabewert
+bleibt 0, mit --streng ist es ein Fehlschlag.
+)");
     // What AutoCAD accepts as a layer name: umwandlung/Layernamenpruefung.h.
     text += tr(R"(
 Jeder Layername wird, wie er geschrieben wird, mit dem verglichen, was AutoCAD

@@ -14,6 +14,7 @@
 #include "wortlaut/Namenswarnung.h"
 #include "wortlaut/Sprache.h"
 #include "wortlaut/Ursache.h"
+#include "wortlaut/Zuordnungswarnung.h"
 
 namespace valdrome {
 
@@ -124,12 +125,15 @@ private:
     // would not take as it is, is a failure, and nothing is written.
     void pruefe(const Umwandlungsergebnis& ergebnis) const {
         const std::string ersetzt = ersetzteZeichen(ergebnis.kodierung);
-        if (!aufruf_.streng || (!ergebnis.abbruch && ersetzt.empty() && ergebnis.namen.inOrdnung())) {
+        const std::string zuordnung = zuordnungswarnung(ergebnis.zuordnung, ergebnis.konfigdatei);
+        if (!aufruf_.streng || (!ergebnis.abbruch && ersetzt.empty() && zuordnung.empty() &&
+                                ergebnis.namen.inOrdnung())) {
             return;
         }
         std::string text;
         if (ergebnis.abbruch) text = listenabbruch(*ergebnis.abbruch, aufruf_.optionen) + " ";
         if (!ersetzt.empty()) text += ersetzt + " ";
+        if (!zuordnung.empty()) text += zuordnung + " ";
         for (const std::string& absatz : namenswarnung(ergebnis.namen)) text += absatz + " ";
         throw Umwandlungsfehler(text +
                                 std::string(tr("Mit --streng wird keine DXF-Datei geschrieben.")));

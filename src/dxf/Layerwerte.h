@@ -34,4 +34,21 @@ inline constexpr std::string_view iso15 = "ACAD_ISO15W100";
 
 inline constexpr std::string_view standardLinientyp = linientyp::continuous;
 
+// What AutoCAD takes as the values of a layer record, for values that come
+// from outside the program (the mapping file):
+// - colour (62): an index colour 1 to 255, negative (-1 to -255) for a layer
+//   that is off; AutoCAD discards a drawing whose layer has colour 0
+//   ("Improper color number 0 for Layer");
+// - lineweight (370): -3, the default, or one of AutoCAD's lineweights in
+//   hundredths of a millimetre (linienstaerken);
+// - linetype (6): one that the file defines, in block A's LTYPE table, with
+//   names compared without regard to case, as AutoCAD compares them.
+// Authors of DXF libraries report that AutoCAD does not load a file whose
+// layers name an undefined linetype or a lineweight outside its list.
+inline constexpr int linienstaerken[] = {0,  5,  9,  13, 15,  18,  20,  25,  30,  35,  40,  50,
+                                         53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+bool istLayerfarbe(std::string_view wert);
+bool istLinienstaerke(std::string_view wert);
+bool istLinientypDerDatei(std::string_view name);
+
 }  // namespace valdrome::dxf

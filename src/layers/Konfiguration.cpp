@@ -22,6 +22,8 @@ namespace {
 constexpr std::size_t anfangsspalten = 16;
 constexpr std::size_t zahlbreite = 3;
 constexpr std::size_t linientypbreite = 14;
+// One character more than a linetype takes: whether the name goes on before it.
+constexpr std::size_t endspalten = linientypbreite + 1;
 
 bool beginntMit(std::string_view text, std::string_view wort) {
     return text.substr(0, wort.size()) == wort;
@@ -50,15 +52,23 @@ bool istLinientypspalte(std::string_view anfang) {
 
 struct Liste {
     std::array<std::string, Zuordnungslisten::eintraege>& eintraege;
+    std::array<Zuordnungslisten::Herkunft, Zuordnungslisten::eintraege>& herkunft;
     std::size_t gefuellt = 0;
 
     // False when the list is full: the reading ends there.
-    bool fuege(std::string_view wert) {
+    bool fuege(std::string_view wert, Zuordnungslisten::Herkunft woher) {
         if (gefuellt == eintraege.size()) return false;
+        herkunft[gefuellt] = woher;
         eintraege[gefuellt++] = std::string(ohneBlanks(wert));
         return true;
     }
 };
+
+// A linetype's entry is the last 14 characters of its line: blanks at the end
+// of the line push the name's beginning out of them, when it goes on before.
+bool abgeschnitten(std::string_view ende) {
+    return ende.size() == endspalten && ende.back() == ' ' && ende.front() != ' ';
+}
 
 // Which entry, from 1, a code selects. The colour list holds the negative
 // colours behind the positive ones; the other lists use the first entry then.
@@ -80,7 +90,10 @@ Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
         throw Umwandlungsfehler(Datei::Konfigurationsdatei, konfigdatei,
                                 zuUebersetzen("kann nicht gelesen werden"), cFehler(errno));
     }
-    Liste stifte{listen.stifte}, striche{listen.striche}, farben{listen.farben};
+    Liste stifte{listen.stifte, listen.stiftherkunft};
+    Liste striche{listen.striche, listen.strichherkunft};
+    Liste farben{listen.farben, listen.farbherkunft};
+    std::size_t zeilennummer = 0;
     std::optional<Cp1252Leser> umkodiert;
     std::istream strom(nullptr);
     Zeilenstueck zeile;
@@ -91,17 +104,19 @@ Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
         if (quelle->pubseekpos(0, std::ios::in) != 0) return listen;
         if (kodierung != Kodierung::Dos) quelle = &umkodiert.emplace(*quelle, kodierung);
         strom.rdbuf(quelle);
-        Zeilenleser leser(strom, anfangsspalten, linientypbreite);
+        Zeilenleser leser(strom, anfangsspalten, endspalten);
         while (!leser.amEnde()) {
             leser.naechsteZeile(zeile);
+            const Zuordnungslisten::Herkunft hier{++zeilennummer, false};
             bool weiter = true;
             if (beginntMit(zeile.anfang, "Stift") && istZahl(letzte(zeile.ende, zahlbreite))) {
-                weiter = stifte.fuege(letzte(zeile.ende, zahlbreite));
+                weiter = stifte.fuege(letzte(zeile.ende, zahlbreite), hier);
             } else if (beginntMit(zeile.anfang, "Strich") && istLinientypspalte(zeile.anfang)) {
-                weiter = striche.fuege(zeile.ende);
+                weiter = striche.fuege(letzte(zeile.ende, linientypbreite),
+                                       {hier.zeile, abgeschnitten(zeile.ende)});
             } else if (beginntMit(zeile.anfang, "Farbe") &&
                        istZahl(letzte(zeile.ende, zahlbreite))) {
-                weiter = farben.fuege(letzte(zeile.ende, zahlbreite));
+                weiter = farben.fuege(letzte(zeile.ende, zahlbreite), hier);
             }
             if (!weiter) break;
         }
@@ -111,16 +126,20 @@ Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
     return listen;
 }
 
+std::size_t StiftEintrag(std::string_view strStift) { return eintragFuer(strStift, false) - 1; }
+std::size_t StrichEintrag(std::string_view strStrich) { return eintragFuer(strStrich, false) - 1; }
+std::size_t FarbeEintrag(std::string_view strFarbe) { return eintragFuer(strFarbe, true) - 1; }
+
 std::string_view StiftAusListen(std::string_view strStift, const Zuordnungslisten& listen) {
-    return listen.stifte[eintragFuer(strStift, false) - 1];
+    return listen.stifte[StiftEintrag(strStift)];
 }
 
 std::string_view StrichAusListen(std::string_view strStrich, const Zuordnungslisten& listen) {
-    return listen.striche[eintragFuer(strStrich, false) - 1];
+    return listen.striche[StrichEintrag(strStrich)];
 }
 
 std::string_view FarbeAusListen(std::string_view strFarbe, const Zuordnungslisten& listen) {
-    return listen.farben[eintragFuer(strFarbe, true) - 1];
+    return listen.farben[FarbeEintrag(strFarbe)];
 }
 
 }  // namespace valdrome

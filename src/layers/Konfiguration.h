@@ -17,6 +17,17 @@ struct Zuordnungslisten {
     std::array<std::string, eintraege> stifte;
     std::array<std::string, eintraege> striche;
     std::array<std::string, eintraege> farben;
+
+    // Where each entry stands in the file: its line, 0 for one the file does
+    // not fill; and for a linetype, whether blanks after the name in its line
+    // cut off the name's beginning (the entry is the line's last 14 characters).
+    struct Herkunft {
+        std::size_t zeile = 0;
+        bool abgeschnitten = false;
+    };
+    std::array<Herkunft, eintraege> stiftherkunft{};
+    std::array<Herkunft, eintraege> strichherkunft{};
+    std::array<Herkunft, eintraege> farbherkunft{};
 };
 
 // Reads the mapping file. A file that cannot be opened throws Umwandlungsfehler; any
@@ -27,6 +38,10 @@ Zuordnungslisten KonfigLesen(const std::filesystem::path& konfigdatei);
 // or the empty text where the file did not fill it. The text is the entry's
 // own, valid as long as the lists are.
 std::string_view StiftAusListen(std::string_view strStift, const Zuordnungslisten& listen);
+// The same as the number of the entry, from 0, that the code selects.
+std::size_t StiftEintrag(std::string_view strStift);
+std::size_t StrichEintrag(std::string_view strStrich);
+std::size_t FarbeEintrag(std::string_view strFarbe);
 std::string_view StrichAusListen(std::string_view strStrich, const Zuordnungslisten& listen);
 std::string_view FarbeAusListen(std::string_view strFarbe, const Zuordnungslisten& listen);
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "umwandlung/Umwandlungsoptionen.h"
 #include "layers/Konfiguration.h"
@@ -18,6 +22,19 @@ struct Layerattribute {
     std::string_view linienstaerke;  // group code 370
 };
 
+// A value of the mapping file that AutoCAD does not take, which layers of the
+// list carry: its kind, its line, the value, whether blanks after a linetype's
+// name cut off its beginning, and how many layers carry it.
+struct Zuordnungsmangel {
+    enum class Art { Farbe, Linientyp, Linienstaerke } art = Art::Farbe;
+    std::size_t zeile = 0;
+    std::string wert;
+    bool abgeschnitten = false;
+    std::size_t layer = 0;
+
+    bool operator==(const Zuordnungsmangel&) const = default;
+};
+
 // Colour, linetype and lineweight of the LAYER records of one run. An attribute
 // that is not carried over gets the drawing's default; one that is comes from
 // the mapping file when that exists, else from the built-in tables. An entry
@@ -31,16 +48,28 @@ public:
     // that exists but cannot be opened throws as KonfigLesen does.
     Attributwahl(const Umwandlungsoptionen& optionen, const std::filesystem::path& konfigdatei);
 
-    Layerattribute fuer(const Layersatz& satz) const;
+    // The attributes of a layer; with the mapping file, which of its entries
+    // the layer took is counted.
+    Layerattribute fuer(const Layersatz& satz);
 
     // True when the mapping file, not the built-in tables, gives the attributes.
     bool konfiguriert() const { return zuordnung_.has_value(); }
 
+    // The values of the mapping file that layers took and AutoCAD does not
+    // take (dxf/Layerwerte.h), in the order colours, linetypes, lineweights
+    // and each by line. An empty entry gives the default and is none of them.
+    std::vector<Zuordnungsmangel> maengel() const;
+
 private:
+    using Zaehler = std::array<std::size_t, Zuordnungslisten::eintraege>;
+
     bool farbe_;
     bool strich_;
     bool stift_;
     std::optional<Zuordnungslisten> zuordnung_;  // none: the built-in tables
+    Zaehler farben_{};  // layers that took each entry
+    Zaehler striche_{};
+    Zaehler stifte_{};
 };
 
 }  // namespace valdrome

@@ -49,7 +49,7 @@ void pruefeZiel(const fs::path& layerdatei, const fs::path& dxfdatei) {
 }
 
 void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
-                   const Listenquelle& liste, const Attributwahl& attributwahl,
+                   const Listenquelle& liste, Attributwahl& attributwahl,
                    Umwandlungsergebnis& ergebnis) {
     dxf::Handlezaehler handles;
     // The labels follow block B, after every layer. Their names are kept while
@@ -98,12 +98,13 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
 
 // The whole file into the sink, and what it holds.
 Umwandlungsergebnis schreibeIn(Senke& dxf, const Umwandlungsoptionen& optionen,
-                               const Listenquelle& liste, const Attributwahl& attributwahl) {
+                               const Listenquelle& liste, Attributwahl&& attributwahl) {
     Umwandlungsergebnis ergebnis;
     ergebnis.konfiguriert = attributwahl.konfiguriert();
     try {
         dxf::DxfAusgabe aus(dxf);
         schreibeDatei(aus, optionen, liste, attributwahl, ergebnis);
+        ergebnis.zuordnung = attributwahl.maengel();
     } catch (const Umwandlungsfehler& fehler) {
         // A limit of the drawing, reached by the records of the list's layers.
         if (!fehler.istUeberlauf()) throw;
@@ -119,9 +120,10 @@ Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const Listenq
                               const Abschlusspruefung& pruefung) {
     // A stream is no file that the DXF file could overwrite.
     if (liste.strom == nullptr) pruefeZiel(liste.pfad, dxfdatei);
-    const Attributwahl attributwahl(optionen, konfigdatei);
+    Attributwahl attributwahl(optionen, konfigdatei);
     Zieldatei ziel(dxfdatei);
-    const Umwandlungsergebnis ergebnis = schreibeIn(ziel, optionen, liste, attributwahl);
+    Umwandlungsergebnis ergebnis = schreibeIn(ziel, optionen, liste, std::move(attributwahl));
+    if (ergebnis.konfiguriert) ergebnis.konfigdatei = konfigdatei;
     if (pruefung) pruefung(ergebnis);
     ziel.abschliessen();
     return ergebnis;
@@ -129,7 +131,9 @@ Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const Listenq
 
 Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const Listenquelle& liste,
                               Senke& dxf, const fs::path& konfigdatei) {
-    return schreibeIn(dxf, optionen, liste, Attributwahl(optionen, konfigdatei));
+    Umwandlungsergebnis ergebnis = schreibeIn(dxf, optionen, liste, Attributwahl(optionen, konfigdatei));
+    if (ergebnis.konfiguriert) ergebnis.konfigdatei = konfigdatei;
+    return ergebnis;
 }
 
 }  // namespace valdrome

@@ -9,6 +9,7 @@
 
 #include "grundtypen/Senke.h"
 #include "layers/Kodierung.h"
+#include "umwandlung/Attributwahl.h"
 #include "umwandlung/Layernamenpruefung.h"
 #include "umwandlung/Umwandlungsoptionen.h"
 
@@ -43,6 +44,8 @@ struct Umwandlungsergebnis {
     std::optional<Listenabbruch> abbruch;
     Namensbefund namen;              // what AutoCAD would make of the names written
     Kodierungsbefund kodierung;      // how the list was read
+    std::filesystem::path konfigdatei;         // the mapping file read, if any
+    std::vector<Zuordnungsmangel> zuordnung;  // its values AutoCAD does not take
 };
 
 // Looks at the result once the DXF file is complete, before it appears at its

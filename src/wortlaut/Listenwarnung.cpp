@@ -3,6 +3,7 @@
 #include "wortlaut/Cp1252.h"
 #include "wortlaut/Namenswarnung.h"
 #include "wortlaut/Sprache.h"
+#include "wortlaut/Zuordnungswarnung.h"
 
 namespace valdrome {
 
@@ -105,6 +106,10 @@ std::vector<std::string> listenwarnungen(const Umwandlungsergebnis& ergebnis,
     if (std::string ersetzt = ersetzteZeichen(ergebnis.kodierung); !ersetzt.empty()) {
         absaetze.push_back(std::move(ersetzt));
     }
+    if (std::string zuordnung = zuordnungswarnung(ergebnis.zuordnung, ergebnis.konfigdatei);
+        !zuordnung.empty()) {
+        absaetze.push_back(std::move(zuordnung));
+    }
     for (std::string& absatz : namenswarnung(ergebnis.namen)) absaetze.push_back(std::move(absatz));
     return absaetze;
 }
@@ -116,9 +121,12 @@ std::optional<Meldungstext> listenwarnung(const Umwandlungsergebnis& ergebnis,
     std::string text;
     for (const std::string& absatz : absaetze) text += (text.empty() ? "" : "\n\n") + absatz;
     const bool namen = !ergebnis.namen.inOrdnung();
-    // Characters replaced name the box only when nothing else does.
+    // Characters replaced and mapping-file values name the box only when
+    // nothing else does.
     const std::string_view titel =
-        !ergebnis.abbruch && !namen ? tr("Zeichen der Layerliste ersetzt")
+        !ergebnis.abbruch && !namen && !ergebnis.zuordnung.empty()
+            ? tr("Zuordnungsdatei für AutoCAD ungeeignet")
+        : !ergebnis.abbruch && !namen ? tr("Zeichen der Layerliste ersetzt")
         : !ergebnis.abbruch         ? tr("Layernamen für AutoCAD ungeeignet")
         : namen           ? tr("Layerliste nicht ganz gelesen, Layernamen für AutoCAD ungeeignet")
                           : tr("Layerliste nicht ganz gelesen");

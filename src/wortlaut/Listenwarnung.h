@@ -25,8 +25,9 @@ std::string ersetzteZeichen(const Kodierungsbefund& gelesen);
 
 // What the user is told after a list was converted, paragraph by paragraph: a
 // list that stopped early, which adds that the DXF file holds only what came
-// before; characters replaced; then what AutoCAD would make of the layer names
-// (Namenswarnung).
+// before; characters replaced; values of the mapping file that AutoCAD does
+// not take (Zuordnungswarnung); then what AutoCAD would make of the layer
+// names (Namenswarnung).
 // Empty when there is nothing to tell.
 std::vector<std::string> listenwarnungen(const Umwandlungsergebnis& ergebnis,
                                          const Umwandlungsoptionen& optionen);

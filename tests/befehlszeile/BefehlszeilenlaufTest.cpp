@@ -543,6 +543,30 @@ TEST_F(BefehlszeilenlaufTest, FremdzeichenWarnenOderScheiternMitStreng) {
     EXPECT_FALSE(fs::exists(ordner / "streng.dxf"));
 }
 
+// A mapping-file value that AutoCAD does not take: the file as configured and
+// a warning on standard error, also with --still; with --streng a failure that
+// writes nothing.
+TEST_F(BefehlszeilenlaufTest, ZuordnungswerteWarnenOderScheiternMitStreng) {
+    schreibeDatei(ordner / "buero.cfg", "Farbe  1      0\r\nFarbe  2      0\r\nFarbe  3      0\r\n"
+                                        "Farbe  4      0\r\nFarbe  5      0\r\n");
+    const std::string konfig = "--konfig=" + pfad("buero.cfg");
+    const std::string warnung =
+        "AutoCAD öffnet die DXF-Datei womöglich nicht, weil Layer einen Wert der Zuordnungsdatei "
+        "„" + pfad("buero.cfg") + "“ tragen, den es nicht annimmt: Farbe „0“ (Zeile 4; AutoCAD "
+        "erwartet 1 bis 255, oder -1 bis -255 für einen ausgeschalteten Layer; 1 Layer).";
+    const Lauf lauf = starte({"-f", "--still", konfig, pfad("liste.txt"), pfad("plan.dxf")});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.fehler, "valdrome: " + warnung + "\n");
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_TRUE(fs::exists(ordner / "plan.dxf"));
+
+    const Lauf streng = starte({"-f", "--streng", konfig, pfad("liste.txt"), pfad("streng.dxf")});
+    EXPECT_EQ(streng.status, 1);
+    EXPECT_EQ(streng.fehler,
+              "valdrome: " + warnung + " Mit --streng wird keine DXF-Datei geschrieben.\n");
+    EXPECT_FALSE(fs::exists(ordner / "streng.dxf"));
+}
+
 // With "-" as output a failure writes nothing there; a failure of a list from
 // standard input names it "-".
 TEST_F(BefehlszeilenlaufTest, FehlschlagMitDenStandardstroemen) {
