@@ -14,15 +14,23 @@ namespace fs = std::filesystem;
 namespace {
 
 using Tabelle = std::string_view (*)(std::string_view);
-using Konfiguriert = std::string_view (*)(std::string_view, const Zuordnungslisten&);
+using Eintrag = std::size_t (*)(std::string_view);
+using Werte = std::array<std::string, Zuordnungslisten::eintraege>;
 
-std::string_view aufgeloest(bool uebernehmen, std::string_view code, Tabelle tabelle,
-                            Konfiguriert konfiguriert, std::string_view standard,
-                            const std::optional<Zuordnungslisten>& zuordnung) {
+std::string_view ausTabelle(bool uebernehmen, std::string_view code, Tabelle tabelle,
+                            std::string_view standard) {
+    return uebernehmen ? tabelle(code) : standard;
+}
+
+// The entry the code selects, counted for the check at the end; an empty one
+// gives the default, since strict readers refuse an empty value there.
+std::string_view ausListe(bool uebernehmen, std::string_view code, Eintrag eintrag,
+                          const Werte& werte, std::array<std::size_t, Zuordnungslisten::eintraege>& anzahl,
+                          std::string_view standard) {
     if (!uebernehmen) return standard;
-    if (!zuordnung) return tabelle(code);
-    const std::string_view wert = konfiguriert(code, *zuordnung);
-    return wert.empty() ? standard : wert;
+    const std::size_t nummer = eintrag(code);
+    ++anzahl[nummer];
+    return werte[nummer].empty() ? standard : std::string_view(werte[nummer]);
 }
 
 std::optional<Zuordnungslisten> zuordnungFuer(const Umwandlungsoptionen& optionen,
@@ -40,18 +48,21 @@ Attributwahl::Attributwahl(const Umwandlungsoptionen& optionen, const fs::path& 
       zuordnung_(zuordnungFuer(optionen, konfigdatei)) {}
 
 Layerattribute Attributwahl::fuer(const Layersatz& satz) {
-    if (zuordnung_) {
-        ++farben_[FarbeEintrag(satz.Farbcode)];
-        ++striche_[StrichEintrag(satz.Strichcode)];
-        ++stifte_[StiftEintrag(satz.Stiftcode)];
+    if (!zuordnung_) {
+        return {
+            .farbe = ausTabelle(farbe_, satz.Farbcode, Farbe, dxf::standardFarbe),
+            .linientyp = ausTabelle(strich_, satz.Strichcode, Strich, dxf::standardLinientyp),
+            .linienstaerke = ausTabelle(stift_, satz.Stiftcode, Stift, dxf::standardLinienstaerke),
+        };
     }
+    const Zuordnungslisten& listen = *zuordnung_;
     return {
-        .farbe = aufgeloest(farbe_, satz.Farbcode, Farbe, FarbeAusListen, dxf::standardFarbe,
-                            zuordnung_),
-        .linientyp = aufgeloest(strich_, satz.Strichcode, Strich, StrichAusListen,
-                                dxf::standardLinientyp, zuordnung_),
-        .linienstaerke = aufgeloest(stift_, satz.Stiftcode, Stift, StiftAusListen,
-                                    dxf::standardLinienstaerke, zuordnung_),
+        .farbe = ausListe(farbe_, satz.Farbcode, FarbeEintrag, listen.farben, farben_,
+                          dxf::standardFarbe),
+        .linientyp = ausListe(strich_, satz.Strichcode, StrichEintrag, listen.striche, striche_,
+                              dxf::standardLinientyp),
+        .linienstaerke = ausListe(stift_, satz.Stiftcode, StiftEintrag, listen.stifte, stifte_,
+                                  dxf::standardLinienstaerke),
     };
 }
 
