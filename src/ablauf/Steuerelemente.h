@@ -94,6 +94,7 @@ struct Befehlsnamen {
     std::string_view wert;
     Abschnitt abschnitt = Abschnitt::Layernamen;
     std::string_view hilfe;
+    bool wertFrei = false;  // the value only as --name=WERT, and it may be left out
 
     constexpr bool vorhanden() const { return !lang.empty(); }
 };

@@ -71,6 +71,16 @@ constexpr Laufeinstellung laufeinstellungen[] = {
     {{0, "konfig", "config", zuUebersetzen("DATEI"), Layerformat,
       zuUebersetzen("die Zuordnungen aus DATEI statt aus valdrome.cfg neben\ndem Programm")},
      [](Aufruf& a, const std::string& w) { a.konfigdatei = argumentAlsPfad(w); }},
+    {{0, "konfig-pruefen", "check-config", zuUebersetzen("DATEI"), Layerformat,
+      zuUebersetzen("nur die Zuordnungsdatei prüfen, die eine Umwandlung nähme\n"
+                    "(oder DATEI): jeden Eintrag mit seiner Zeile und ob\n"
+                    "AutoCAD ihn annimmt, und die Zeilen, die nicht gelesen\n"
+                    "werden; Rückgabewert 1, wenn AutoCAD einen nicht annimmt"),
+      true},
+     [](Aufruf& a, const std::string& w) {
+         if (a.art == Aufruf::Art::Fenster) a.art = Aufruf::Art::KonfigPruefen;
+         if (!w.empty()) a.konfigdatei = argumentAlsPfad(w);
+     }},
     {{0, "ohne-konfig", "no-config", {}, Layerformat,
       zuUebersetzen("die eingebauten Tabellen, auch wenn valdrome.cfg\nvorhanden ist")},
      [](Aufruf& a, const std::string&) { a.ohneKonfig = true; }},
@@ -87,7 +97,8 @@ constexpr Laufeinstellung laufeinstellungen[] = {
      [](Aufruf& a, const std::string&) { a.still = true; }},
     {{'h', "hilfe", "help", {}, Ausgabe, zuUebersetzen("diese Hilfe zeigen")},
      [](Aufruf& a, const std::string&) { a.art = Aufruf::Art::Hilfe; }},
-    // Help wins over the version, and both over everything else.
+    // Help wins over the version, and both over everything else (a check of
+    // the mapping file above does not set the kind when they came first).
     {{0, "version", "version", {}, Ausgabe, zuUebersetzen("die Version zeigen")},
      [](Aufruf& a, const std::string&) {
          if (a.art != Aufruf::Art::Hilfe) a.art = Aufruf::Art::Version;
@@ -204,7 +215,10 @@ private:
         const std::string name = argument.substr(2, gleich == std::string::npos ? gleich : gleich - 2);
         const Befehl* befehl = langeEinstellung(name);
         if (befehl == nullptr) unbekannt(argument);
-        if (befehl->namen->wert.empty()) {
+        if (befehl->namen->wertFrei) {
+            befehl->setzen(aufruf_, gleich == std::string::npos ? std::string()
+                                                               : argument.substr(gleich + 1));
+        } else if (befehl->namen->wert.empty()) {
             if (gleich != std::string::npos) {
                 throw Aufruffehler(tr("%1 nimmt keinen Wert.", {mitStrichen(name)}));
             }
@@ -284,10 +298,7 @@ std::string namen(const Befehlsnamen& e, std::string_view wert) {
         if (!text.empty() && name == e.lang && name == e.englisch) break;
         if (!text.empty()) text += ", ";
         text += mitStrichen(name);
-        if (!wert.empty()) {
-            text += '=';
-            text += wert;
-        }
+        if (!wert.empty()) text += (e.wertFrei ? "[=" : "=") + std::string(wert) + (e.wertFrei ? "]" : "");
     }
     return text;
 }

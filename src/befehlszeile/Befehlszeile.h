@@ -13,13 +13,14 @@ namespace valdrome {
 
 // What the program was asked to do on its command line.
 struct Aufruf {
-    enum class Art { Fenster, Umwandeln, Hilfe, Version };
+    enum class Art { Fenster, Umwandeln, KonfigPruefen, Hilfe, Version };
     Art art = Art::Fenster;
 
     Umwandlungsoptionen optionen;
     std::filesystem::path layerdatei;
     std::filesystem::path dxfdatei;
-    // The mapping file given with --konfig; without it, the one beside the program.
+    // The mapping file given with --konfig (or --konfig-pruefen); without it,
+    // the one beside the program.
     std::optional<std::filesystem::path> konfigdatei;
     bool ohneKonfig = false;  // the built-in tables, whatever files exist
     bool ersetzen = false;    // an existing DXF file may be replaced

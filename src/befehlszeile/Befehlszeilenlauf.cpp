@@ -9,6 +9,7 @@
 #include "grundtypen/Fehler.h"
 #include "grundtypen/Senke.h"
 #include "plattform/Pfadtext.h"
+#include "umwandlung/Konfigurationspruefung.h"
 #include "umwandlung/Umwandlung.h"
 #include "wortlaut/Listenwarnung.h"
 #include "wortlaut/Namenswarnung.h"
@@ -163,6 +164,21 @@ private:
     const fs::path konfigdatei_;
 };
 
+// The mapping file on its own: its report on standard output, status 0 when
+// AutoCAD takes every entry, 1 when not or when the file cannot be read.
+int pruefeKonfigurationsdatei(const Aufruf& aufruf, const Standardstroeme& stroeme) {
+    const fs::path datei = aufruf.konfigdatei.value_or(ValdromeConfPfad());
+    try {
+        const Konfigurationsbefund befund = pruefeKonfiguration(datei);
+        stroeme.aus << tr("Zuordnungsdatei \"%1\":", {alsUtf8(datei)}) << '\n';
+        for (const std::string& zeile : konfigurationsbericht(befund)) stroeme.aus << zeile << '\n';
+        return befund.inOrdnung() ? erfolg : fehlgeschlagen;
+    } catch (const std::exception& grund) {
+        stroeme.fehler << "valdrome: " << ursacheVon(grund) << '\n';
+        return fehlgeschlagen;
+    }
+}
+
 }  // namespace
 
 int befehlszeilenlauf(const std::vector<std::string>& argumente, const Standardstroeme& stroeme) {
@@ -181,6 +197,7 @@ int befehlszeilenlauf(const std::vector<std::string>& argumente, const Standards
         case Aufruf::Art::Hilfe: aus << hilfetext(); return erfolg;
         case Aufruf::Art::Version: aus << version << '\n'; return erfolg;
         case Aufruf::Art::Umwandeln: return Befehlszeilenumwandlung(aufruf, stroeme).umwandeln();
+        case Aufruf::Art::KonfigPruefen: return pruefeKonfigurationsdatei(aufruf, stroeme);
         case Aufruf::Art::Fenster: break;
     }
     fehler << "valdrome: " << tr("Ohne Argumente öffnet sich das Fenster.") << '\n';

@@ -83,7 +83,8 @@ std::size_t eintragFuer(std::string_view code, bool mitNegativen) {
 
 }  // namespace
 
-Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
+Zuordnungslisten KonfigLesen(const fs::path& konfigdatei,
+                             const std::function<void(const UngeleseneZeile&)>& ungelesen) {
     Zuordnungslisten listen;
     std::ifstream datei(konfigdatei, std::ios::binary);
     if (!datei.is_open()) {
@@ -108,17 +109,29 @@ Zuordnungslisten KonfigLesen(const fs::path& konfigdatei) {
         while (!leser.amEnde()) {
             leser.naechsteZeile(zeile);
             const Zuordnungslisten::Herkunft hier{++zeilennummer, false};
+            const auto melde = [&](std::string_view art, UngeleseneZeile::Grund grund) {
+                if (ungelesen) ungelesen({hier.zeile, art, grund, zeile.anfang});
+                return grund != UngeleseneZeile::Grund::ListeVoll;
+            };
+            const bool zahl = istZahl(letzte(zeile.ende, zahlbreite));
             bool weiter = true;
-            if (beginntMit(zeile.anfang, "Stift") && istZahl(letzte(zeile.ende, zahlbreite))) {
-                weiter = stifte.fuege(letzte(zeile.ende, zahlbreite), hier);
-            } else if (beginntMit(zeile.anfang, "Strich") && istLinientypspalte(zeile.anfang)) {
-                weiter = striche.fuege(letzte(zeile.ende, linientypbreite),
-                                       {hier.zeile, abgeschnitten(zeile.ende)});
-            } else if (beginntMit(zeile.anfang, "Farbe") &&
-                       istZahl(letzte(zeile.ende, zahlbreite))) {
-                weiter = farben.fuege(letzte(zeile.ende, zahlbreite), hier);
+            std::string_view art;
+            if (beginntMit(zeile.anfang, art = "Stift")) {
+                weiter = zahl ? stifte.fuege(letzte(zeile.ende, zahlbreite), hier)
+                              : melde(art, UngeleseneZeile::Grund::KeineZahl);
+            } else if (beginntMit(zeile.anfang, art = "Strich")) {
+                weiter = istLinientypspalte(zeile.anfang)
+                             ? striche.fuege(letzte(zeile.ende, linientypbreite),
+                                             {hier.zeile, abgeschnitten(zeile.ende)})
+                             : melde(art, UngeleseneZeile::Grund::KeinLinientyp);
+            } else if (beginntMit(zeile.anfang, art = "Farbe")) {
+                weiter = zahl ? farben.fuege(letzte(zeile.ende, zahlbreite), hier)
+                              : melde(art, UngeleseneZeile::Grund::KeineZahl);
             }
-            if (!weiter) break;
+            if (!weiter) {
+                melde(art, UngeleseneZeile::Grund::ListeVoll);
+                break;
+            }
         }
     } catch (const std::ios_base::failure&) {
         // A read error ends the reading with what it has, like the end of the file.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,9 +31,24 @@ struct Zuordnungslisten {
     std::array<Herkunft, eintraege> farbherkunft{};
 };
 
+// A line that begins with "Stift", "Strich" or "Farbe" and gives no entry: its
+// value is no number (the last three characters), its linetype name does not
+// begin with "Cont" or "ACAD" in column 13, or its list is full, which ends
+// the reading of the whole file there.
+struct UngeleseneZeile {
+    enum class Grund { KeineZahl, KeinLinientyp, ListeVoll };
+    std::size_t zeile = 0;
+    std::string_view art;     // "Stift", "Strich" or "Farbe"
+    Grund grund = Grund::KeineZahl;
+    std::string_view anfang;  // the line's first 16 characters
+};
+
 // Reads the mapping file. A file that cannot be opened throws Umwandlungsfehler; any
 // failure after that ends the reading quietly with the entries filled so far.
-Zuordnungslisten KonfigLesen(const std::filesystem::path& konfigdatei);
+// Each line of a kind that gives no entry goes to ungelesen, when given.
+Zuordnungslisten KonfigLesen(
+    const std::filesystem::path& konfigdatei,
+    const std::function<void(const UngeleseneZeile&)>& ungelesen = {});
 
 // The configured lookups in lists read before: the entry that the code selects,
 // or the empty text where the file did not fill it. The text is the entry's

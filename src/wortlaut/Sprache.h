@@ -22,7 +22,7 @@ Sprache spracheFuer(std::string_view sprachcode);
 Sprache spracheDesSystems();
 
 // A text a person reads, in the language of the run. The German text is the key;
-// a text the catalogue (sprache/en.po, built into the program) does not hold
+// a text the catalogue (en.po, built into the program) does not hold
 // comes back as it is. Every literal given to tr() must be in the catalogue:
 // the test valdrome_katalog fails otherwise.
 std::string_view tr(std::string_view deutsch);

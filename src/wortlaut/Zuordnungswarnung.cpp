@@ -1,9 +1,13 @@
 #include "wortlaut/Zuordnungswarnung.h"
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "dxf/Layerwerte.h"
 #include "plattform/Pfadtext.h"
+#include "wortlaut/Cp1252.h"
 #include "wortlaut/Sprache.h"
 
 namespace valdrome {
@@ -22,26 +26,59 @@ std::string linienstaerken() {
     return liste;
 }
 
+// What AutoCAD expects of a value of this kind.
+std::string erwartung(Zuordnungsmangel::Art art, bool abgeschnitten) {
+    switch (art) {
+        case Zuordnungsmangel::Art::Farbe:
+            return std::string(tr("AutoCAD erwartet 1 bis 255, oder -1 bis -255 für einen "
+                                  "ausgeschalteten Layer"));
+        case Zuordnungsmangel::Art::Linientyp: {
+            std::string text(tr("AutoCAD erwartet einen Linientyp der Datei"));
+            if (abgeschnitten) {
+                text += tr(", und die Leerzeichen nach dem Namen am Ende der Zeile haben seinen "
+                           "Anfang abgeschnitten");
+            }
+            return text;
+        }
+        case Zuordnungsmangel::Art::Linienstaerke:
+            return tr("AutoCAD erwartet -3 oder eine seiner Linienstärken %1", {linienstaerken()});
+    }
+    return {};
+}
+
 std::string mangel(const Zuordnungsmangel& m) {
     const std::string zeile = std::to_string(m.zeile);
+    const std::string erwartet = erwartung(m.art, m.abgeschnitten);
+    const std::string layer = layerzahl(m.layer);
     switch (m.art) {
         case Zuordnungsmangel::Art::Farbe:
-            return tr("Farbe „%1“ (Zeile %2; AutoCAD erwartet 1 bis 255, oder -1 bis -255 für einen "
-                      "ausgeschalteten Layer; %3)",
-                      {m.wert, zeile, layerzahl(m.layer)});
+            return tr("Farbe „%1“ (Zeile %2; %3; %4)", {m.wert, zeile, erwartet, layer});
         case Zuordnungsmangel::Art::Linientyp:
-            return m.abgeschnitten
-                       ? tr("Linientyp „%1“ (Zeile %2; AutoCAD erwartet einen Linientyp der "
-                            "Datei, und die Leerzeichen nach dem Namen am Ende der Zeile haben "
-                            "seinen Anfang abgeschnitten; %3)",
-                            {m.wert, zeile, layerzahl(m.layer)})
-                       : tr("Linientyp „%1“ (Zeile %2; AutoCAD erwartet einen Linientyp der "
-                            "Datei; %3)",
-                            {m.wert, zeile, layerzahl(m.layer)});
+            return tr("Linientyp „%1“ (Zeile %2; %3; %4)", {m.wert, zeile, erwartet, layer});
         case Zuordnungsmangel::Art::Linienstaerke:
-            return tr("Linienstärke „%1“ (Zeile %2; AutoCAD erwartet -3 oder eine seiner "
-                      "Linienstärken %3; %4)",
-                      {m.wert, zeile, linienstaerken(), layerzahl(m.layer)});
+            return tr("Linienstärke „%1“ (Zeile %2; %3; %4)", {m.wert, zeile, erwartet, layer});
+    }
+    return {};
+}
+
+// The keyword of the mapping file's lines of this kind.
+std::string_view schluesselwort(Zuordnungsmangel::Art art) {
+    switch (art) {
+        case Zuordnungsmangel::Art::Farbe: return "Farbe";
+        case Zuordnungsmangel::Art::Linientyp: return "Strich";
+        case Zuordnungsmangel::Art::Linienstaerke: return "Stift";
+    }
+    return {};
+}
+
+std::string grund(UngeleseneZeile::Grund grund) {
+    switch (grund) {
+        case UngeleseneZeile::Grund::KeineZahl:
+            return std::string(tr("die letzten drei Zeichen sind keine Zahl"));
+        case UngeleseneZeile::Grund::KeinLinientyp:
+            return std::string(
+                tr("nur Namen, die in Spalte 13 mit „Cont“ oder „ACAD“ beginnen, werden gelesen"));
+        case UngeleseneZeile::Grund::ListeVoll: break;
     }
     return {};
 }
@@ -60,6 +97,41 @@ std::string zuordnungswarnung(const std::vector<Zuordnungsmangel>& maengel,
                : tr("AutoCAD öffnet die DXF-Datei womöglich nicht, weil Layer %1 Werte der "
                     "Zuordnungsdatei „%2“ tragen, die es nicht annimmt: %3.",
                     {std::to_string(maengel.size()), alsUtf8(konfigdatei), liste});
+}
+
+std::vector<std::string> konfigurationsbericht(const Konfigurationsbefund& befund) {
+    std::vector<std::pair<std::size_t, std::string>> zeilen;
+    std::size_t abgelehnt = 0;
+    for (const Konfigurationsbefund::Eintrag& e : befund.eintraege) {
+        const std::string zeile = std::to_string(e.zeile);
+        const std::string code = e.code ? std::to_string(*e.code) : "-";
+        const std::string_view art = schluesselwort(e.art);
+        if (e.angenommen) {
+            zeilen.emplace_back(e.zeile, tr("Zeile %1: %2 %3 = „%4“, in Ordnung",
+                                            {zeile, art, code, e.wert}));
+        } else {
+            ++abgelehnt;
+            zeilen.emplace_back(e.zeile, tr("Zeile %1: %2 %3 = „%4“: %5",
+                                            {zeile, art, code, e.wert,
+                                             erwartung(e.art, e.abgeschnitten)}));
+        }
+    }
+    for (const Konfigurationsbefund::Ungelesen& u : befund.ungelesen) {
+        const std::string zeile = std::to_string(u.zeile);
+        zeilen.emplace_back(
+            u.zeile, u.grund == UngeleseneZeile::Grund::ListeVoll
+                         ? tr("Zeile %1: die 31. Zeile der Art %2 beendet das Lesen der Datei",
+                              {zeile, u.art})
+                         : tr("Zeile %1: „%2“ wird nicht gelesen: %3",
+                              {zeile, cp1252AlsUtf8(u.anfang), grund(u.grund)}));
+    }
+    std::stable_sort(zeilen.begin(), zeilen.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> bericht;
+    for (auto& [nummer, text] : zeilen) bericht.push_back(std::move(text));
+    bericht.push_back(tr("Einträge: %1, davon von AutoCAD nicht angenommen: %2.",
+                         {std::to_string(befund.eintraege.size()), std::to_string(abgelehnt)}));
+    return bericht;
 }
 
 }  // namespace valdrome

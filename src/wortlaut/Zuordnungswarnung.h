@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "umwandlung/Attributwahl.h"
+#include "umwandlung/Konfigurationspruefung.h"
 
 namespace valdrome {
 
@@ -13,5 +14,11 @@ namespace valdrome {
 // many layers carry it, in one paragraph. Empty when there are none.
 std::string zuordnungswarnung(const std::vector<Zuordnungsmangel>& maengel,
                               const std::filesystem::path& konfigdatei);
+
+// A mapping file checked on its own, line by line in the order of the file:
+// each entry with its kind, code and value and whether AutoCAD takes it (and
+// if not, what it expects), each line of a kind that gives no entry and why;
+// then how many entries there are and how many AutoCAD does not take.
+std::vector<std::string> konfigurationsbericht(const Konfigurationsbefund& befund);
 
 }  // namespace valdrome

@@ -114,6 +114,13 @@ const Benannt benannteEinstellungen[] = {
              a.optionen.FarbeUebernehmen = true;
      }},
     {0, "konfig", "config", "a.cfg", [](Aufruf& a) { a.konfigdatei = "a.cfg"; }},
+    // A check of the mapping file takes no paths; its file only after "=".
+    {0, "konfig-pruefen", "check-config", "a.cfg",
+     [](Aufruf& a) {
+         a = {};
+         a.art = Aufruf::Art::KonfigPruefen;
+         a.konfigdatei = "a.cfg";
+     }},
     {0, "ohne-konfig", "no-config", {}, [](Aufruf& a) { a.ohneKonfig = true; }},
     {0, "kennung1", "identifier1", "x", [](Aufruf& a) { a.optionen.KennungE1 = "x"; }},
     {0, "kennung2", "identifier2", "y", [](Aufruf& a) { a.optionen.KennungE2 = "y"; }},
@@ -203,7 +210,7 @@ TEST(Befehlszeile, HilfeNenntGenauDieBenanntenEinstellungen) {
             namen = namen.substr(0, namen.find("  "));
             std::string ohneWerte;
             for (std::size_t i = 0; i < namen.size(); ++i) {
-                if (namen[i] == '=') i = std::min(namen.find(',', i), namen.size()) - 1;
+                if (namen[i] == '=' || namen[i] == '[') i = std::min(namen.find(',', i), namen.size()) - 1;
                 else ohneWerte += namen[i];
             }
             gefunden.push_back(ohneWerte);

@@ -567,6 +567,34 @@ TEST_F(BefehlszeilenlaufTest, ZuordnungswerteWarnenOderScheiternMitStreng) {
     EXPECT_FALSE(fs::exists(ordner / "streng.dxf"));
 }
 
+// A mapping file on its own, named or the one a conversion would take: its
+// report on standard output, status 1 when AutoCAD does not take an entry, 0
+// when it takes all; a file that cannot be read fails with its cause.
+TEST_F(BefehlszeilenlaufTest, ZuordnungsdateiAllein) {
+    schreibeDatei(ordner / "buero.cfg", "Stift  1     12\r\nStrich 1    DASHED\r\n");
+    const Lauf abgelehnt = starte({"--konfig-pruefen=" + pfad("buero.cfg")});
+    EXPECT_EQ(abgelehnt.status, 1);
+    EXPECT_EQ(abgelehnt.aus,
+              "Zuordnungsdatei \"" + pfad("buero.cfg") +
+                  "\":\nZeile 1: Stift 1 = „12“: AutoCAD erwartet -3 oder eine seiner "
+                  "Linienstärken 0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53, 60, 70, 80, 90, "
+                  "100, 106, 120, 140, 158, 200, 211\nZeile 2: „Strich 1    DASH“ wird nicht "
+                  "gelesen: nur Namen, die in Spalte 13 mit „Cont“ oder „ACAD“ beginnen, werden "
+                  "gelesen\nEinträge: 1, davon von AutoCAD nicht angenommen: 1.\n");
+    EXPECT_EQ(abgelehnt.fehler, "");
+
+    schreibeDatei(ordner / "gut.cfg", "Stift  1     25\r\n");
+    const Lauf gut = starte({"--konfig-pruefen", "--konfig=" + pfad("gut.cfg")});
+    EXPECT_EQ(gut.status, 0);
+    EXPECT_TRUE(gut.aus.ends_with("Zeile 1: Stift 1 = „25“, in Ordnung\nEinträge: 1, davon von "
+                                  "AutoCAD nicht angenommen: 0.\n"))
+        << gut.aus;
+
+    const Lauf fehlt = starte({"--konfig-pruefen=" + pfad("fehlt.cfg")});
+    EXPECT_EQ(fehlt.status, 1);
+    EXPECT_TRUE(fehlt.fehler.starts_with("valdrome: Die Konfigurationsdatei")) << fehlt.fehler;
+}
+
 // With "-" as output a failure writes nothing there; a failure of a list from
 // standard input names it "-".
 TEST_F(BefehlszeilenlaufTest, FehlschlagMitDenStandardstroemen) {

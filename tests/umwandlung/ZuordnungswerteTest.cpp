@@ -7,6 +7,7 @@
 
 #include "support/Dateien.h"
 #include "support/Layerliste.h"
+#include "umwandlung/Konfigurationspruefung.h"
 #include "umwandlung/Umwandlung.h"
 
 namespace valdrome {
@@ -100,6 +101,42 @@ TEST(Zuordnungswerte, NurWasLayerTragen) {
     const std::vector<Zuordnungsmangel> erwartet = {{Art::Farbe, 1, "0", false, 1},
                                                     {Art::Farbe, 2, "300", false, 2}};
     EXPECT_EQ(ergebnis.zuordnung, erwartet);
+}
+
+// A mapping file on its own: every entry with its line, code and verdict, the
+// lines of a kind that give none and why, and the 31st line of a kind, which
+// ends the reading; in UTF-16 as well.
+TEST(Konfigurationspruefung, JederEintragUndJedeUngeleseneZeile) {
+    std::string inhalt = "Zuordnungen\r\nStift  1     12\r\nStift  2    abc\r\n"
+                         "Strich 1    Continuous\r\nStrich 2    DASHED\r\nFarbe  1      0\r\n";
+    for (int i = 2; i <= 31; ++i) inhalt += "Farbe  " + std::to_string(i) + "      5\r\n";
+    inhalt += "Stift  3     25\r\n";
+    using Eintrag = Konfigurationsbefund::Eintrag;
+    using Ungelesen = Konfigurationsbefund::Ungelesen;
+    using Grund = UngeleseneZeile::Grund;
+    for (const bool utf16 : {false, true}) {
+        SCOPED_TRACE(utf16 ? "UTF-16" : "DOS");
+        test::TempOrdner ordner;
+        std::string bytes = inhalt;
+        if (utf16) {
+            bytes = "\xFF\xFE";
+            for (const char c : inhalt) bytes += std::string{c, '\0'};
+        }
+        test::schreibeDatei(ordner / "valdrome.cfg", bytes);
+        const Konfigurationsbefund befund = pruefeKonfiguration(ordner / "valdrome.cfg");
+        ASSERT_EQ(befund.eintraege.size(), 32u);
+        EXPECT_EQ(befund.eintraege[0], (Eintrag{Art::Linienstaerke, 1, 2, "12", false, false}));
+        EXPECT_EQ(befund.eintraege[1], (Eintrag{Art::Linientyp, 1, 4, "Continuous", false, true}));
+        EXPECT_EQ(befund.eintraege[2], (Eintrag{Art::Farbe, 1, 6, "0", false, false}));
+        EXPECT_EQ(befund.eintraege[17], (Eintrag{Art::Farbe, -1, 21, "5", false, true}));
+        EXPECT_EQ(befund.eintraege.back(), (Eintrag{Art::Farbe, -15, 35, "5", false, true}));
+        const std::vector<Ungelesen> ungelesen = {{3, "Stift", Grund::KeineZahl, "Stift  2    abc"},
+                                                  {5, "Strich", Grund::KeinLinientyp,
+                                                   "Strich 2    DASH"},
+                                                  {36, "Farbe", Grund::ListeVoll, "Farbe  31      5"}};
+        EXPECT_EQ(befund.ungelesen, ungelesen);
+        EXPECT_FALSE(befund.inOrdnung());
+    }
 }
 
 }  // namespace
