@@ -247,6 +247,16 @@ private:
     }
 
     Aufruf abschliessen() {
+        if (aufruf_.art == Aufruf::Art::KonfigPruefen) {
+            // Its file follows "=": a path beside it would be taken for a list.
+            if (!pfade_.empty()) {
+                throw Aufruffehler(tr("--konfig-pruefen nimmt keine Pfade; die Zuordnungsdatei "
+                                      "folgt nach \"=\"."));
+            }
+            if (aufruf_.ohneKonfig) {
+                throw Aufruffehler(tr("--konfig-pruefen und --ohne-konfig schließen einander aus."));
+            }
+        }
         if (aufruf_.art != Aufruf::Art::Fenster) return aufruf_;
         if (aufruf_.konfigdatei && aufruf_.ohneKonfig) {
             throw Aufruffehler(tr("--konfig und --ohne-konfig schließen einander aus."));

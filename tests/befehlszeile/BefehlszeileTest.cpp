@@ -114,7 +114,7 @@ const Benannt benannteEinstellungen[] = {
              a.optionen.FarbeUebernehmen = true;
      }},
     {0, "konfig", "config", "a.cfg", [](Aufruf& a) { a.konfigdatei = "a.cfg"; }},
-    // A check of the mapping file takes no paths; its file only after "=".
+    // A check of the mapping file: its file only after "=".
     {0, "konfig-pruefen", "check-config", "a.cfg",
      [](Aufruf& a) {
          a = {};
@@ -176,7 +176,10 @@ TEST_P(Einstellungsname, SetztSeineEinstellungUndKeineAndere) {
     erwartet.layerdatei = "l.txt";
     erwartet.dxfdatei = "p.dxf";
     name.einstellung->aendert(erwartet);
-    const Aufruf aufruf = leseAufruf({name.argument, "l.txt", "p.dxf"});
+    std::vector<std::string> argumente = {name.argument};
+    // A check of the mapping file takes no paths.
+    if (erwartet.art != Aufruf::Art::KonfigPruefen) argumente.insert(argumente.end(), {"l.txt", "p.dxf"});
+    const Aufruf aufruf = leseAufruf(argumente);
     EXPECT_EQ(aufruf.art, erwartet.art);
     EXPECT_TRUE(aufruf == erwartet) << beschrieben(aufruf) << "\n  instead of\n"
                                     << beschrieben(erwartet);
@@ -312,6 +315,8 @@ TEST(Befehlszeile, FalscherAufruf) {
         {{"l.txt", "p.dxf", "--kennung1"}, "--kennung1 braucht einen Wert"},
         {{"l.txt", "p.dxf", "--konfig"}, "--konfig braucht einen Wert"},
         {{"--konfig=a.cfg", "--ohne-konfig", "l.txt", "p.dxf"}, "schließen einander aus"},
+        {{"--konfig-pruefen", "a.cfg"}, "--konfig-pruefen nimmt keine Pfade"},
+        {{"--konfig-pruefen", "--ohne-konfig"}, "--konfig-pruefen und --ohne-konfig"},
     };
     for (const Fehlerfall& fall : faelle) {
         SCOPED_TRACE(testing::PrintToString(fall.argumente));
