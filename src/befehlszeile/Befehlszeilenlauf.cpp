@@ -12,7 +12,6 @@
 #include "umwandlung/Konfigurationspruefung.h"
 #include "umwandlung/Umwandlung.h"
 #include "wortlaut/Listenwarnung.h"
-#include "wortlaut/Namenswarnung.h"
 #include "wortlaut/Sprache.h"
 #include "wortlaut/Ursache.h"
 #include "wortlaut/Zuordnungswarnung.h"
@@ -57,10 +56,6 @@ bool belegt(const fs::path& pfad) {
 }
 
 // The counts of the success line, with one of a kind in the singular.
-std::string layeranzahl(std::size_t anzahl) {
-    return anzahl == 1 ? std::string(tr("1 Layer")) : tr("%1 Layer", {std::to_string(anzahl)});
-}
-
 std::string beschriftungsanzahl(std::size_t anzahl) {
     return anzahl == 1 ? std::string(tr("1 Beschriftung"))
                        : tr("%1 Beschriftungen", {std::to_string(anzahl)});
@@ -122,20 +117,14 @@ private:
         return ergebnis;
     }
 
-    // With --streng a list that stopped early, or a layer name that AutoCAD
-    // would not take as it is, is a failure, and nothing is written.
+    // With --streng anything the run would warn of is a failure, and nothing
+    // is written: the same paragraphs, on one line.
     void pruefe(const Umwandlungsergebnis& ergebnis) const {
-        const std::string ersetzt = ersetzteZeichen(ergebnis.kodierung);
-        const std::string zuordnung = zuordnungswarnung(ergebnis.zuordnung, ergebnis.konfigdatei);
-        if (!aufruf_.streng || (!ergebnis.abbruch && ersetzt.empty() && zuordnung.empty() &&
-                                ergebnis.namen.inOrdnung())) {
-            return;
-        }
+        if (!aufruf_.streng) return;
+        const std::vector<std::string> absaetze = listenwarnungen(ergebnis, aufruf_.optionen, false);
+        if (absaetze.empty()) return;
         std::string text;
-        if (ergebnis.abbruch) text = listenabbruch(*ergebnis.abbruch, aufruf_.optionen) + " ";
-        if (!ersetzt.empty()) text += ersetzt + " ";
-        if (!zuordnung.empty()) text += zuordnung + " ";
-        for (const std::string& absatz : namenswarnung(ergebnis.namen)) text += absatz + " ";
+        for (const std::string& absatz : absaetze) text += absatz + " ";
         throw Umwandlungsfehler(text +
                                 std::string(tr("Mit --streng wird keine DXF-Datei geschrieben.")));
     }

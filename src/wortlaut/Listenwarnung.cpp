@@ -96,12 +96,20 @@ std::string listenabbruch(const Listenabbruch& abbruch, const Umwandlungsoptione
            " " + ungelesenBeschrieben(abbruch);
 }
 
+std::string layeranzahl(std::size_t anzahl) {
+    return anzahl == 1 ? std::string(tr("1 Layer")) : tr("%1 Layer", {std::to_string(anzahl)});
+}
+
 std::vector<std::string> listenwarnungen(const Umwandlungsergebnis& ergebnis,
-                                         const Umwandlungsoptionen& optionen) {
+                                         const Umwandlungsoptionen& optionen, bool geschrieben) {
     std::vector<std::string> absaetze;
     if (ergebnis.abbruch) {
-        absaetze.push_back(listenabbruch(*ergebnis.abbruch, optionen) + " " +
-                           std::string(tr("Die DXF-Datei enthält nur, was davor steht.")));
+        std::string absatz = listenabbruch(*ergebnis.abbruch, optionen);
+        if (geschrieben) {
+            absatz += ' ';
+            absatz += tr("Die DXF-Datei enthält nur, was davor steht.");
+        }
+        absaetze.push_back(std::move(absatz));
     }
     if (std::string ersetzt = ersetzteZeichen(ergebnis.kodierung); !ersetzt.empty()) {
         absaetze.push_back(std::move(ersetzt));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,12 +26,16 @@ std::string ersetzteZeichen(const Kodierungsbefund& gelesen);
 
 // What the user is told after a list was converted, paragraph by paragraph: a
 // list that stopped early, which adds that the DXF file holds only what came
-// before; characters replaced; values of the mapping file that AutoCAD does
-// not take (Zuordnungswarnung); then what AutoCAD would make of the layer
-// names (Namenswarnung).
-// Empty when there is nothing to tell.
+// before when it was written (not so when --streng keeps it from appearing);
+// characters replaced; values of the mapping file that AutoCAD does not take
+// (Zuordnungswarnung); then what AutoCAD would make of the layer names
+// (Namenswarnung). Empty when there is nothing to tell.
 std::vector<std::string> listenwarnungen(const Umwandlungsergebnis& ergebnis,
-                                         const Umwandlungsoptionen& optionen);
+                                         const Umwandlungsoptionen& optionen,
+                                         bool geschrieben = true);
+
+// "1 Layer", "2 Layer": how many layers, in the language of the run.
+std::string layeranzahl(std::size_t anzahl);
 
 // The same as one warning box, which the window shows after the file is
 // written; the command line prints each paragraph.

@@ -8,15 +8,12 @@
 #include "dxf/Layerwerte.h"
 #include "plattform/Pfadtext.h"
 #include "wortlaut/Cp1252.h"
+#include "wortlaut/Listenwarnung.h"
 #include "wortlaut/Sprache.h"
 
 namespace valdrome {
 
 namespace {
-
-std::string layerzahl(std::size_t anzahl) {
-    return anzahl == 1 ? std::string(tr("1 Layer")) : tr("%1 Layer", {std::to_string(anzahl)});
-}
 
 std::string linienstaerken() {
     std::string liste;
@@ -49,7 +46,7 @@ std::string erwartung(Zuordnungsmangel::Art art, bool abgeschnitten) {
 std::string mangel(const Zuordnungsmangel& m) {
     const std::string zeile = std::to_string(m.zeile);
     const std::string erwartet = erwartung(m.art, m.abgeschnitten);
-    const std::string layer = layerzahl(m.layer);
+    const std::string layer = layeranzahl(m.layer);
     switch (m.art) {
         case Zuordnungsmangel::Art::Farbe:
             return tr("Farbe „%1“ (Zeile %2; %3; %4)", {m.wert, zeile, erwartet, layer});
