@@ -66,6 +66,15 @@ Layerattribute Attributwahl::fuer(const Layersatz& satz) {
     };
 }
 
+bool nimmtAutoCAD(Zuordnungsmangel::Art art, std::string_view wert) {
+    switch (art) {
+        case Zuordnungsmangel::Art::Farbe: return dxf::istLayerfarbe(wert);
+        case Zuordnungsmangel::Art::Linientyp: return dxf::istLinientypDerDatei(wert);
+        case Zuordnungsmangel::Art::Linienstaerke: return dxf::istLinienstaerke(wert);
+    }
+    return false;
+}
+
 std::vector<Zuordnungsmangel> Attributwahl::maengel() const {
     std::vector<Zuordnungsmangel> gefunden;
     if (!zuordnung_) return gefunden;
@@ -73,23 +82,22 @@ std::vector<Zuordnungsmangel> Attributwahl::maengel() const {
     const auto pruefe = [&](bool uebernommen, Zuordnungsmangel::Art art,
                             const std::array<std::string, Zuordnungslisten::eintraege>& werte,
                             const std::array<Herkunft, Zuordnungslisten::eintraege>& herkunft,
-                            const Zaehler& layer, bool (*nimmt)(std::string_view)) {
+                            const Zaehler& layer) {
         if (!uebernommen) return;
         const std::size_t anfang = gefunden.size();
         for (std::size_t i = 0; i < werte.size(); ++i) {
-            if (layer[i] == 0 || werte[i].empty() || nimmt(werte[i])) continue;
+            if (layer[i] == 0 || werte[i].empty() || nimmtAutoCAD(art, werte[i])) continue;
             gefunden.push_back({art, herkunft[i].zeile, werte[i], herkunft[i].abgeschnitten, layer[i]});
         }
         std::sort(gefunden.begin() + static_cast<std::ptrdiff_t>(anfang), gefunden.end(),
                   [](const auto& a, const auto& b) { return a.zeile < b.zeile; });
     };
     const Zuordnungslisten& listen = *zuordnung_;
-    pruefe(farbe_, Zuordnungsmangel::Art::Farbe, listen.farben, listen.farbherkunft, farben_,
-           dxf::istLayerfarbe);
+    pruefe(farbe_, Zuordnungsmangel::Art::Farbe, listen.farben, listen.farbherkunft, farben_);
     pruefe(strich_, Zuordnungsmangel::Art::Linientyp, listen.striche, listen.strichherkunft,
-           striche_, dxf::istLinientypDerDatei);
+           striche_);
     pruefe(stift_, Zuordnungsmangel::Art::Linienstaerke, listen.stifte, listen.stiftherkunft,
-           stifte_, dxf::istLinienstaerke);
+           stifte_);
     return gefunden;
 }
 

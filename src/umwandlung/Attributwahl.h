@@ -35,6 +35,9 @@ struct Zuordnungsmangel {
     bool operator==(const Zuordnungsmangel&) const = default;
 };
 
+// Whether AutoCAD takes a value of this kind in a layer (dxf/Layerwerte.h).
+bool nimmtAutoCAD(Zuordnungsmangel::Art art, std::string_view wert);
+
 // Colour, linetype and lineweight of the LAYER records of one run. An attribute
 // that is not carried over gets the drawing's default; one that is comes from
 // the mapping file when that exists, else from the built-in tables. An entry

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "dxf/Layerwerte.h"
 #include "layers/Codenummer.h"
 
 namespace valdrome {
@@ -17,8 +16,7 @@ Konfigurationsbefund pruefeKonfiguration(const std::filesystem::path& konfigdate
     using Art = Zuordnungsmangel::Art;
     using Werte = std::array<std::string, Zuordnungslisten::eintraege>;
     using Herkunft = std::array<Zuordnungslisten::Herkunft, Zuordnungslisten::eintraege>;
-    const auto eintraege = [&](Art art, const Werte& werte, const Herkunft& herkunft,
-                               bool (*nimmt)(std::string_view)) {
+    const auto eintraege = [&](Art art, const Werte& werte, const Herkunft& herkunft) {
         for (std::size_t i = 0; i < werte.size(); ++i) {
             if (herkunft[i].zeile == 0) continue;
             const int nummer = static_cast<int>(i) + 1;
@@ -26,12 +24,12 @@ Konfigurationsbefund pruefeKonfiguration(const std::filesystem::path& konfigdate
             if (nummer <= hoechsteCodenummer) code = nummer;
             else if (art == Art::Farbe) code = hoechsteCodenummer - nummer;
             befund.eintraege.push_back({art, code, herkunft[i].zeile, werte[i],
-                                        herkunft[i].abgeschnitten, nimmt(werte[i])});
+                                        herkunft[i].abgeschnitten, nimmtAutoCAD(art, werte[i])});
         }
     };
-    eintraege(Art::Linienstaerke, listen.stifte, listen.stiftherkunft, dxf::istLinienstaerke);
-    eintraege(Art::Linientyp, listen.striche, listen.strichherkunft, dxf::istLinientypDerDatei);
-    eintraege(Art::Farbe, listen.farben, listen.farbherkunft, dxf::istLayerfarbe);
+    eintraege(Art::Linienstaerke, listen.stifte, listen.stiftherkunft);
+    eintraege(Art::Linientyp, listen.striche, listen.strichherkunft);
+    eintraege(Art::Farbe, listen.farben, listen.farbherkunft);
     std::sort(befund.eintraege.begin(), befund.eintraege.end(),
               [](const auto& a, const auto& b) { return a.zeile < b.zeile; });
     return befund;
