@@ -12,6 +12,6 @@ struct Platz {
 inline constexpr int twipsJePixel = 15;  // at 96 dots per inch
 
 inline constexpr int fensterbreiteTwips = 4920;  // client area
-inline constexpr int fensterhoeheTwips = 2925;
+inline constexpr int fensterhoeheTwips = 3405;
 
 }  // namespace valdrome

@@ -3,6 +3,7 @@
 #include <string>
 #include <system_error>
 
+#include "ablauf/Dateiwahl.h"
 #include "wortlaut/Sprache.h"
 
 namespace valdrome {
@@ -39,15 +40,30 @@ std::optional<Laufende> Laufsteuerung::ablegen(const std::vector<fs::path>& pfad
     return std::nullopt;
 }
 
+// Cleared on every way out, a failure inside the error message included.
+struct Laufsteuerung::Laufmarke {
+    bool& laeuft;
+    explicit Laufmarke(bool& l) : laeuft(l) { laeuft = true; }
+    ~Laufmarke() { laeuft = false; }
+    Laufmarke(const Laufmarke&) = delete;
+    Laufmarke& operator=(const Laufmarke&) = delete;
+};
+
+std::optional<fs::path> Laufsteuerung::vorschauliste(const std::optional<fs::path>& gegeben) {
+    if (laeuft_) return std::nullopt;
+    const Laufmarke marke(laeuft_);
+    fs::path liste = LayerdateiWaehlen(dialoge_, gegeben);
+    if (liste.empty()) return std::nullopt;
+    return liste;
+}
+
+std::optional<Laufende> Laufsteuerung::speichern(const fs::path& liste) {
+    if (laeuft_) return std::nullopt;
+    return lauf(liste);
+}
+
 Laufende Laufsteuerung::lauf(const std::optional<fs::path>& liste) {
-    // Cleared on every way out, a failure inside the error message included.
-    struct Laufmarke {
-        bool& laeuft;
-        explicit Laufmarke(bool& l) : laeuft(l) { laeuft = true; }
-        ~Laufmarke() { laeuft = false; }
-        Laufmarke(const Laufmarke&) = delete;
-        Laufmarke& operator=(const Laufmarke&) = delete;
-    } marke(laeuft_);
+    const Laufmarke marke(laeuft_);
     return umwandlungslauf(dialoge_, fenster_, liste);
 }
 

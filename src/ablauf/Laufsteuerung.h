@@ -37,11 +37,23 @@ public:
     // The button "Valdrome".
     Laufende klick();
 
+    // The button "Vorschau…": the list to preview, asked for as a conversion
+    // asks for it (a list dropped on the preview stands in for the open
+    // dialog); nothing when the user cancelled or a run is going on.
+    std::optional<std::filesystem::path> vorschauliste(
+        const std::optional<std::filesystem::path>& gegeben = {});
+
+    // "Als DXF speichern…" in the preview of this list: its conversion, as the
+    // button "Valdrome" runs it, asking only for the DXF file. Nothing while
+    // another run is going on.
+    std::optional<Laufende> speichern(const std::filesystem::path& liste);
+
     // The paths a drop delivered, or the one named when the program started.
     // The end of the run it started, or nothing when none started.
     std::optional<Laufende> ablegen(const std::vector<std::filesystem::path>& pfade);
 
 private:
+    struct Laufmarke;
     Laufende lauf(const std::optional<std::filesystem::path>& liste);
 
     Dialoge& dialoge_;

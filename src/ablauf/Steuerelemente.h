@@ -32,6 +32,7 @@ enum class Steuerelement : unsigned char {
     chkBeschreibung,
     frameLayername,
     cmdEnde,
+    cmdVorschau,
     FrameLayerformat,
     frameLayerKennung,
 };
@@ -124,7 +125,7 @@ using U = Umwandlungsoptionen;
 // conversion as the command line names them: one row a control, in tab order.
 // The command line's settings that the window does not show, those of the run
 // itself, are in Befehlszeile.cpp.
-inline constexpr std::array<Steuerelementeintrag, 18> zeilen{{
+inline constexpr std::array<Steuerelementeintrag, 19> zeilen{{
     // id, name, kind, caption, frame, twips, setting, command line
     {cmdvaldrome, "cmdvaldrome", Knopf, zuUebersetzen("Valdrome"), {}, {3480, 2400, 1215, 375},
      {}, {}},
@@ -189,6 +190,9 @@ inline constexpr std::array<Steuerelementeintrag, 18> zeilen{{
     {frameLayername, "frameLayername", Rahmen, zuUebersetzen("Layerbezeichnung"), {},
      {240, 120, 3135, 1815}, {}, {}},
     {cmdEnde, "cmdEnde", Knopf, zuUebersetzen("Ende"), {}, {2040, 2400, 1215, 375}, {}, {}},
+    // Below the button that converts, which its preview ends in as well.
+    {cmdVorschau, "cmdVorschau", Knopf, zuUebersetzen("Vorschau…"), {}, {3480, 2880, 1215, 375},
+     {}, {}},
     {FrameLayerformat, "FrameLayerformat", Rahmen, zuUebersetzen("Layerformat"), {},
      {3480, 120, 1215, 1455}, {}, {}},
     {frameLayerKennung, "frameLayerKennung", Rahmen, zuUebersetzen("Layerkennung"), {},

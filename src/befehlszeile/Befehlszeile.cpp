@@ -81,6 +81,19 @@ constexpr Laufeinstellung laufeinstellungen[] = {
          if (a.art == Aufruf::Art::Fenster) a.art = Aufruf::Art::KonfigPruefen;
          if (!w.empty()) a.konfigdatei = argumentAlsPfad(w);
      }},
+    {{0, "vorschau", "preview", "csv", Ausgabe,
+      zuUebersetzen("keine Datei schreiben, sondern die Layertabelle zeigen,\n"
+                    "die sie hielte: je Layer Zeile, Name, Farbe, Linientyp,\n"
+                    "Linienstärke und Befund; mit =csv als CSV (UTF-8,\n"
+                    "Trennzeichen \";\" auf Deutsch, \",\" auf Englisch)"),
+      true},
+     [](Aufruf& a, const std::string& w) {
+         if (!w.empty() && w != "csv") {
+             throw Aufruffehler(tr("--vorschau nimmt nur \"=csv\", nicht \"%1\".", {w}));
+         }
+         if (a.art == Aufruf::Art::Fenster) a.art = Aufruf::Art::Vorschau;
+         a.vorschauform = w.empty() ? Aufruf::Vorschauform::Tabelle : Aufruf::Vorschauform::Csv;
+     }},
     {{0, "ohne-konfig", "no-config", {}, Layerformat,
       zuUebersetzen("die eingebauten Tabellen, auch wenn valdrome.cfg\nvorhanden ist")},
      [](Aufruf& a, const std::string&) { a.ohneKonfig = true; }},
@@ -257,9 +270,20 @@ private:
                 throw Aufruffehler(tr("--konfig-pruefen und --ohne-konfig schließen einander aus."));
             }
         }
-        if (aufruf_.art != Aufruf::Art::Fenster) return aufruf_;
+        if (aufruf_.art != Aufruf::Art::Fenster && aufruf_.art != Aufruf::Art::Vorschau) {
+            return aufruf_;
+        }
         if (aufruf_.konfigdatei && aufruf_.ohneKonfig) {
             throw Aufruffehler(tr("--konfig und --ohne-konfig schließen einander aus."));
+        }
+        if (aufruf_.art == Aufruf::Art::Vorschau) {
+            if (pfade_.size() != 1) {
+                throw Aufruffehler(pfade_.empty() ? tr("Die Layerliste fehlt.")
+                                                  : tr("--vorschau nimmt nur die Layerliste."));
+            }
+            if (pfade_[0].empty()) throw Aufruffehler(tr("Ein Pfad ist leer."));
+            aufruf_.layerdatei = argumentAlsPfad(pfade_[0]);
+            return aufruf_;
         }
         if (pfade_.size() != 2) {
             if (pfade_.empty()) throw Aufruffehler(tr("Layerliste und DXF-Datei fehlen."));

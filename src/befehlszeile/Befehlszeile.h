@@ -13,8 +13,11 @@ namespace valdrome {
 
 // What the program was asked to do on its command line.
 struct Aufruf {
-    enum class Art { Fenster, Umwandeln, KonfigPruefen, Hilfe, Version };
+    enum class Art { Fenster, Umwandeln, Vorschau, KonfigPruefen, Hilfe, Version };
+    // How --vorschau prints the layer table.
+    enum class Vorschauform { Tabelle, Csv };
     Art art = Art::Fenster;
+    Vorschauform vorschauform = Vorschauform::Tabelle;
 
     Umwandlungsoptionen optionen;
     std::filesystem::path layerdatei;

@@ -11,9 +11,12 @@
 #include "plattform/Pfadtext.h"
 #include "umwandlung/Konfigurationspruefung.h"
 #include "umwandlung/Umwandlung.h"
+#include "umwandlung/Vorschau.h"
+#include "befehlszeile/Vorschauausgabe.h"
 #include "wortlaut/Listenwarnung.h"
 #include "wortlaut/Sprache.h"
 #include "wortlaut/Ursache.h"
+#include "wortlaut/Vorschautabelle.h"
 #include "wortlaut/Zuordnungswarnung.h"
 
 namespace valdrome {
@@ -76,10 +79,7 @@ public:
             return fehlgeschlagen;
         }
         try {
-            // Standard input is read as it comes, named "-" as the user named it.
-            const Listenquelle liste = istStandardstrom(aufruf_.layerdatei)
-                                           ? Listenquelle(stroeme_.ein, aufruf_.layerdatei)
-                                           : Listenquelle(aufruf_.layerdatei);
+            const Listenquelle liste = listenquelle();
             const Umwandlungsergebnis ergebnis = istStandardstrom(aufruf_.dxfdatei)
                                                      ? aufStandardausgabe(liste)
                                                      : inDatei(liste);
@@ -94,7 +94,40 @@ public:
         }
     }
 
+    // The layer table the conversion would write, on standard output, and
+    // its warnings; with --streng a warning gives status 1.
+    int vorschau() {
+        try {
+            const Vorschautabelle tabelle(
+                valdrome::vorschau(aufruf_.optionen, listenquelle(), konfigdatei_),
+                aufruf_.optionen);
+            if (aufruf_.vorschauform == Aufruf::Vorschauform::Csv) {
+                druckeCsv(tabelle, stroeme_.aus);
+            } else {
+                druckeTabelle(tabelle, stroeme_.aus);
+            }
+            stroeme_.aus.flush();
+            const std::vector<std::string> absaetze =
+                listenwarnungen(tabelle.ergebnis(), aufruf_.optionen, false);
+            for (const std::string& warnung : absaetze) melde(warnung);
+            if (aufruf_.streng && !absaetze.empty()) {
+                melde(std::string(tr("Mit --streng wäre keine DXF-Datei geschrieben worden.")));
+                return fehlgeschlagen;
+            }
+            return erfolg;
+        } catch (const std::exception& grund) {
+            melde(ursacheVon(grund));
+            return fehlgeschlagen;
+        }
+    }
+
 private:
+    // Standard input is read as it comes, named "-" as the user named it.
+    Listenquelle listenquelle() const {
+        return istStandardstrom(aufruf_.layerdatei) ? Listenquelle(stroeme_.ein, aufruf_.layerdatei)
+                                                    : Listenquelle(aufruf_.layerdatei);
+    }
+
     Umwandlungsergebnis inDatei(const Listenquelle& liste) {
         return valdrome::umwandeln(aufruf_.optionen, liste, aufruf_.dxfdatei, konfigdatei_,
                                    [this](const Umwandlungsergebnis& e) { pruefe(e); });
@@ -186,6 +219,7 @@ int befehlszeilenlauf(const std::vector<std::string>& argumente, const Standards
         case Aufruf::Art::Hilfe: aus << hilfetext(); return erfolg;
         case Aufruf::Art::Version: aus << version << '\n'; return erfolg;
         case Aufruf::Art::Umwandeln: return Befehlszeilenumwandlung(aufruf, stroeme).umwandeln();
+        case Aufruf::Art::Vorschau: return Befehlszeilenumwandlung(aufruf, stroeme).vorschau();
         case Aufruf::Art::KonfigPruefen: return pruefeKonfigurationsdatei(aufruf, stroeme);
         case Aufruf::Art::Fenster: break;
     }

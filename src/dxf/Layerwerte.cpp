@@ -1,6 +1,7 @@
 #include "dxf/Layerwerte.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,10 +40,15 @@ std::string klein(std::string_view name) {
     return text;
 }
 
-// The names of block A's LTYPE records, read once from the block itself.
-const std::vector<std::string>& linientypenDerDatei() {
-    static const std::vector<std::string> namen = [] {
-        std::vector<std::string> gefunden;
+struct Linientyp {
+    std::string name;  // in lower case
+    std::vector<double> muster;
+};
+
+// Block A's LTYPE records, read once from the block itself.
+const std::vector<Linientyp>& linientypenDerDatei() {
+    static const std::vector<Linientyp> typen = [] {
+        std::vector<Linientyp> gefunden;
         std::string_view rest = blockA;
         bool imLinientyp = false;
         while (!rest.empty()) {
@@ -55,11 +61,26 @@ const std::vector<std::string>& linientypenDerDatei() {
             const std::string_view code = ohneBlanks(zeile());
             const std::string_view wert = zeile();
             if (code == "0") imLinientyp = wert == "LTYPE";
-            if (imLinientyp && code == "2") gefunden.push_back(klein(wert));
+            if (!imLinientyp) continue;
+            if (code == "2") gefunden.push_back({klein(wert), {}});
+            if (code == "49" && !gefunden.empty()) {
+                // from_chars, as a number of the file does not follow the locale.
+                double laenge = 0;
+                std::from_chars(wert.data(), wert.data() + wert.size(), laenge);
+                gefunden.back().muster.push_back(laenge);
+            }
         }
         return gefunden;
     }();
-    return namen;
+    return typen;
+}
+
+const Linientyp* linientypDerDatei(std::string_view name) {
+    const std::string gesucht = klein(name);
+    for (const Linientyp& typ : linientypenDerDatei()) {
+        if (typ.name == gesucht) return &typ;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -75,8 +96,12 @@ bool istLinienstaerke(std::string_view wert) {
                                              std::end(linienstaerken));
 }
 
-bool istLinientypDerDatei(std::string_view name) {
-    return std::ranges::find(linientypenDerDatei(), klein(name)) != linientypenDerDatei().end();
+bool istLinientypDerDatei(std::string_view name) { return linientypDerDatei(name) != nullptr; }
+
+std::optional<std::vector<double>> strichmuster(std::string_view name) {
+    const Linientyp* typ = linientypDerDatei(name);
+    if (typ == nullptr) return std::nullopt;
+    return typ->muster;
 }
 
 }  // namespace valdrome::dxf

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace valdrome::dxf {
 
@@ -50,5 +52,10 @@ inline constexpr int linienstaerken[] = {0,  5,  9,  13, 15,  18,  20,  25,  30,
 bool istLayerfarbe(std::string_view wert);
 bool istLinienstaerke(std::string_view wert);
 bool istLinientypDerDatei(std::string_view name);
+
+// The dashes of a linetype that the file defines, as its LTYPE record gives
+// them in drawing units: a dash positive, a gap negative, a dot 0; none for a
+// solid line. Nothing for a name the file does not define.
+std::optional<std::vector<double>> strichmuster(std::string_view name);
 
 }  // namespace valdrome::dxf

@@ -16,21 +16,25 @@ namespace {
 using Tabelle = std::string_view (*)(std::string_view);
 using Eintrag = std::size_t (*)(std::string_view);
 using Werte = std::array<std::string, Zuordnungslisten::eintraege>;
+using Herkuenfte = std::array<Zuordnungslisten::Herkunft, Zuordnungslisten::eintraege>;
+using Zaehler = std::array<std::size_t, Zuordnungslisten::eintraege>;
 
 std::string_view ausTabelle(bool uebernehmen, std::string_view code, Tabelle tabelle,
                             std::string_view standard) {
     return uebernehmen ? tabelle(code) : standard;
 }
 
-// The entry the code selects, counted for the check at the end; an empty one
-// gives the default, since strict readers refuse an empty value there.
+// The entry the code selects, counted for the check at the end, and its line;
+// an empty one gives the default, since strict readers refuse an empty value there.
 std::string_view ausListe(bool uebernehmen, std::string_view code, Eintrag eintrag,
-                          const Werte& werte, std::array<std::size_t, Zuordnungslisten::eintraege>& anzahl,
-                          std::string_view standard) {
+                          const Werte& werte, const Herkuenfte& herkunft, Zaehler& anzahl,
+                          std::string_view standard, std::size_t& zeile) {
     if (!uebernehmen) return standard;
     const std::size_t nummer = eintrag(code);
     ++anzahl[nummer];
-    return werte[nummer].empty() ? standard : std::string_view(werte[nummer]);
+    if (werte[nummer].empty()) return standard;
+    zeile = herkunft[nummer].zeile;
+    return werte[nummer];
 }
 
 std::optional<Zuordnungslisten> zuordnungFuer(const Umwandlungsoptionen& optionen,
@@ -56,14 +60,17 @@ Layerattribute Attributwahl::fuer(const Layersatz& satz) {
         };
     }
     const Zuordnungslisten& listen = *zuordnung_;
-    return {
-        .farbe = ausListe(farbe_, satz.Farbcode, FarbeEintrag, listen.farben, farben_,
-                          dxf::standardFarbe),
-        .linientyp = ausListe(strich_, satz.Strichcode, StrichEintrag, listen.striche, striche_,
-                              dxf::standardLinientyp),
-        .linienstaerke = ausListe(stift_, satz.Stiftcode, StiftEintrag, listen.stifte, stifte_,
-                                  dxf::standardLinienstaerke),
-    };
+    Layerattribute attribute;
+    attribute.farbe = ausListe(farbe_, satz.Farbcode, FarbeEintrag, listen.farben,
+                               listen.farbherkunft, farben_, dxf::standardFarbe,
+                               attribute.farbzeile);
+    attribute.linientyp = ausListe(strich_, satz.Strichcode, StrichEintrag, listen.striche,
+                                   listen.strichherkunft, striche_, dxf::standardLinientyp,
+                                   attribute.strichzeile);
+    attribute.linienstaerke = ausListe(stift_, satz.Stiftcode, StiftEintrag, listen.stifte,
+                                       listen.stiftherkunft, stifte_,
+                                       dxf::standardLinienstaerke, attribute.stiftzeile);
+    return attribute;
 }
 
 bool nimmtAutoCAD(Zuordnungsmangel::Art art, std::string_view wert) {

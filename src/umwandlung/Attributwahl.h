@@ -20,6 +20,11 @@ struct Layerattribute {
     std::string_view farbe;          // group code 62
     std::string_view linientyp;      // group code 6
     std::string_view linienstaerke;  // group code 370
+    // The lines of the mapping file whose entries gave them; 0 for a value of
+    // the built-in tables or a default.
+    std::size_t farbzeile = 0;
+    std::size_t strichzeile = 0;
+    std::size_t stiftzeile = 0;
 };
 
 // A value of the mapping file that AutoCAD does not take, which layers of the

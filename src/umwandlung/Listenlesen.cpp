@@ -135,7 +135,7 @@ Lesebefund leseListe(const Listenquelle& liste, const Umwandlungsoptionen& optio
             } else if (art == optionen.KennungE3) {
                 schneideLayersatz(zeile, satz, bytes);
                 Layername(bildung, nameEbene1, nameEbene2, satz.Kurzname, satz.Langname, layername);
-                proLayer(layername, satz);
+                proLayer(layername, satz, zeilennummer);
                 pruefung.pruefe(layername, zeilennummer, nameEbene1, nameEbene2, satz.Kurzname,
                                 satz.Langname);
             } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,7 +13,8 @@
 
 namespace valdrome {
 
-using Layerbehandlung = std::function<void(const std::string& layername, const Layersatz& satz)>;
+using Layerbehandlung =
+    std::function<void(const std::string& layername, const Layersatz& satz, std::size_t zeile)>;
 
 // What the one read of the list found: where it stopped early, and what
 // AutoCAD would make of the names written.
@@ -24,8 +26,9 @@ struct Lesebefund {
 
 // The one read of the layer list, from its beginning. Group records set the
 // current group names; each layer record goes to proLayer with the name it is
-// written under. Reading ends at the end of the list, at a line beginning "eF",
-// or at the first line whose record kind matches no identifier. In that last case the read goes
+// written under and its line, counted from 1. Reading ends at the end of the
+// list, at a line beginning "eF", or at the first line whose record kind
+// matches no identifier. In that last case the read goes
 // on to the end marker or the end of the list only to count what is left unread,
 // and reports it, unless all of it is empty lines or lines of blanks, which hold
 // nothing that could be lost. Every name written is checked against what

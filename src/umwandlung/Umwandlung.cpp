@@ -50,7 +50,7 @@ void pruefeZiel(const fs::path& layerdatei, const fs::path& dxfdatei) {
 
 void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
                    const Listenquelle& liste, Attributwahl& attributwahl,
-                   Umwandlungsergebnis& ergebnis) {
+                   const Layerbeobachter& beobachter, Umwandlungsergebnis& ergebnis) {
     dxf::Handlezaehler handles;
     // The labels follow block B, after every layer. Their names are kept while
     // the list is read, as many as can be labelled: a further layer fails at its
@@ -63,14 +63,16 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
     ergebnis.beschreibungen = beschreibung;
 
     dxf::DXFAnfang(aus);
-    const auto proLayer = [&](const std::string& layername, const Layersatz& satz) {
+    const auto proLayer = [&](const std::string& layername, const Layersatz& satz,
+                              std::size_t zeile) {
         const std::string handle = handles.naechster();
         const Layerattribute attribute = attributwahl.fuer(satz);
+        const std::string_view anderer =
+            beschreibung ? andererName(optionen.Layernamen, satz.Kurzname, satz.Langname)
+                         : std::string_view();
         dxf::schreibeLayer(aus, handle, layername, attribute.farbe, attribute.linientyp,
-                           attribute.linienstaerke,
-                           beschreibung
-                               ? andererName(optionen.Layernamen, satz.Kurzname, satz.Langname)
-                               : std::string_view());
+                           attribute.linienstaerke, anderer);
+        if (beobachter) beobachter({zeile, layername, attribute, anderer});
         ++ergebnis.layer;
         if (optionen.Beschriftung && beschriftungsnamen.size() < meisteBeschriftungen) {
             beschriftungsnamen.push_back(layername);
@@ -98,12 +100,13 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
 
 // The whole file into the sink, and what it holds.
 Umwandlungsergebnis schreibeIn(Senke& dxf, const Umwandlungsoptionen& optionen,
-                               const Listenquelle& liste, Attributwahl&& attributwahl) {
+                               const Listenquelle& liste, Attributwahl&& attributwahl,
+                               const Layerbeobachter& beobachter = {}) {
     Umwandlungsergebnis ergebnis;
     ergebnis.konfiguriert = attributwahl.konfiguriert();
     try {
         dxf::DxfAusgabe aus(dxf);
-        schreibeDatei(aus, optionen, liste, attributwahl, ergebnis);
+        schreibeDatei(aus, optionen, liste, attributwahl, beobachter, ergebnis);
         ergebnis.zuordnung = attributwahl.maengel();
     } catch (const Umwandlungsfehler& fehler) {
         // A limit of the drawing, reached by the records of the list's layers.
@@ -130,8 +133,10 @@ Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const Listenq
 }
 
 Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const Listenquelle& liste,
-                              Senke& dxf, const fs::path& konfigdatei) {
-    Umwandlungsergebnis ergebnis = schreibeIn(dxf, optionen, liste, Attributwahl(optionen, konfigdatei));
+                              Senke& dxf, const fs::path& konfigdatei,
+                              const Layerbeobachter& beobachter) {
+    Umwandlungsergebnis ergebnis =
+        schreibeIn(dxf, optionen, liste, Attributwahl(optionen, konfigdatei), beobachter);
     if (ergebnis.konfiguriert) ergebnis.konfigdatei = konfigdatei;
     return ergebnis;
 }

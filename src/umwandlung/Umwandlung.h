@@ -48,6 +48,17 @@ struct Umwandlungsergebnis {
     std::vector<Zuordnungsmangel> zuordnung;  // its values AutoCAD does not take
 };
 
+// One LAYER record as a run writes it (code page 1252), the line of the list it
+// comes from, and the lines of the mapping file its values came from (0 for
+// none). Valid during the call that tells it.
+struct Layereintrag {
+    std::size_t zeile = 0;
+    std::string_view name;
+    Layerattribute attribute;
+    std::string_view beschreibung;  // empty: none
+};
+using Layerbeobachter = std::function<void(const Layereintrag&)>;
+
 // Looks at the result once the DXF file is complete, before it appears at its
 // path; throwing keeps it from appearing, and the exception goes on to the caller.
 using Abschlusspruefung = std::function<void(const Umwandlungsergebnis&)>;
@@ -66,9 +77,10 @@ Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const Listenq
                               const std::filesystem::path& konfigdatei,
                               const Abschlusspruefung& pruefung = {});
 
-// The same into any sink, which keeps what was written up to a failure.
+// The same into any sink, which keeps what was written up to a failure; each
+// LAYER record is told to the observer as it is written.
 Umwandlungsergebnis umwandeln(const Umwandlungsoptionen& optionen, const Listenquelle& liste,
-                              Senke& dxf,
-                              const std::filesystem::path& konfigdatei);
+                              Senke& dxf, const std::filesystem::path& konfigdatei,
+                              const Layerbeobachter& beobachter = {});
 
 }  // namespace valdrome

@@ -8,21 +8,22 @@
 
 namespace valdrome {
 
-namespace {
-
-// Names, lines and groups shown per kind; the rest is counted.
-constexpr std::size_t handvoll = 5;
-
-// A layer name in quotes, as it would show in AutoCAD; a character that would
-// not show (a control character) stands as U+FFFD, its reason names it.
-std::string zitiert(std::string_view name) {
+std::string anzeigename(std::string_view name) {
     std::string text;
     for (const char byte : name) {
         const char32_t zeichen = ausCp1252(byte);
         text += istDruckbaresCp1252Zeichen(zeichen) ? alsUtf8(zeichen) : alsUtf8(U'\uFFFD');
     }
-    return tr("„%1“", {text});
+    return text;
 }
+
+namespace {
+
+// Names, lines and groups shown per kind; the rest is counted.
+constexpr std::size_t handvoll = 5;
+
+// A control character's reason names it.
+std::string zitiert(std::string_view name) { return tr("„%1“", {anzeigename(name)}); }
 
 // The first handful of the parts, then how many more there are.
 std::string aufzaehlung(const std::vector<std::string>& teile, std::string_view trenner = ", ") {
@@ -48,7 +49,9 @@ std::string hex(char byte) {
     return {ziffern[wert >> 4], ziffern[wert & 0xF]};
 }
 
-std::string grund(const AbgelehnterName& name) {
+}  // namespace
+
+std::string ablehnungsgrund(const AbgelehnterName& name) {
     switch (name.mangel) {
         case Namensmangel::leer: return std::string(tr("leerer Name"));
         case Namensmangel::zuLang:
@@ -60,11 +63,14 @@ std::string grund(const AbgelehnterName& name) {
     return {};
 }
 
+namespace {
+
 std::string abgelehnt(const std::vector<AbgelehnterName>& namen) {
     std::vector<std::string> teile;
     for (const AbgelehnterName& name : namen) {
         teile.push_back(tr("%1 (Zeile %2, %3)", {zitiert(name.stelle.name),
-                                                 std::to_string(name.stelle.zeile), grund(name)}));
+                                                 std::to_string(name.stelle.zeile),
+                                                 ablehnungsgrund(name)}));
     }
     if (namen.size() == 1) {
         return tr("AutoCAD wird die DXF-Datei nicht öffnen, weil es einen Layernamen nicht "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "umwandlung/Layernamenpruefung.h"
@@ -14,5 +15,14 @@ namespace valdrome {
 // group prefixes where they would make every name different. A handful of
 // names per kind, then the count of the rest. Nothing for names that pass.
 std::vector<std::string> namenswarnung(const Namensbefund& befund);
+
+// Why AutoCAD refuses a name, as the warning says it: "leerer Name",
+// "300 Zeichen, höchstens 255", the forbidden character in quotes, or the
+// control character.
+std::string ablehnungsgrund(const AbgelehnterName& name);
+
+// A layer name (code page 1252) in UTF-8 as AutoCAD would show it; a character
+// that would not show (a control character) stands as U+FFFD.
+std::string anzeigename(std::string_view name);
 
 }  // namespace valdrome

@@ -58,6 +58,27 @@ std::string mangel(const Zuordnungsmangel& m) {
     return {};
 }
 
+}  // namespace
+
+std::string zeilenmangel(Zuordnungsmangel::Art art, std::size_t zeile, std::string_view wert,
+                         bool abgeschnitten) {
+    const std::string nummer = std::to_string(zeile);
+    const std::string erwartet = erwartung(art, abgeschnitten);
+    const std::string text = cp1252AlsUtf8(wert);
+    switch (art) {
+        case Zuordnungsmangel::Art::Farbe:
+            return tr("Farbe „%1“ (Zeile %2 der Zuordnungsdatei; %3)", {text, nummer, erwartet});
+        case Zuordnungsmangel::Art::Linientyp:
+            return tr("Linientyp „%1“ (Zeile %2 der Zuordnungsdatei; %3)", {text, nummer, erwartet});
+        case Zuordnungsmangel::Art::Linienstaerke:
+            return tr("Linienstärke „%1“ (Zeile %2 der Zuordnungsdatei; %3)",
+                      {text, nummer, erwartet});
+    }
+    return {};
+}
+
+namespace {
+
 // The keyword of the mapping file's lines of this kind.
 std::string_view schluesselwort(Zuordnungsmangel::Art art) {
     switch (art) {

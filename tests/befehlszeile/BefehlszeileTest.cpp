@@ -122,6 +122,13 @@ const Benannt benannteEinstellungen[] = {
          a.konfigdatei = "a.cfg";
      }},
     {0, "ohne-konfig", "no-config", {}, [](Aufruf& a) { a.ohneKonfig = true; }},
+    // A preview takes the list alone.
+    {0, "vorschau", "preview", "csv",
+     [](Aufruf& a) {
+         a.art = Aufruf::Art::Vorschau;
+         a.vorschauform = Aufruf::Vorschauform::Csv;
+         a.dxfdatei.clear();
+     }},
     {0, "kennung1", "identifier1", "x", [](Aufruf& a) { a.optionen.KennungE1 = "x"; }},
     {0, "kennung2", "identifier2", "y", [](Aufruf& a) { a.optionen.KennungE2 = "y"; }},
     {0, "kennung3", "identifier3", "z", [](Aufruf& a) { a.optionen.KennungE3 = "z"; }},
@@ -177,8 +184,9 @@ TEST_P(Einstellungsname, SetztSeineEinstellungUndKeineAndere) {
     erwartet.dxfdatei = "p.dxf";
     name.einstellung->aendert(erwartet);
     std::vector<std::string> argumente = {name.argument};
-    // A check of the mapping file takes no paths.
-    if (erwartet.art != Aufruf::Art::KonfigPruefen) argumente.insert(argumente.end(), {"l.txt", "p.dxf"});
+    // A check of the mapping file takes no paths, a preview the list alone.
+    if (erwartet.art == Aufruf::Art::Vorschau) argumente.push_back("l.txt");
+    if (erwartet.art == Aufruf::Art::Umwandeln) argumente.insert(argumente.end(), {"l.txt", "p.dxf"});
     const Aufruf aufruf = leseAufruf(argumente);
     EXPECT_EQ(aufruf.art, erwartet.art);
     EXPECT_TRUE(aufruf == erwartet) << beschrieben(aufruf) << "\n  instead of\n"
@@ -317,6 +325,9 @@ TEST(Befehlszeile, FalscherAufruf) {
         {{"--konfig=a.cfg", "--ohne-konfig", "l.txt", "p.dxf"}, "schließen einander aus"},
         {{"--konfig-pruefen", "a.cfg"}, "--konfig-pruefen nimmt keine Pfade"},
         {{"--konfig-pruefen", "--ohne-konfig"}, "--konfig-pruefen und --ohne-konfig"},
+        {{"--vorschau=xls", "l.txt"}, "--vorschau nimmt nur \"=csv\", nicht \"xls\""},
+        {{"--vorschau"}, "Die Layerliste fehlt."},
+        {{"--vorschau", "l.txt", "p.dxf"}, "--vorschau nimmt nur die Layerliste."},
     };
     for (const Fehlerfall& fall : faelle) {
         SCOPED_TRACE(testing::PrintToString(fall.argumente));

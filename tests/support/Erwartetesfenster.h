@@ -43,7 +43,7 @@ inline constexpr ErwartetesSteuerelement erwartetesFenster[] = {
      Steuerelement::frameLayername, 5, {2040, 720, 975, 255}, false, {}},
     {Steuerelement::chkLayerbeschriftung, "chkLayerbeschriftung", Art::Kontrollkaestchen,
      "Beschriftung auf Layer", Steuerelement::frameLayername, 6, {120, 1440, 1935, 255}, false, {}},
-    {Steuerelement::FrameLayerformat, "FrameLayerformat", Art::Rahmen, "Layerformat", {}, 16,
+    {Steuerelement::FrameLayerformat, "FrameLayerformat", Art::Rahmen, "Layerformat", {}, 17,
      {3480, 120, 1215, 1455}, false, {}},
     {Steuerelement::chkStift, "chkStift", Art::Kontrollkaestchen, "Stift",
      Steuerelement::FrameLayerformat, 7, {120, 360, 735, 195}, false, {}},
@@ -51,7 +51,7 @@ inline constexpr ErwartetesSteuerelement erwartetesFenster[] = {
      Steuerelement::FrameLayerformat, 8, {120, 720, 735, 195}, false, {}},
     {Steuerelement::chkFarbe, "chkFarbe", Art::Kontrollkaestchen, "Farbe",
      Steuerelement::FrameLayerformat, 9, {120, 1080, 855, 195}, false, {}},
-    {Steuerelement::frameLayerKennung, "frameLayerKennung", Art::Rahmen, "Layerkennung", {}, 17,
+    {Steuerelement::frameLayerKennung, "frameLayerKennung", Art::Rahmen, "Layerkennung", {}, 18,
      {240, 2040, 1335, 735}, false, {}},
     {Steuerelement::txtKennungE1, "txtKennungE1", Art::Kennungsfeld, {},
      Steuerelement::frameLayerKennung, 10, {120, 360, 375, 285}, false, "g"},
@@ -65,6 +65,8 @@ inline constexpr ErwartetesSteuerelement erwartetesFenster[] = {
      {}},
     {Steuerelement::cmdvaldrome, "cmdvaldrome", Art::Knopf, "Valdrome", {}, 0,
      {3480, 2400, 1215, 375}, false, {}},
+    {Steuerelement::cmdVorschau, "cmdVorschau", Art::Knopf, "Vorschau…", {}, 16,
+     {3480, 2880, 1215, 375}, false, {}},
 };
 
 // A control added to the program's table needs its row here too.

@@ -43,7 +43,9 @@ TEST_P(Layernamen, WieInAllplansExport) {
     optionen.Ebene2 = fall.bildung.ebene2;
     std::vector<std::string> namen;
     leseListe({liste, "liste.txt"}, optionen,
-              [&namen](const std::string& name, const Layersatz&) { namen.push_back(name); });
+              [&namen](const std::string& name, const Layersatz&, std::size_t) {
+                  namen.push_back(name);
+              });
     EXPECT_EQ(namen, std::vector<std::string>{fall.erwartet});
 }
 
