@@ -19,6 +19,7 @@
 #include "Boden.h"
 #include "Eingaben.h"
 #include "Programmbench.h"
+#include "Vorschaubench.h"
 #include "umwandlung/Umwandlung.h"
 
 namespace valdrome::bench {
@@ -186,6 +187,10 @@ int hauptprogramm(int argc, char** argv) {
         benchmark::RegisterBenchmark(f.name.c_str(), messe, f)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+        // Beside the conversion of the longest list, its preview.
+        if (f.layer == meisteLayer && f.optionen.uebernimmtAttribute()) {
+            registriereVorschau(f.name.substr(f.name.find('/') + 1), f.optionen, f.liste, f.konfig);
+        }
     }
     registriereProgrammlaeufe(listenpfad(ordner, meisteLayer), ordner.pfad());
     benchmark::RunSpecifiedBenchmarks();
