@@ -362,6 +362,7 @@ void hilfezeile(const Befehlsnamen& e, std::string& text) {
 std::string hilfetext() {
     std::string text(tr(R"(Aufruf: valdrome [EINSTELLUNGEN] LAYERLISTE DXFDATEI
   oder: valdrome [LAYERLISTE]
+  oder: valdrome --vorschau[=csv] [EINSTELLUNGEN] LAYERLISTE
 
 Wandelt eine Allplan-Layerliste in eine AutoCAD-2000-DXF-Datei mit denselben
 Layern um. Ohne Argumente öffnet sich das Fenster; mit LAYERLISTE und DXFDATEI
