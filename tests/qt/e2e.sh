@@ -2,8 +2,9 @@
 # End-to-end test of the desktop program: starts it on a private Xvfb display,
 # clicks "Valdrome", types the paths into Qt's file dialogs, checks the DXF file,
 # converts a second time answering the overwrite question, ends with "Ende",
-# starts it with a list as its one argument, as a file manager does, and
-# lastly lets a run fail to see the error message end the program. The
+# starts it with a list as its one argument, as a file manager does, lets a
+# run fail to see the error message end the program, and lastly converts with
+# an office's mapping file that AutoCAD would refuse, to see the warning box. The
 # program runs in the language given (de or en, default de), set in the
 # environment as a desktop sets it; the titles of its own boxes are expected
 # as its catalogue gives them in that language.
@@ -35,6 +36,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The buttons by their places in the window plan; Qt's window is its client area.
 klicke_valdrome() { klicke_im_plan "$1" 3480 2400 1215 375; }
 klicke_ende() { klicke_im_plan "$1" 2040 2400 1215 375; }
+# "Farbe" in the frame "Layerformat": the frame's corner plus the box's place.
+klicke_farbe() { klicke_im_plan "$1" $((3480 + 120)) $((120 + 1080)) 855 195; }
 
 hauptfenster=$(titelmuster "$version")
 oeffnen='Öffnen|Open'
@@ -151,5 +154,25 @@ fehlschlag_bestaetigen "a failed write"
 for rest in "$ordner"/.grenze.dxf.*; do
     [ -e "$rest" ] && fehler "a temporary file was left behind: $rest"
 done
+
+echo "a mapping file beside the program with a colour AutoCAD refuses: the file is written, then the warning box"
+# A copy of the program in a folder of its own, which holds the office's file.
+mkdir "$ordner/buero"
+cp "$programm" "$(dirname "$programm")/valdrome-fenster" "$ordner/buero/"
+printf 'Zuordnungen\r\nFarbe  1      0\r\n' >"$ordner/buero/valdrome.cfg"
+programm=$ordner/buero/valdrome
+starte
+klicke_farbe "$fenster_id"
+umwandlung "$fenster_id" "$ordner/liste.txt" "$ordner/buero.dxf"
+warnung=$(warte_auf_fenster "$(uebersetzt 'Zuordnungsdatei für AutoCAD ungeeignet')")
+warte_auf_dxf "$ordner/buero.dxf"
+grep -q "$(printf '^62\r$')" "$ordner/buero.dxf" && grep -A1 "$(printf '^62\r$')" "$ordner/buero.dxf" |
+    grep -q "$(printf '^0\r$')" || fehler "the configured colour 0 was not written"
+fokus "$warnung"
+xdotool key Return
+warte_bis_weg "$(uebersetzt 'Zuordnungsdatei für AutoCAD ungeeignet')"
+klicke_ende "$fenster_id"
+ende_abwarten
+[ "$status" -eq 0 ] || fehler "exit status $status after the warning: $(cat "$ordner/programm.log")"
 
 echo "PASS"
