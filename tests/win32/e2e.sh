@@ -6,8 +6,9 @@
 # "Valdrome", types the paths into Wine's real open and save
 # dialogs, and compares the DXF file byte for byte with a reference conversion
 # of the same case; answers No and then Yes to the overwrite question, ends
-# with "Ende", and lastly lets a run fail to see the error message end the
-# program and leave the old file as it was.
+# with "Ende", lets a run fail to see the error message end the program and
+# leave the old file as it was, and lastly converts with an office's mapping
+# file beside the program that AutoCAD would refuse, to see the warning box.
 #
 #   e2e.sh VALDROME.EXE REFERENZ VERSION [de|en]
 #
@@ -38,6 +39,9 @@ wine_starten
 # Clicks "Valdrome" by its place in the window plan; Wine draws the frame
 # itself, a few pixels wide.
 klicke_valdrome() { klicke_im_plan "$1" 3480 2400 1215 375 5; }
+klicke_ende() { klicke_im_plan "$1" 2040 2400 1215 375 5; }
+# "Farbe" in the frame "Layerformat": the frame's corner plus the box's place.
+klicke_farbe() { klicke_im_plan "$1" $((3480 + 120)) $((120 + 1080)) 855 195 5; }
 
 tippe_pfad() { tippe_in_dialog "$1" "$(windowspfad "$2")"; }
 
@@ -144,5 +148,24 @@ ende_abwarten
 for rest in "$ordner"/.schreibgeschuetzt.dxf.* "$ordner"/*.tmp; do
     [[ -e $rest ]] && fehler "a temporary file was left behind: $rest"
 done
+
+echo "a mapping file beside the program with a colour AutoCAD refuses: the file is written, then the warning box"
+# A copy of the program in a folder of its own, which holds the office's file.
+mkdir "$ordner/buero"
+cp "$programm" "$ordner/buero/"
+printf 'Zuordnungen\r\nFarbe  1      0\r\n' >"$ordner/buero/valdrome.cfg"
+programm=$ordner/buero/$(basename "$programm")
+starte
+klicke_farbe "$fenster_id"
+waehle "$ordner/liste.txt" "$ordner/buero.dxf"
+warnung=$(warte_auf_fenster "$(uebersetzt 'Zuordnungsdatei für AutoCAD ungeeignet')")
+[[ -f $ordner/buero.dxf ]] || fehler "no DXF file before the warning"
+grep -A1 "$(printf '^62\r$')" "$ordner/buero.dxf" | grep -q "$(printf '^0\r$')" ||
+    fehler "the configured colour 0 was not written"
+tasten "$warnung" Return
+bis kein_fenster_id "$warnung" || fehler "the warning did not close"
+klicke_ende "$fenster_id"
+ende_abwarten
+((status == 0)) || fehler "exit status $status after the warning: $(cat "$ordner/programm.log")"
 
 echo "PASS"
