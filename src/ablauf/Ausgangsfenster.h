@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+
+#include "ablauf/Konfigurationspfad.h"
 #include "umwandlung/Umwandlungsoptionen.h"
 
 namespace valdrome {
@@ -12,6 +15,10 @@ public:
     virtual ~Ausgangsfenster() = default;
 
     virtual Umwandlungsoptionen optionen() const = 0;
+
+    // The mapping file its runs take when it exists: the office's file beside
+    // the program.
+    virtual std::filesystem::path konfigdatei() const { return ValdromeConfPfad(); }
 
     // No input and the busy cursor, until entsperren(); what the user did
     // meanwhile is dropped rather than acted on late.

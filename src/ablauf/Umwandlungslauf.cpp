@@ -45,7 +45,7 @@ Laufende durchfuehren(Dialoge& dialoge, Ausgangsfenster& fenster,
     Umwandlungsergebnis ergebnis;
     {
         Sperre sperre(fenster);
-        ergebnis = umwandeln(optionen, layerdatei, dxfdatei, ValdromeConfPfad());
+        ergebnis = umwandeln(optionen, layerdatei, dxfdatei, fenster.konfigdatei());
     }
     if (const auto warnung = listenwarnung(ergebnis, optionen)) dialoge.Meldung(*warnung);
     return Laufende::Fertig;

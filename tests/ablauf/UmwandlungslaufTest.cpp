@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ablauf/Umwandlungslauf.h"
+#include "plattform/Pfadtext.h"
 #include "support/Dateien.h"
 #include "support/Dialogskript.h"
 #include "support/Layerliste.h"
@@ -422,6 +423,43 @@ TEST_F(UmwandlungslaufTest, ZeichenJenseitsDerCodepageGebenEineWarnung) {
         if (fall.liste == haken) {
             EXPECT_NE(leseDatei(ordner / "neu.dxf").find("\r\nHaken _\r\n"), std::string::npos);
         }
+    }
+}
+
+// A mapping file whose values AutoCAD does not take: the file is written as
+// configured, then one warning box names the file, each value with its line
+// and what AutoCAD expects, in the run's language.
+TEST_F(UmwandlungslaufTest, ZuordnungsdateiDieAutoCADNichtNimmtGibtEineWarnung) {
+    schreibeDatei(ordner / "liste.txt", "u Wand                         W              1  1   1\r\n");
+    schreibeDatei(ordner / "buero.cfg", "Zuordnungen\r\nFarbe  1      0\r\nStift  1     12\r\n");
+    for (const bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch);
+        const test::Sprachwahl sprache(englisch ? Sprache::Englisch : Sprache::Deutsch);
+        fenster = Testfenster();
+        fenster.zuordnung = ordner / "buero.cfg";
+        fenster.einstellungen.FarbeUebernehmen = fenster.einstellungen.StiftUebernehmen = true;
+        fs::remove(ordner / "neu.dxf");
+        Dialogskript dialoge = skript({"liste.txt", "neu"});
+        EXPECT_EQ(umwandlungslauf(dialoge, fenster), Laufende::Fertig);
+        const std::string datei = alsUtf8(ordner / "buero.cfg");
+        const std::string warnung =
+            englisch ? "AutoCAD may not open the DXF file, because layers carry 2 values of the "
+                       "mapping file “" + datei + "” that it does not take: colour “0” (line 2; "
+                       "AutoCAD expects 1 to 255, or -1 to -255 for a layer that is off; 1 layer), "
+                       "lineweight “12” (line 3; AutoCAD expects -3 or one of its lineweights 0, 5, "
+                       "9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53, 60, 70, 80, 90, 100, 106, 120, "
+                       "140, 158, 200, 211; 1 layer)."
+                     : "AutoCAD öffnet die DXF-Datei womöglich nicht, weil Layer 2 Werte der "
+                       "Zuordnungsdatei „" + datei + "“ tragen, die es nicht annimmt: Farbe „0“ "
+                       "(Zeile 2; AutoCAD erwartet 1 bis 255, oder -1 bis -255 für einen "
+                       "ausgeschalteten Layer; 1 Layer), Linienstärke „12“ (Zeile 3; AutoCAD "
+                       "erwartet -3 oder eine seiner Linienstärken 0, 5, 9, 13, 15, 18, 20, 25, 30, "
+                       "35, 40, 50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211; 1 Layer).";
+        const Meldungstext* meldung = warnungNachDemLauf(dialoge, warnung);
+        ASSERT_NE(meldung, nullptr);
+        EXPECT_EQ(meldung->titel, englisch ? "Mapping file unfit for AutoCAD"
+                                           : "Zuordnungsdatei für AutoCAD ungeeignet");
+        EXPECT_NE(leseDatei(ordner / "neu.dxf").find("\r\n62\r\n0\r\n6\r\n"), std::string::npos);
     }
 }
 

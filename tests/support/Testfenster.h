@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "ablauf/Ausgangsfenster.h"
@@ -18,11 +19,14 @@ public:
     int sperrungen = 0;
     mutable int optionenGelesen = 0;
     std::optional<int> endstatus;
+    // None here: the built-in tables, unless a test gives one.
+    std::filesystem::path zuordnung = "fehlt/valdrome.cfg";
 
     Umwandlungsoptionen optionen() const override {
         ++optionenGelesen;
         return einstellungen;
     }
+    std::filesystem::path konfigdatei() const override { return zuordnung; }
     void sperren() override {
         EXPECT_FALSE(gesperrt);
         gesperrt = true;
