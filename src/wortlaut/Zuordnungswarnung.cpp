@@ -44,16 +44,17 @@ std::string erwartung(Zuordnungsmangel::Art art, bool abgeschnitten) {
 }
 
 std::string mangel(const Zuordnungsmangel& m) {
+    const std::string wert = cp1252AlsUtf8(m.wert);
     const std::string zeile = std::to_string(m.zeile);
     const std::string erwartet = erwartung(m.art, m.abgeschnitten);
     const std::string layer = layeranzahl(m.layer);
     switch (m.art) {
         case Zuordnungsmangel::Art::Farbe:
-            return tr("Farbe „%1“ (Zeile %2; %3; %4)", {m.wert, zeile, erwartet, layer});
+            return tr("Farbe „%1“ (Zeile %2; %3; %4)", {wert, zeile, erwartet, layer});
         case Zuordnungsmangel::Art::Linientyp:
-            return tr("Linientyp „%1“ (Zeile %2; %3; %4)", {m.wert, zeile, erwartet, layer});
+            return tr("Linientyp „%1“ (Zeile %2; %3; %4)", {wert, zeile, erwartet, layer});
         case Zuordnungsmangel::Art::Linienstaerke:
-            return tr("Linienstärke „%1“ (Zeile %2; %3; %4)", {m.wert, zeile, erwartet, layer});
+            return tr("Linienstärke „%1“ (Zeile %2; %3; %4)", {wert, zeile, erwartet, layer});
     }
     return {};
 }
@@ -126,11 +127,11 @@ std::vector<std::string> konfigurationsbericht(const Konfigurationsbefund& befun
         const std::string_view art = schluesselwort(e.art);
         if (e.angenommen) {
             zeilen.emplace_back(e.zeile, tr("Zeile %1: %2 %3 = „%4“, in Ordnung",
-                                            {zeile, art, code, e.wert}));
+                                            {zeile, art, code, cp1252AlsUtf8(e.wert)}));
         } else {
             ++abgelehnt;
             zeilen.emplace_back(e.zeile, tr("Zeile %1: %2 %3 = „%4“: %5",
-                                            {zeile, art, code, e.wert,
+                                            {zeile, art, code, cp1252AlsUtf8(e.wert),
                                              erwartung(e.art, e.abgeschnitten)}));
         }
     }

@@ -49,6 +49,18 @@ TEST(Zuordnungswarnung, NenntDateiZeileWertErwartungUndLayer) {
     }
 }
 
+// A value is bytes of code page 1252, as the file holds them; the text is UTF-8.
+TEST(Zuordnungswarnung, WertInUtf8) {
+    const test::Sprachwahl deutsch(Sprache::Deutsch);
+    Umwandlungsergebnis ergebnis;
+    ergebnis.konfigdatei = "valdrome.cfg";
+    ergebnis.zuordnung = {{Art::Linientyp, 2, "Strichl\xE4nge", false, 1}};
+    const auto warnung = listenwarnung(ergebnis, {});
+    ASSERT_TRUE(warnung);
+    EXPECT_NE(warnung->text.find("Linientyp „Strichlänge“ (Zeile 2;"), std::string::npos)
+        << warnung->text;
+}
+
 // With names AutoCAD does not take, one box holds both, titled for the names.
 TEST(Zuordnungswarnung, MitLayernamenInEinerBox) {
     const test::Sprachwahl deutsch(Sprache::Deutsch);
