@@ -144,18 +144,25 @@ warte_bis_weg() { bis kein_fenster "$1" || fehler "window \"$1\" did not close";
 # titelmuster VERSION: the title of the program's main window as a pattern for fenster.
 titelmuster() { printf 'Valdrome V%s' "${1//./\\.}"; }
 
+# The client area of the window plan in twips, as src/ablauf/Fensterplan.h gives it.
+planmass() {
+    sed -n "s/.*$1 = \([0-9]*\);.*/\1/p" "$testumgebung_quellen/src/ablauf/Fensterplan.h" 2>/dev/null || true
+}
+planbreite=$(planmass fensterbreiteTwips)
+planhoehe=$(planmass fensterhoeheTwips)
+
 # klicke_im_plan FENSTER LINKS OBEN BREITE HOEHE [RAHMEN]: clicks the middle of
-# the control at that place in twips of the window plan, a client area of
-# 4920 x 2925 twips (src/ablauf/Fensterplan.h), as the window has scaled it.
+# the control at that place in twips of the window plan ($planbreite x
+# $planhoehe), as the window has scaled it.
 # RAHMEN: the pixels of frame that Wine draws around the client area; above it
 # stands Wine's caption, so the place is measured from the bottom right.
 klicke_im_plan() {
     local rahmen=${6:-0}
     geometrie "$1"
     local breite=$((WIDTH - 2 * rahmen))
-    local von_rechts=$((4920 - ($2 + $4 / 2))) von_unten=$((2925 - ($3 + $5 / 2)))
-    xdotool mousemove --window "$1" $((WIDTH - rahmen - von_rechts * breite / 4920)) \
-        $((HEIGHT - rahmen - von_unten * breite / 4920)) click 1
+    local von_rechts=$((planbreite - ($2 + $4 / 2))) von_unten=$((planhoehe - ($3 + $5 / 2)))
+    xdotool mousemove --window "$1" $((WIDTH - rahmen - von_rechts * breite / planbreite)) \
+        $((HEIGHT - rahmen - von_unten * breite / planbreite)) click 1
 }
 
 # Fails unless the window's middle is the middle of the 1280 x 1024 screen
