@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -110,11 +111,14 @@ Vorschaufenster::Vorschaufenster(const Ausgangsfenster& einstellungen, Laufsteue
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
 
     zeige(std::move(liste), std::move(stand));
-    // Room for every column but the findings, and for some 20 rows.
-    int breite = 0;
+    // Room for every column, a finding of some 60 characters and some 20
+    // rows, as far as the screen allows.
+    int breite = 60 * fontMetrics().averageCharWidth();
     for (int i = 0; i + 1 < modell_->columnCount(); ++i) breite += tabelle_->columnWidth(i);
-    resize(std::max(breite + 40 * fontMetrics().averageCharWidth(), 640),
-           zeilen->defaultSectionSize() * 22 + 4 * speichern_->sizeHint().height());
+    const QSize bildschirm = screen()->availableGeometry().size() * 9 / 10;
+    resize(std::min(breite, bildschirm.width()),
+           std::min(zeilen->defaultSectionSize() * 22 + 4 * speichern_->sizeHint().height(),
+                    bildschirm.height()));
 }
 
 Vorschaufenster::~Vorschaufenster() = default;
