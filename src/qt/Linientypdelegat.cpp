@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numeric>
 
-#include "dxf/Layerwerte.h"
 #include "qt/Vorschaumodell.h"
 
 namespace valdrome {
@@ -33,7 +32,7 @@ int Linientypdelegat::probenbreite(const QFontMetrics& metrik) {
 
 bool Linientypdelegat::mitProbe(QStyleOptionViewItem& option, const QModelIndex& index) const {
     initStyleOption(&option, index);
-    if (!dxf::strichmuster(index.data(Vorschaumodell::Wertrolle).toString().toStdString())) return false;
+    if (!index.data(Vorschaumodell::Strichmusterrolle).isValid()) return false;
     option.features |= QStyleOptionViewItem::HasDecoration;
     option.decorationSize = QSize(probenbreite(option.fontMetrics), option.fontMetrics.height());
     option.icon = QIcon();
@@ -49,8 +48,8 @@ void Linientypdelegat::paint(QPainter* maler, const QStyleOptionViewItem& option
     stil->drawControl(QStyle::CE_ItemViewItem, &mit, maler, ansicht);
     if (!probe) return;
 
-    const std::optional<std::vector<double>> muster =
-        dxf::strichmuster(index.data(Vorschaumodell::Wertrolle).toString().toStdString());
+    const QList<double> liste = index.data(Vorschaumodell::Strichmusterrolle).value<QList<double>>();
+    const std::vector<double> muster(liste.begin(), liste.end());
     const QRect platz = stil->subElementRect(QStyle::SE_ItemViewItemDecoration, &mit, ansicht);
     const bool gewaehlt = mit.state.testFlag(QStyle::State_Selected);
     const QVariant schrift = index.data(Qt::ForegroundRole);
@@ -62,7 +61,7 @@ void Linientypdelegat::paint(QPainter* maler, const QStyleOptionViewItem& option
     maler->setRenderHint(QPainter::Antialiasing, false);
     maler->setPen(QPen(farbe, 2, Qt::SolidLine, Qt::FlatCap));
     const double y = platz.center().y() + 0.5;
-    for (const Strichstueck& s : strichstuecke(*muster, platz.width())) {
+    for (const Strichstueck& s : strichstuecke(muster, platz.width())) {
         // A dot as wide as the pen, so that it shows.
         const double bis = std::max(s.bis, s.von + 2);
         maler->drawLine(QPointF(platz.left() + s.von, y), QPointF(platz.left() + bis, y));

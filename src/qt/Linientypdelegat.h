@@ -20,9 +20,10 @@ struct Strichstueck {
 // line, or a pattern of dots alone, is one dash over the whole width.
 std::vector<Strichstueck> strichstuecke(const std::vector<double>& muster, double breite);
 
-// The linetype column: a short drawn sample of the dashes before the name,
-// in the colour of the text. A linetype the file does not define gets no
-// sample; its text says so.
+// The view's cells, and in the linetype column a short drawn sample of the
+// dashes (Vorschaumodell::Strichmusterrolle) before the name, in the colour
+// of the text. A linetype the file does not define gets no sample; its text
+// says so.
 class Linientypdelegat : public QStyledItemDelegate {
     Q_OBJECT
 

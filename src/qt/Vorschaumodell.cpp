@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "dxf/Indexfarben.h"
+#include "dxf/Layerwerte.h"
 #include "qt/Qttext.h"
 
 namespace valdrome {
@@ -81,6 +82,13 @@ QVariant Vorschaumodell::data(const QModelIndex& index, int rolle) const {
             if (*art == Vorschauspalte::Farbe) {
                 const std::optional<int> nummer = farbnummer(tabelle_->zeile(zeile).farbe);
                 if (nummer && dxf::hatIndexfarbe(*nummer)) return farbfeld(*nummer);
+            }
+            return {};
+        case Strichmusterrolle:
+            if (*art == Vorschauspalte::Linientyp) {
+                if (const auto muster = dxf::strichmuster(tabelle_->zeile(zeile).linientyp)) {
+                    return QVariant::fromValue(QList<double>(muster->begin(), muster->end()));
+                }
             }
             return {};
         case Qt::ToolTipRole:

@@ -14,13 +14,16 @@ namespace valdrome {
 // tens of thousands of layers costs no widget or item per row.
 //
 // Roles beyond the displayed text: the colour's swatch (DecorationRole), the
-// value as the file holds it (Wertrolle), the marks of a row with a finding
+// value as the file holds it (Wertrolle), the dashes of a linetype the file
+// defines (Strichmusterrolle, a QList<double> as dxf::strichmuster gives
+// them; nothing in any other column), the marks of a row with a finding
 // (background, text colour, the finding as tooltip).
 class Vorschaumodell : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     static constexpr int Wertrolle = Qt::UserRole;
+    static constexpr int Strichmusterrolle = Qt::UserRole + 1;
 
     explicit Vorschaumodell(QObject* eltern = nullptr);
 

@@ -299,6 +299,18 @@ private slots:
             QCOMPARE(wert(Vorschauspalte::Linientyp), satz.linientyp);
             QCOMPARE(wert(Vorschauspalte::Linienstaerke), satz.linienstaerke);
             if (beschreibungen) QCOMPARE(wert(Vorschauspalte::Beschreibung), satz.beschreibung);
+            // The sample's dashes those the file defines for the record's
+            // linetype, and no sample in another column.
+            for (int s = 0; s < modell.columnCount(); ++s) {
+                const QVariant muster = modell.index(z, s).data(Vorschaumodell::Strichmusterrolle);
+                if (modell.spalte(s) != Vorschauspalte::Linientyp) {
+                    QVERIFY(!muster.isValid());
+                    continue;
+                }
+                const QList<double> liste = muster.value<QList<double>>();
+                QCOMPARE(std::vector<double>(liste.begin(), liste.end()),
+                         *valdrome::dxf::strichmuster(satz.linientyp));
+            }
             // The swatch in AutoCAD's colour of the record's index.
             const QIcon feld = modell.index(z, modell.spaltennummer(Vorschauspalte::Farbe))
                                    .data(Qt::DecorationRole).value<QIcon>();
