@@ -31,6 +31,7 @@
 #include "support/Dialogskript.h"
 #include "support/DxfLesen.h"
 #include "support/Faelle.h"
+#include "support/Kurztasten.h"
 #include "support/Layerliste.h"
 #include "support/Testsprache.h"
 #include "wortlaut/Cp1252.h"
@@ -470,6 +471,43 @@ private slots:
         QCOMPARE(vorschau->liste(), pfad("zweite.txt"));
         QCOMPARE(vorschau->windowTitle(), alsQString(valdrome::tr("Vorschau – %1", {"zweite.txt"})));
         QCOMPARE(zelle(vorschau->modell(), 1, Vorschauspalte::Name), QStringLiteral("Dach"));
+    }
+
+    // Alt with a button's mnemonic clicks it: "Als DXF speichern…" asks for
+    // the DXF file, the close button closes the preview. The English captions
+    // mark one each, the German ones none, and no two the same.
+    void kurztasten() {
+        schreibeDatei(pfad("liste.txt"), layerzeile("u", "Wand", "WAND") + "\r\n");
+        Dialogskript skript({pfad("liste.txt")});
+        Hauptfenster fenster(&skript);
+        fenster.show();
+        Vorschaufenster* vorschau = oeffneVorschau(fenster);
+        QVERIFY(vorschau != nullptr);
+        QApplication::setActiveWindow(vorschau);
+        QVERIFY(QTest::qWaitForWindowActive(vorschau));
+
+        // Closing last: the preview is gone after it.
+        auto* schliessen = vorschau->findChild<QPushButton*>(QStringLiteral("cmdSchliessen"));
+        QVERIFY(schliessen != nullptr);
+        QCOMPARE(vorschau->findChildren<QPushButton*>().size(), 2);
+        const QPointer<Vorschaufenster> offen(vorschau);
+        QStringList gesehen;
+        for (QPushButton* knopf : {&vorschau->speichernKnopf(), schliessen}) {
+            for (const std::string& taste : valdrome::test::kurztasten(knopf->text().toStdString())) {
+                QVERIFY2(taste.size() == 1, taste.c_str());  // QTest types ASCII only
+                QVERIFY2(!gesehen.contains(QString::fromStdString(taste)), taste.c_str());
+                gesehen.append(QString::fromStdString(taste));
+                QTest::keyClick(vorschau, taste[0], Qt::AltModifier);
+                if (knopf == schliessen) {
+                    QTRY_VERIFY(offen.isNull());  // closed, and freed with it
+                } else {
+                    QTRY_COMPARE(skript.folge(), std::string("OS"));
+                    QVERIFY(vorschau->isVisible());
+                }
+            }
+        }
+        const bool englisch = valdrome::sprache() == valdrome::Sprache::Englisch;
+        QCOMPARE(gesehen.size(), englisch ? 2 : 0);
     }
 
     // The drawn sample of a linetype: its dashes and gaps in proportion, the
