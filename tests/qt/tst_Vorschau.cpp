@@ -144,7 +144,9 @@ QStringList alleZellen(const Vorschaumodell& modell) {
     QStringList zellen;
     for (int z = 0; z < modell.rowCount(); ++z) {
         QStringList zeile;
-        for (int s = 0; s < modell.columnCount(); ++s) zeile.append(modell.index(z, s).data().toString());
+        for (int s = 0; s < modell.columnCount(); ++s) {
+            zeile.append(modell.index(z, s).data().toString());
+        }
         zellen.append(zeile.join(QLatin1Char('|')));
     }
     return zellen;
@@ -167,10 +169,7 @@ private slots:
     }
 
     void init() { ordner_ = std::make_unique<valdrome::test::TempOrdner>(); }
-    void cleanup() {
-        for (QWidget* fenster : QApplication::topLevelWidgets()) delete fenster;
-        ordner_.reset();
-    }
+    void cleanup() { ordner_.reset(); }
 
     // Asked for as a conversion asks for its list: a window of its own, not
     // modal, titled with the list's name; cancelled, nothing opens.
@@ -247,7 +246,8 @@ private slots:
 
         fs::remove(pfad("liste.txt"));
         knopf(fenster, Steuerelement::chkFarbe)->click();
-        const valdrome::Vorschaustand stand = valdrome::vorschauFuer(pfad("liste.txt"), fenster.optionen());
+        const valdrome::Vorschaustand stand =
+            valdrome::vorschauFuer(pfad("liste.txt"), fenster.optionen());
         QVERIFY(!stand.fehler.empty());
         QCOMPARE(vorschau->summe().text(), alsQString(stand.fehler));
         QCOMPARE(vorschau->modell().rowCount(), 0);
@@ -378,8 +378,9 @@ private slots:
         feld->selectAll();
         QTest::keyClicks(feld, QStringLiteral("v"));
         QCOMPARE(vorschau->modell().rowCount(), 0);
-        QCOMPARE(vorschau->summe().text(),
-                 alsQString(valdrome::vorschauFuer(pfad("liste.txt"), fenster.optionen()).tabelle->summe()));
+        const valdrome::Vorschaustand stand =
+            valdrome::vorschauFuer(pfad("liste.txt"), fenster.optionen());
+        QCOMPARE(vorschau->summe().text(), alsQString(stand.tabelle->summe()));
     }
 
     // Rows whose layer AutoCAD would not take as written, and only those, are
@@ -428,7 +429,8 @@ private slots:
             leseDatei(fs::path(VALDROME_TESTDATEN) / "konfiguriert" / "valdrome.cfg"));
         schreibeDatei(pfad("liste.txt"),
                       leseDatei(fs::path(VALDROME_TESTDATEN) / "konfiguriert" / "liste.txt"));
-        Dialogskript skript({pfad("liste.txt"), pfad("knopf.dxf"), pfad("liste.txt"), pfad("vorschau.dxf")});
+        Dialogskript skript(
+            {pfad("liste.txt"), pfad("knopf.dxf"), pfad("liste.txt"), pfad("vorschau.dxf")});
         Hauptfenster fenster(&skript);
         for (const Steuerelement id : {Steuerelement::chkFarbe, Steuerelement::chkStrich,
                                        Steuerelement::chkStift, Steuerelement::chkLayerbeschriftung}) {
@@ -530,7 +532,9 @@ private slots:
         QFETCH(std::vector<double>, muster);
         QFETCH(QList<QPointF>, stuecke);
         QList<QPointF> ist;
-        for (const valdrome::Strichstueck& s : valdrome::strichstuecke(muster, 60)) ist.append({s.von, s.bis});
+        for (const valdrome::Strichstueck& s : valdrome::strichstuecke(muster, 60)) {
+            ist.append({s.von, s.bis});
+        }
         QCOMPARE(ist, stuecke);
     }
 
