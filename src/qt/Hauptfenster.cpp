@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
+#include <utility>
 
 #include "ablauf/Version.h"
 #include "qt/Eingabesperre.h"
@@ -15,6 +16,7 @@
 #include "qt/Qtpfad.h"
 #include "qt/Qttext.h"
 #include "qt/Systemdialoge.h"
+#include "qt/Vorschaufenster.h"
 
 namespace valdrome {
 
@@ -36,6 +38,7 @@ Hauptfenster::Hauptfenster(Dialoge* dialoge) {
         eigeneDialoge_ = std::make_unique<Systemdialoge>(this);
         dialoge = eigeneDialoge_.get();
     }
+    dialoge_ = dialoge;
     laeufe_ = std::make_unique<Laufsteuerung>(*dialoge, *this);
 
     setObjectName(alsQString(fenstername));
@@ -44,9 +47,18 @@ Hauptfenster::Hauptfenster(Dialoge* dialoge) {
 
     elemente_ = erzeugeSteuerelemente(*this);
     for (const Steuerelementeintrag& element : steuerelemente) {
+        if (element.art == Art::Kennungsfeld) {
+            connect(kennungsfeld(element.id), &QLineEdit::textChanged, this,
+                    &Hauptfenster::optionenGeaendert);
+        }
         if (!element.einstellung.waehlbar()) continue;
         connect(knopf(element.id), &QAbstractButton::toggled, this,
                 &Hauptfenster::gibSteuerelementeFrei);
+        // Of two option buttons trading places, the one chosen tells.
+        const bool option = element.art == Art::Option;
+        connect(knopf(element.id), &QAbstractButton::toggled, this, [this, option](bool an) {
+            if (an || !option) emit optionenGeaendert();
+        });
     }
     zeigeAnfangszustand();
     ordneAn(*this, elemente_);
@@ -55,6 +67,8 @@ Hauptfenster::Hauptfenster(Dialoge* dialoge) {
 
     connect(knopf(Steuerelement::cmdvaldrome), &QAbstractButton::clicked, this,
             &Hauptfenster::cmdvaldrome_Click);
+    connect(knopf(Steuerelement::cmdVorschau), &QAbstractButton::clicked, this,
+            &Hauptfenster::cmdVorschau_Click);
     connect(knopf(Steuerelement::cmdEnde), &QAbstractButton::clicked, this, &QWidget::close);
 }
 
@@ -97,6 +111,24 @@ void Hauptfenster::zeigeZentriert() {
 }
 
 void Hauptfenster::cmdvaldrome_Click() { laeufe_->klick(); }
+
+// A window of its own for each list, following the settings until it is closed.
+void Hauptfenster::cmdVorschau_Click() {
+    // Reached by its mnemonic as by a click: the focus is on the button when
+    // the user comes back to the window.
+    steuerelement(Steuerelement::cmdVorschau)->setFocus();
+    const std::optional<std::filesystem::path> liste = laeufe_->vorschauliste();
+    if (!liste) return;
+    Vorschaustand stand = vorschauFuer(*liste, optionen());
+    if (!stand.tabelle) {
+        dialoge_->Meldung(vorschaufehler(stand.fehler));
+        return;
+    }
+    auto* vorschau = new Vorschaufenster(*this, *laeufe_, *dialoge_, *liste, std::move(stand), this);
+    vorschau->setWindowIcon(windowIcon());
+    connect(this, &Hauptfenster::optionenGeaendert, vorschau, &Vorschaufenster::aktualisiere);
+    vorschau->show();
+}
 
 void Hauptfenster::ablegen(const std::vector<std::filesystem::path>& pfade) { laeufe_->ablegen(pfade); }
 

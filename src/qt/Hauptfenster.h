@@ -24,8 +24,8 @@ namespace valdrome {
 class Eingabesperre;
 class Kennungsfeld;
 
-// The program's one window, frmvaldrome: the settings of a conversion and the
-// two buttons that start one or end the program.
+// The program's main window, frmvaldrome: the settings of a conversion and the
+// buttons that start one, show its layer table first, or end the program.
 class Hauptfenster : public QWidget, public Ausgangsfenster {
     Q_OBJECT
 
@@ -50,6 +50,10 @@ public:
     // is converted, anything else only answered.
     void ablegen(const std::vector<std::filesystem::path>& pfade);
 
+signals:
+    // A control now shows another setting: the previews read their lists anew.
+    void optionenGeaendert();
+
 protected:
     // Files from a file manager: taken unless a run is going on. The run starts
     // after the drop has ended, so that the file manager is not kept waiting.
@@ -60,6 +64,7 @@ protected:
 private:
     bool nimmt(const QMimeData* daten) const;
     void cmdvaldrome_Click();
+    void cmdVorschau_Click();
     void zeigeAnfangszustand();
     // Disables the controls whose setting means nothing with the others.
     void gibSteuerelementeFrei();
@@ -69,6 +74,7 @@ private:
     Kennungsfeld* kennungsfeld(Steuerelement id) const;
 
     std::unique_ptr<Dialoge> eigeneDialoge_;
+    Dialoge* dialoge_ = nullptr;
     std::unique_ptr<Laufsteuerung> laeufe_;
     std::unique_ptr<Eingabesperre> sperre_;
     Steuerelementliste elemente_{};

@@ -10,6 +10,9 @@ add_library(valdrome_qt STATIC
     qt/Systemdialoge.cpp
     qt/Eingabesperre.cpp
     qt/Hauptfenster.cpp
+    qt/Vorschaumodell.cpp
+    qt/Linientypdelegat.cpp
+    qt/Vorschaufenster.cpp
     qt/Uebersetzung.cpp
 )
 set_target_properties(valdrome_qt PROPERTIES AUTOMOC ON)

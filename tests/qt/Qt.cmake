@@ -16,11 +16,18 @@ foreach(quelle ${fenstertests})
 endforeach()
 
 # The window in English too, with the captions of the catalogue.
-foreach(name tst_Fenster tst_Lesbarkeit)
+foreach(name tst_Fenster tst_Lesbarkeit tst_Vorschau)
     add_test(NAME ${name}_en COMMAND ${name})
     set_tests_properties(${name}_en PROPERTIES
         ENVIRONMENT "${fenstertest_umgebung};VALDROME_TESTSPRACHE=en" TIMEOUT 120)
 endforeach()
+
+# The preview's test puts a mapping file beside itself, where the program looks
+# for one: in a folder that no other test runs from, and one run at a time.
+set_target_properties(tst_Vorschau PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/vorschau)
+target_compile_definitions(tst_Vorschau PRIVATE
+    VALDROME_TESTDATEN="${CMAKE_CURRENT_SOURCE_DIR}/umwandlung/faelle")
+set_tests_properties(tst_Vorschau tst_Vorschau_en PROPERTIES RESOURCE_LOCK zuordnungsdatei_der_vorschau)
 
 # The layout at 150 % and 200 % display scaling as well, in each language.
 foreach(sprache de en)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end test of the desktop program: starts it on a private Xvfb display,
 # clicks "Valdrome", types the paths into Qt's file dialogs, checks the DXF file,
-# converts a second time answering the overwrite question, ends with "Ende",
-# starts it with a list as its one argument, as a file manager does, lets a
-# run fail to see the error message end the program, and lastly converts with
-# an office's mapping file that AutoCAD would refuse, to see the warning box. The
+# converts a second time answering the overwrite question, opens the preview
+# and saves from it, ends with "Ende", starts it with a list as its one
+# argument, as a file manager does, lets a run fail to see the error message
+# end the program, and lastly converts with an office's mapping file that
+# AutoCAD would refuse, to see the warning box. The
 # program runs in the language given (de or en, default de), set in the
 # environment as a desktop sets it; the titles of its own boxes are expected
 # as its catalogue gives them in that language.
@@ -36,6 +37,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The buttons by their places in the window plan; Qt's window is its client area.
 klicke_valdrome() { klicke_im_plan "$1" 3480 2400 1215 375; }
 klicke_ende() { klicke_im_plan "$1" 2040 2400 1215 375; }
+klicke_vorschau() { klicke_im_plan "$1" 3480 2880 1215 375; }
 # "Farbe" in the frame "Layerformat": the frame's corner plus the box's place.
 klicke_farbe() { klicke_im_plan "$1" $((3480 + 120)) $((120 + 1080)) 855 195; }
 
@@ -114,6 +116,19 @@ umwandlung "$fenster_id" "$ordner/liste.txt" "$ordner/ausgabe.dxf"
 ersetzen_bejahen
 warte_auf_dxf "$ordner/ausgabe.dxf"
 warte_bis_weg "$speichern"
+
+echo "the preview: a window of the list's table, whose button writes the same file"
+klicke_vorschau "$fenster_id"
+oeffnendialog=$(warte_auf_fenster "$oeffnen")
+tippe_in_dialog "$oeffnendialog" "$ordner/liste.txt"
+vorschautitel=$(uebersetzt 'Vorschau – %1')
+vorschau=$(warte_auf_fenster "${vorschautitel/\%1/liste.txt}")
+tasten "$vorschau" Tab space  # from the table to "Als DXF speichern…"
+speicherdialog=$(warte_auf_fenster "$speichern")
+tippe_in_dialog "$speicherdialog" "$ordner/vorschau.dxf"
+warte_auf_dxf "$ordner/vorschau.dxf"
+warte_bis_weg "$speichern"
+cmp -s "$ordner/ausgabe.dxf" "$ordner/vorschau.dxf" || fehler "the preview wrote other bytes than Valdrome"
 
 echo "Ende ends the program with status 0"
 klicke_ende "$fenster_id"

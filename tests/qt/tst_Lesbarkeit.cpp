@@ -1,16 +1,24 @@
 // Every caption and identifier of the main window is shown in full, whatever
-// the font: the layout scales with it. CMake runs this at several display
-// scalings as well, and in each language (VALDROME_TESTSPRACHE).
+// the font: the layout scales with it. So are the preview's headers, buttons
+// and the widest values of its columns of fixed content. CMake runs this at
+// several display scalings as well, and in each language (VALDROME_TESTSPRACHE).
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QtTest>
 
 #include "ablauf/Fensterplan.h"
+#include "ablauf/Laufsteuerung.h"
 #include "qt/Hauptfenster.h"
+#include "qt/Vorschaufenster.h"
+#include "qt/Vorschaumodell.h"
+#include "support/Dialogskript.h"
 #include "support/Erwartetesfenster.h"
 #include "support/Testsprache.h"
 
@@ -174,6 +182,69 @@ private slots:
             QVERIFY2(qAbs(ist.width() - erwartet.width()) < 3.0 &&
                          qAbs(ist.height() - erwartet.height()) < 3.0,
                      qPrintable(text));
+        }
+    }
+
+    // The widest values each column of fixed content can hold: a colour off
+    // with the highest index, the longest linetype name the file defines, the
+    // widest lineweight and the default, a labelled layer. Names and findings
+    // are as long as the list makes them; their columns can be widened.
+    void vorschauSichtbar_data() { allesSichtbar_data(); }
+
+    void vorschauSichtbar() {
+        QFETCH(QFont, schrift);
+        QApplication::setFont(schrift);
+        valdrome::Vorschau vorschau;
+        for (const auto& [farbe, linientyp, staerke] :
+             {std::tuple{"-255", "ACAD_ISO15W100", "211"}, std::tuple{"7", "Continuous", "-3"},
+              std::tuple{"188", "ACAD_ISO10W100", "100"}}) {
+            valdrome::Vorschauzeile zeile;
+            zeile.zeile = 28671;
+            zeile.name = "Wand";
+            zeile.farbe = farbe;
+            zeile.linientyp = linientyp;
+            zeile.linienstaerke = staerke;
+            vorschau.zeilen.push_back(zeile);
+        }
+        vorschau.ergebnis.layer = vorschau.ergebnis.beschriftungen = vorschau.zeilen.size();
+        valdrome::Umwandlungsoptionen optionen;
+        optionen.Beschriftung = true;
+        valdrome::test::Dialogskript dialoge({});
+        Hauptfenster fenster(&dialoge);
+        valdrome::Laufsteuerung laeufe(dialoge, fenster);
+        valdrome::Vorschaufenster vorschaufenster(
+            fenster, laeufe, dialoge, "liste.txt",
+            {valdrome::Vorschautabelle(std::move(vorschau), optionen), {}});
+        vorschaufenster.show();
+
+        const QTableView& tabelle = vorschaufenster.tabelle();
+        const valdrome::Vorschaumodell& modell = vorschaufenster.modell();
+        for (int s = 0; s + 1 < modell.columnCount(); ++s) {
+            const QString kopf = modell.headerData(s, Qt::Horizontal).toString();
+            QVERIFY2(tabelle.horizontalHeader()->sectionSizeHint(s) <= tabelle.columnWidth(s),
+                     qPrintable(kopf));
+            if (modell.spalte(s) == valdrome::Vorschauspalte::Name) continue;
+            for (int z = 0; z < modell.rowCount(); ++z) {
+                QStyleOptionViewItem option;
+                option.initFrom(tabelle.viewport());
+                option.font = tabelle.font();
+                option.fontMetrics = tabelle.fontMetrics();
+                option.features |= QStyleOptionViewItem::HasDisplay;
+                const QModelIndex index = modell.index(z, s);
+                const int bedarf = tabelle.itemDelegateForIndex(index)->sizeHint(option, index).width();
+                QVERIFY2(bedarf <= tabelle.columnWidth(s),
+                         qPrintable(QStringLiteral("%1 \"%2\": %3 > %4")
+                                        .arg(kopf, index.data().toString())
+                                        .arg(bedarf)
+                                        .arg(tabelle.columnWidth(s))));
+                QVERIFY(tabelle.rowHeight(z) >=
+                        tabelle.itemDelegateForIndex(index)->sizeHint(option, index).height());
+            }
+        }
+        for (const QPushButton* knopf : vorschaufenster.findChildren<QPushButton*>()) {
+            const QSize text = textbedarf(knopf->fontMetrics(), sichtbar(knopf->text()));
+            QVERIFY2(passt(text, textflaeche(*knopf)),
+                     qPrintable(beschreibe(*knopf, textflaeche(*knopf), text)));
         }
     }
 };
