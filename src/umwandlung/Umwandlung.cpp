@@ -64,7 +64,7 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
 
     dxf::DXFAnfang(aus);
     const auto proLayer = [&](const std::string& layername, const Layersatz& satz) {
-        const std::string handle = handles.naechster();
+        const std::string_view handle = handles.naechster();
         const Layerattribute attribute = attributwahl.fuer(satz);
         dxf::schreibeLayer(aus, handle, layername, attribute.farbe, attribute.linientyp,
                            attribute.linienstaerke,
@@ -87,7 +87,7 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
     }
     if (optionen.Beschriftung) {
         for (std::size_t index = 0; index < ergebnis.layer; ++index) {
-            const std::string handle = handles.naechster();
+            const std::string_view handle = handles.naechster();
             const std::int16_t y = beschriftungsY(index);
             dxf::schreibeBeschriftung(aus, handle, beschriftungsnamen[index], y);
             ++ergebnis.beschriftungen;
