@@ -31,9 +31,10 @@ struct Paar {
 
 // The pairs of a record whose values are fixed but for a few, put together
 // once into the bytes between those values, each open value's code line
-// included. Writing the pairs of a LAYER record one by one took 16% of the
-// instructions of a conversion of 28,671 layers (callgrind), most of them in
-// formatting the same fixed lines again for each.
+// included. Formatting the pairs of each LAYER record anew took 16% of the
+// instructions of a conversion of 28,671 layers (bench/, built-in tables;
+// callgrind); with the template, and the handle held by its counter, the
+// conversion takes 12% fewer.
 class Satzvorlage {
 public:
     explicit Satzvorlage(std::initializer_list<Paar> paare);
