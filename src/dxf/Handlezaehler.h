@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
-#include <string>
+#include <string_view>
 
 #include "dxf/Handles.h"
 
@@ -16,12 +17,16 @@ public:
     // How many records one run can number, LAYER and TEXT together.
     static constexpr int hoechstzahl = std::numeric_limits<std::int16_t>::max() - anfang;
 
-    // The handle of the next record, in upper-case hexadecimal. Throws
-    // Umwandlungsfehler::ueberlauf when the counter would pass 7FFF.
-    std::string naechster();
+    // The handle of the next record, in upper-case hexadecimal, valid until
+    // the next call. Throws Umwandlungsfehler::ueberlauf when the counter
+    // would pass 7FFF.
+    std::string_view naechster();
 
 private:
     std::int16_t wert_ = anfang;
+    // Held here rather than returned as a string of its own, as a run takes
+    // one for each of thousands of records.
+    std::array<char, 4> text_{};
 };
 
 // Every handle of the fixed text lies below the seed, so the generated ones,

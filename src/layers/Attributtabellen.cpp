@@ -4,7 +4,7 @@
 #include <span>
 
 #include "dxf/Layerwerte.h"
-#include "layers/Blanks.h"
+#include "layers/Codenummer.h"
 
 namespace valdrome {
 
@@ -15,15 +15,32 @@ struct Zeile {
     std::string_view wert;
 };
 
+// A table's values by the number of their code (layers/Codenummer.h), -15 to
+// 15 from its start, empty where no row has that code. Comparing the code
+// with row after row made a conversion of 28,671 layers (bench/, built-in
+// tables) take 6% more instructions (callgrind).
+using Nummernindex = std::array<std::string_view, 2 * hoechsteCodenummer + 1>;
+
+constexpr Nummernindex nachNummer(std::span<const Zeile> tabelle) {
+    Nummernindex index{};
+    for (const Zeile& zeile : tabelle) {
+        const int nummer = codenummer(zeile.code);
+        // Only a code with a number selects anything, and each row its own.
+        if (nummer == 0 || !index[static_cast<std::size_t>(nummer + hoechsteCodenummer)].empty()) {
+            throw "a row whose code selects nothing or another row's";
+        }
+        index[static_cast<std::size_t>(nummer + hoechsteCodenummer)] = zeile.wert;
+    }
+    return index;
+}
+
 // The row whose code is the given one, blanks at both ends aside, else the
 // table's default.
-std::string_view nachschlagen(std::span<const Zeile> tabelle, std::string_view standard,
+std::string_view nachschlagen(const Nummernindex& index, std::string_view standard,
                               std::string_view code) {
-    const std::string_view gesucht = ohneBlanks(code);
-    for (const Zeile& zeile : tabelle) {
-        if (zeile.code == gesucht) return zeile.wert;
-    }
-    return standard;
+    const std::string_view wert =
+        index[static_cast<std::size_t>(codenummer(code) + hoechsteCodenummer)];
+    return wert.empty() ? standard : wert;
 }
 
 namespace linientyp = dxf::linientyp;
@@ -78,18 +95,22 @@ constexpr auto farben = std::to_array<Zeile>({
     {"15", "202"},  {"-15", "176"},
 });
 
+constexpr Nummernindex stiftindex = nachNummer(stifte);
+constexpr Nummernindex strichindex = nachNummer(striche);
+constexpr Nummernindex farbindex = nachNummer(farben);
+
 }  // namespace
 
 std::string_view Stift(std::string_view strStift) {
-    return nachschlagen(stifte, stiftStandard, strStift);
+    return nachschlagen(stiftindex, stiftStandard, strStift);
 }
 
 std::string_view Strich(std::string_view strStrich) {
-    return nachschlagen(striche, dxf::standardLinientyp, strStrich);
+    return nachschlagen(strichindex, dxf::standardLinientyp, strStrich);
 }
 
 std::string_view Farbe(std::string_view strFarbe) {
-    return nachschlagen(farben, dxf::standardFarbe, strFarbe);
+    return nachschlagen(farbindex, dxf::standardFarbe, strFarbe);
 }
 
 }  // namespace valdrome

@@ -13,15 +13,6 @@ void name(std::string_view zeile, spalten::Feld f, std::string& ziel, Namensbyte
 
 }  // namespace
 
-std::string_view feld(std::string_view zeile, spalten::Feld f) {
-    if (zeile.size() < f.erste) return {};
-    return zeile.substr(f.erste - 1, f.letzte - f.erste + 1);
-}
-
-bool istEndemarke(std::string_view zeile) { return feld(zeile, spalten::endemarke) == "eF"; }
-
-std::string_view satzart(std::string_view zeile) { return feld(zeile, spalten::kennung); }
-
 std::string gruppenname(std::string_view zeile, Namensbytes bytes) {
     std::string gruppe;
     name(zeile, spalten::langname, gruppe, bytes);

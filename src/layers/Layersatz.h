@@ -37,12 +37,18 @@ struct Layersatz {
 };
 
 // The text of a field; a field cut by the end of the line holds what is there.
-std::string_view feld(std::string_view zeile, spalten::Feld f);
+// Here, to be inlined: called for every field of every line, out of line it
+// made a conversion of 28,671 layers (bench/, built-in tables) take 8% more
+// instructions (callgrind).
+constexpr std::string_view feld(std::string_view zeile, spalten::Feld f) {
+    if (zeile.size() < f.erste) return {};
+    return zeile.substr(f.erste - 1, f.letzte - f.erste + 1);
+}
 
-bool istEndemarke(std::string_view zeile);
+constexpr bool istEndemarke(std::string_view zeile) { return feld(zeile, spalten::endemarke) == "eF"; }
 
 // The record kind: the first character, empty for an empty line.
-std::string_view satzart(std::string_view zeile);
+constexpr std::string_view satzart(std::string_view zeile) { return feld(zeile, spalten::kennung); }
 
 // The cleaned long name, all that a group record gives.
 std::string gruppenname(std::string_view zeile, Namensbytes bytes = Namensbytes::Dos);

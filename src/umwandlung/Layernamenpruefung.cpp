@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view festerLayer = "0";
 
 // A letter of code page 1252 in lower case; every other byte as it is.
-char klein(char zeichen) {
+constexpr char klein(char zeichen) {
     const auto byte = static_cast<unsigned char>(zeichen);
     const bool grossLatein = (byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7);
     if (grossLatein) return static_cast<char>(byte + 0x20);
@@ -42,17 +42,25 @@ constexpr std::array<bool, 256> abgelehnteBytes = [] {
 
 bool istAbgelehnt(char zeichen) { return abgelehnteBytes[static_cast<unsigned char>(zeichen)]; }
 
+// The same as a table, which every byte of every name passes.
+constexpr std::array<char, 256> kleinbuchstaben = [] {
+    std::array<char, 256> tabelle{};
+    for (int byte = 0; byte < 256; ++byte) tabelle[byte] = klein(static_cast<char>(byte));
+    return tabelle;
+}();
+
 void schluesselIn(std::string_view name, std::string& schluessel) {
     schluessel.assign(ohneBlanks(name));
-    for (char& zeichen : schluessel) zeichen = klein(zeichen);
+    for (char& zeichen : schluessel) zeichen = kleinbuchstaben[static_cast<unsigned char>(zeichen)];
 }
 
-// FNV-1a: equal keys give equal hashes; what the hashes join is compared by
+// FNV-1a over the key of a name, taken from the name without putting the key
+// together: equal keys give equal hashes; what the hashes join is compared by
 // key afterwards.
-std::uint64_t streuwert(std::string_view schluessel) {
+std::uint64_t streuwertDesSchluessels(std::string_view name) {
     std::uint64_t wert = 14695981039346656037ULL;
-    for (const char zeichen : schluessel) {
-        wert ^= static_cast<unsigned char>(zeichen);
+    for (const char zeichen : ohneBlanks(name)) {
+        wert ^= static_cast<unsigned char>(kleinbuchstaben[static_cast<unsigned char>(zeichen)]);
         wert *= 1099511628211ULL;
     }
     return wert;
@@ -107,7 +115,8 @@ void Layernamenpruefung::pruefe(const std::string& layername, std::size_t zeile,
     (namen_ += kurzname) += langname;
     layer_.push_back({zeile, gruppe(nameEbene1, letzteEbene1_), gruppe(nameEbene2, letzteEbene2_),
                       anfang, static_cast<std::uint32_t>(kurzname.size()),
-                      static_cast<std::uint32_t>(langname.size())});
+                      static_cast<std::uint32_t>(langname.size()),
+                      streuwertDesSchluessels(layername)});
 }
 
 // The group names change seldom between layers: each is kept once for as long
@@ -120,8 +129,8 @@ std::uint32_t Layernamenpruefung::gruppe(const std::string& name, std::uint32_t&
     return zuletzt;
 }
 
-void Layernamenpruefung::schluesselVon(std::uint32_t index, const Namensbildung& bildung,
-                                       std::string& layername, std::string& schluessel) const {
+void Layernamenpruefung::nameVon(std::uint32_t index, const Namensbildung& bildung,
+                                 std::string& layername) const {
     if (index == 0) {
         // Appended, since assign() trips a false warning of GCC 12 here.
         layername.clear();
@@ -132,6 +141,11 @@ void Layernamenpruefung::schluesselVon(std::uint32_t index, const Namensbildung&
         Layername(bildung, gruppennamen_[l.ebene1], gruppennamen_[l.ebene2],
                   namen.substr(0, l.kurzlaenge), namen.substr(l.kurzlaenge), layername);
     }
+}
+
+void Layernamenpruefung::schluesselVon(std::uint32_t index, const Namensbildung& bildung,
+                                       std::string& layername, std::string& schluessel) const {
+    nameVon(index, bildung, layername);
     schluesselIn(layername, schluessel);
 }
 
@@ -147,8 +161,15 @@ std::vector<std::vector<std::uint32_t>> Layernamenpruefung::gleicheIm(
     std::vector<std::pair<std::uint64_t, std::uint32_t>> werte;
     werte.reserve(layer_.size() + 1);
     for (std::uint32_t index = 0; index <= layer_.size(); ++index) {
-        schluesselVon(index, bildung, layername, schluessel);
-        werte.emplace_back(streuwert(schluessel), index);
+        // The names as written were hashed as they came: building each anew
+        // for that made a conversion of 28,671 layers (bench/, built-in
+        // tables) take 14% more instructions (callgrind).
+        if (index > 0 && bildung == bildung_) {
+            werte.emplace_back(layer_[index - 1].streuwert, index);
+            continue;
+        }
+        nameVon(index, bildung, layername);
+        werte.emplace_back(streuwertDesSchluessels(layername), index);
     }
     std::sort(werte.begin(), werte.end());
 

@@ -119,6 +119,7 @@ private:
         std::uint32_t namen;
         std::uint32_t kurzlaenge;
         std::uint32_t langlaenge;
+        std::uint64_t streuwert;  // of the key of the name it was written under
     };
 
     std::uint32_t gruppe(const std::string& name, std::uint32_t& zuletzt);
@@ -126,6 +127,8 @@ private:
     // of indices (0 the layer "0" of the fixed text, i + 1 the layer
     // layer_[i]) in the order of their first.
     std::vector<std::vector<std::uint32_t>> gleicheIm(const Namensbildung& bildung) const;
+    // The name with that index, built so, into layername.
+    void nameVon(std::uint32_t index, const Namensbildung& bildung, std::string& layername) const;
     // The key of the name with that index, built so, into schluessel.
     void schluesselVon(std::uint32_t index, const Namensbildung& bildung, std::string& layername,
                        std::string& schluessel) const;

@@ -65,7 +65,7 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
     dxf::DXFAnfang(aus);
     const auto proLayer = [&](const std::string& layername, const Layersatz& satz,
                               std::size_t zeile) {
-        const std::string handle = handles.naechster();
+        const std::string_view handle = handles.naechster();
         const Layerattribute attribute = attributwahl.fuer(satz);
         const std::string_view anderer =
             beschreibung ? andererName(optionen.Layernamen, satz.Kurzname, satz.Langname)
@@ -89,7 +89,7 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
     }
     if (optionen.Beschriftung) {
         for (std::size_t index = 0; index < ergebnis.layer; ++index) {
-            const std::string handle = handles.naechster();
+            const std::string_view handle = handles.naechster();
             const std::int16_t y = beschriftungsY(index);
             dxf::schreibeBeschriftung(aus, handle, beschriftungsnamen[index], y);
             ++ergebnis.beschriftungen;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -75,6 +76,26 @@ TEST(DxfAusgabe, JederAufrufIstEinSchreibenSeinerBytes) {
     EXPECT_EQ(senke.stuecke, (std::vector<std::string>{crlf({"0", "LAYER", "2", lang, "70", "0"}),
                                                        crlf({"  0", "ENDTAB"}),
                                                        crlf({"2", lang, "2", lang})}));
+}
+
+// A template filled gives the bytes of its pairs with those values, in one
+// write, whether the open values stand first, last or side by side; a wrong
+// number of values is refused.
+TEST(DxfAusgabe, SatzvorlageGibtDieBytesIhrerPaare) {
+    const std::string lang(300, 'y');
+    const Satzvorlage vorlage({{0, offen}, {5, "A"}, {70, 12}, {2, offen}, {3, offen}, {1000, offen}});
+    Mitschrift senke;
+    DxfAusgabe aus(senke);
+    aus.schreibe(vorlage, {"LAYER", "", lang, "\xC4"});
+    aus.schreibe(vorlage, {"X", "b", "c", "d"});
+    aus.schreibe({{0, "LAYER"}, {5, "A"}, {70, 12}, {2, ""}, {3, lang}, {1000, "\xC4"}});
+    aus.schreibe({{0, "X"}, {5, "A"}, {70, 12}, {2, "b"}, {3, "c"}, {1000, "d"}});
+    ASSERT_EQ(senke.stuecke.size(), 4u);
+    EXPECT_EQ(senke.stuecke[0], senke.stuecke[2]);
+    EXPECT_EQ(senke.stuecke[1], senke.stuecke[3]);
+    EXPECT_THROW(aus.schreibe(vorlage, {"a", "b", "c"}), std::invalid_argument);
+    EXPECT_THROW(aus.schreibe({{2, offen}}), std::invalid_argument);
+    EXPECT_EQ(senke.stuecke.size(), 4u);
 }
 
 // Takes bytes up to a limit, then fails as a full disk does.

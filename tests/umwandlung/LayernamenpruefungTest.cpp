@@ -76,9 +76,12 @@ TEST(Layernamenpruefung, GrossUndKleinWieWindows) {
         {"\x8A\x8C\x8E\x9F", "\x9A\x9C\x9E\xFF"},                          // ŠŒŽŸ šœžÿ
         {" a b ", "A B"}, {"0", "0"},
     };
+    // The names written are hashed as they come, apart from their keys: the
+    // check finds them equal all the same.
     for (const auto& [a, b] : gleich) {
         SCOPED_TRACE(a + " / " + b);
         EXPECT_EQ(namensschluessel(a), namensschluessel(b));
+        EXPECT_EQ(pruefeNamen({a, b}).gleich.size(), 1u);
     }
     const std::pair<std::string, std::string> verschieden[] = {
         {"\xD7", "\xF7"},  // × and ÷ are no letters
@@ -88,6 +91,7 @@ TEST(Layernamenpruefung, GrossUndKleinWieWindows) {
     for (const auto& [a, b] : verschieden) {
         SCOPED_TRACE(a + " / " + b);
         EXPECT_NE(namensschluessel(a), namensschluessel(b));
+        EXPECT_TRUE(pruefeNamen({a, b}).gleich.empty());
     }
 }
 
