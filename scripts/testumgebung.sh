@@ -146,14 +146,14 @@ titelmuster() { printf 'Valdrome V%s' "${1//./\\.}"; }
 
 # klicke_im_plan FENSTER LINKS OBEN BREITE HOEHE [RAHMEN]: clicks the middle of
 # the control at that place in twips of the window plan, a client area of
-# 4920 x 2925 twips (src/ablauf/Fensterplan.h), as the window has scaled it.
+# 4920 x 3405 twips (src/ablauf/Fensterplan.h), as the window has scaled it.
 # RAHMEN: the pixels of frame that Wine draws around the client area; above it
 # stands Wine's caption, so the place is measured from the bottom right.
 klicke_im_plan() {
     local rahmen=${6:-0}
     geometrie "$1"
     local breite=$((WIDTH - 2 * rahmen))
-    local von_rechts=$((4920 - ($2 + $4 / 2))) von_unten=$((2925 - ($3 + $5 / 2)))
+    local von_rechts=$((4920 - ($2 + $4 / 2))) von_unten=$((3405 - ($3 + $5 / 2)))
     xdotool mousemove --window "$1" $((WIDTH - rahmen - von_rechts * breite / 4920)) \
         $((HEIGHT - rahmen - von_unten * breite / 4920)) click 1
 }
