@@ -35,9 +35,10 @@ starte_xvfb
 wine_starten
 
 # --- helpers -------------------------------------------------------------------
-# Clicks "Valdrome" by its place in the window plan; Wine draws the frame
-# itself, a few pixels wide.
+# Clicks "Valdrome" or "Ende" by its place in the window plan; Wine draws the
+# frame itself, a few pixels wide.
 klicke_valdrome() { klicke_im_plan "$1" 3480 2400 1215 375 5; }
+klicke_ende() { klicke_im_plan "$1" 2040 2400 1215 375 5; }
 
 tippe_pfad() { tippe_in_dialog "$1" "$(windowspfad "$2")"; }
 
@@ -125,8 +126,9 @@ warte_auf_gleich "$ordner/ausgabe.dxf" "$ordner/referenz.dxf"
 warte_bis_weg "$speichern"
 
 echo "Ende ends the program with status 0"
-tasten "$fenster_id" shift+Tab
-tasten "$fenster_id" Return
+# Clicked by its place, as "Valdrome" is: which key reaches it depends on
+# where the runs left the focus ("Vorschau…" is last in the tab order).
+klicke_ende "$fenster_id"
 ende_abwarten
 ((status == 0)) || fehler "exit status $status after Ende"
 
