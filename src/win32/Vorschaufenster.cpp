@@ -323,7 +323,8 @@ void Vorschaufenster::zeigeStand(bool neueListe) {
     const HWND liste = element(Vorschauelement::Liste);
     setzeSpalten(neueListe);
     const std::size_t zeilen = stand_.tabelle ? stand_.tabelle->zeilen() : 0;
-    SendMessageW(liste, LVM_SETITEMCOUNT, zeilen, 0);
+    // The same list read again keeps where the user scrolled to.
+    SendMessageW(liste, LVM_SETITEMCOUNT, zeilen, neueListe ? 0 : LVSICF_NOSCROLL);
     if (neueListe && zeilen > 0) SendMessageW(liste, LVM_ENSUREVISIBLE, 0, FALSE);
     InvalidateRect(liste, nullptr, TRUE);
     const std::string summe = stand_.tabelle ? stand_.tabelle->summe() : stand_.fehler;

@@ -9,11 +9,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Fensterhilfen.h"
@@ -21,6 +24,8 @@
 #include "ablauf/Konfigurationspfad.h"
 #include "ablauf/Laufsteuerung.h"
 #include "ablauf/Vorschaulauf.h"
+#include "dxf/Indexfarben.h"
+#include "dxf/Layerwerte.h"
 #include "support/Dateien.h"
 #include "support/Dialogskript.h"
 #include "support/DxfLesen.h"
@@ -29,6 +34,7 @@
 #include "win32/Hauptfenster.h"
 #include "win32/Text.h"
 #include "win32/Vorschaufenster.h"
+#include "win32/Vorschauzellen.h"
 #include "wortlaut/Cp1252.h"
 #include "wortlaut/Sprache.h"
 
@@ -596,6 +602,130 @@ TEST_F(WindowsVorschau, TabUndEingabe) {
     SetFocus(vorschau().element(Vorschauelement::Speichern));
     druecke(fensterVorschau, VK_TAB, true);
     EXPECT_EQ(GetFocus(), tabelle());
+}
+
+// The list view drawn into a bitmap, as it draws itself on the screen, custom
+// draw included.
+class Abbild {
+public:
+    explicit Abbild(HWND fenster) : kontext_(CreateCompatibleDC(nullptr)) {
+        RECT client;
+        GetClientRect(fenster, &client);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = client.right;
+        info.bmiHeader.biHeight = -client.bottom;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        bild_ = CreateDIBSection(kontext_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        vorher_ = SelectObject(kontext_, bild_);
+        SendMessageW(fenster, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(kontext_),
+                     PRF_CLIENT | PRF_ERASEBKGND);
+    }
+    ~Abbild() {
+        SelectObject(kontext_, vorher_);
+        DeleteObject(bild_);
+        DeleteDC(kontext_);
+    }
+    Abbild(const Abbild&) = delete;
+    Abbild& operator=(const Abbild&) = delete;
+
+    // How many pixels of the rectangle have exactly this colour.
+    int anzahl(const RECT& flaeche, COLORREF farbe) const {
+        int n = 0;
+        for (LONG y = flaeche.top; y < flaeche.bottom; ++y) {
+            for (LONG x = flaeche.left; x < flaeche.right; ++x) n += GetPixel(kontext_, x, y) == farbe;
+        }
+        return n;
+    }
+
+    // The lengths of the runs of pixels of this colour on each line of the rectangle.
+    std::vector<std::vector<int>> strecken(const RECT& flaeche, COLORREF farbe) const {
+        std::vector<std::vector<int>> zeilen;
+        for (LONG y = flaeche.top; y < flaeche.bottom; ++y) {
+            zeilen.emplace_back();
+            int lauf = 0;
+            for (LONG x = flaeche.left; x <= flaeche.right; ++x) {
+                if (x < flaeche.right && GetPixel(kontext_, x, y) == farbe) {
+                    ++lauf;
+                } else if (lauf > 0) {
+                    zeilen.back().push_back(std::exchange(lauf, 0));
+                }
+            }
+        }
+        return zeilen;
+    }
+
+private:
+    HDC kontext_;
+    HBITMAP bild_ = nullptr;
+    HGDIOBJ vorher_ = nullptr;
+};
+
+RECT zellflaeche(HWND liste, int zeile, int spalte) {
+    RECT zelle{};
+    zelle.top = spalte;
+    zelle.left = LVIR_BOUNDS;
+    SendMessageW(liste, LVM_GETSUBITEMRECT, zeile, reinterpret_cast<LPARAM>(&zelle));
+    return zelle;
+}
+
+// A colour cell holds a swatch in AutoCAD's colour for the number, and no
+// other row's; a linetype cell a line as long as its sample for Continuous,
+// and dashes of the pattern's length, several on one line, for a dashed one.
+TEST_F(WindowsVorschau, FarbfeldUndStrichmusterImBild) {
+    const Zuordnungsdatei zuordnung;
+    test::schreibeDatei(ordner / "bild.txt",
+                        test::alsListe({test::layerzeile("u", "Wand", "W", " 1", " 2", "  3"),
+                                        test::layerzeile("u", "Dach", "D", " 1", " 1", "  1")}));
+    oeffne({ordner / "bild.txt"});
+    klicke(S::chkFarbe);
+    klicke(S::chkStrich);
+    klicke(S::cmdVorschau);
+    ASSERT_NE(fenster->vorschau(), nullptr);
+    const HWND liste = tabelle();
+    ASSERT_EQ(zelle(liste, 0, spalteVon(liste, Vorschauspalte::Farbe)), "4");
+    ASSERT_EQ(zelle(liste, 1, spalteVon(liste, Vorschauspalte::Farbe)), "10");
+    ASSERT_EQ(zelle(liste, 0, spalteVon(liste, Vorschauspalte::Linientyp)), "ACAD_ISO02W100");
+    ASSERT_EQ(zelle(liste, 1, spalteVon(liste, Vorschauspalte::Linientyp)), "Continuous");
+    const Abbild abbild(liste);
+
+    const int farbspalte = spalteVon(liste, Vorschauspalte::Farbe);
+    const COLORREF farbe4 = win32::alsColorref(dxf::indexfarbe(4));
+    const COLORREF farbe10 = win32::alsColorref(dxf::indexfarbe(10));
+    EXPECT_GE(abbild.anzahl(zellflaeche(liste, 0, farbspalte), farbe4), 9);
+    EXPECT_EQ(abbild.anzahl(zellflaeche(liste, 0, farbspalte), farbe10), 0);
+    EXPECT_GE(abbild.anzahl(zellflaeche(liste, 1, farbspalte), farbe10), 9);
+    EXPECT_EQ(abbild.anzahl(zellflaeche(liste, 1, farbspalte), farbe4), 0);
+
+    TEXTMETRICW metrik{};
+    const HDC kontext = GetDC(liste);
+    const HGDIOBJ vorher =
+        SelectObject(kontext, reinterpret_cast<HFONT>(SendMessageW(liste, WM_GETFONT, 0, 0)));
+    GetTextMetricsW(kontext, &metrik);
+    SelectObject(kontext, vorher);
+    ReleaseDC(liste, kontext);
+    // No character draws a line this long.
+    const int lang = 3 * static_cast<int>(metrik.tmHeight);
+    const int strich = static_cast<int>(
+        std::lround((*dxf::strichmuster("ACAD_ISO02W100"))[0] * vorschau().dpi() / 96.0));
+    const int typspalte = spalteVon(liste, Vorschauspalte::Linientyp);
+    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    const auto laengste = [](const std::vector<std::vector<int>>& zeilen) {
+        int laengste = 0;
+        for (const auto& zeile : zeilen) {
+            for (const int lauf : zeile) laengste = std::max(laengste, lauf);
+        }
+        return laengste;
+    };
+    const auto gestrichelt = abbild.strecken(zellflaeche(liste, 0, typspalte), text);
+    EXPECT_LT(laengste(gestrichelt), lang);
+    EXPECT_TRUE(std::any_of(gestrichelt.begin(), gestrichelt.end(), [&](const auto& zeile) {
+        return std::count_if(zeile.begin(), zeile.end(),
+                             [&](int lauf) { return std::abs(lauf - strich) <= 1; }) >= 3;
+    })) << "no line with three dashes of " << strich << " pixels";
+    EXPECT_GE(laengste(abbild.strecken(zellflaeche(liste, 1, typspalte), text)), lang);
 }
 
 // The longest list Allplan exports: the list view is told the count and asks
