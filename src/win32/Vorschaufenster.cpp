@@ -370,6 +370,11 @@ void Vorschaufenster::platziere() {
 
 void Vorschaufenster::beiBefehl(int id, int code) {
     if (code != BN_CLICKED) return;
+    // Escape, from the dialog keys, closes it, as it closes a dialog.
+    if (id == IDCANCEL) {
+        schliesse();
+        return;
+    }
     const HWND speichern = element(Vorschauelement::Speichern);
     // Enter, from the dialog keys, presses the button when it has the focus,
     // as in the main window; in the list it does nothing.

@@ -582,7 +582,7 @@ void druecke(HWND fenster, WPARAM taste, bool umschalt = false) {
 }
 
 // The list has the focus first; Tab goes to the button and back; Enter
-// saves on the button only.
+// saves on the button only; Escape closes the preview.
 TEST_F(WindowsVorschau, TabUndEingabe) {
     oeffne({ordner / "liste.txt", ordner / "plan"});
     klicke(S::cmdVorschau);
@@ -602,6 +602,10 @@ TEST_F(WindowsVorschau, TabUndEingabe) {
     SetFocus(vorschau().element(Vorschauelement::Speichern));
     druecke(fensterVorschau, VK_TAB, true);
     EXPECT_EQ(GetFocus(), tabelle());
+    druecke(fensterVorschau, VK_ESCAPE);
+    EXPECT_FALSE(IsWindowVisible(fensterVorschau));
+    EXPECT_TRUE(IsWindow(fenster->hwnd()));
+    EXPECT_EQ(dialoge->folge(), "OS");
 }
 
 // The list view drawn into a bitmap, as it draws itself on the screen, custom
