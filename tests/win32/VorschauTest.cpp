@@ -1,10 +1,10 @@
 // The preview window of the Win32 program: opened by "Vorschau…" with the
 // list the open dialog gives, its rows read back through the virtual list
-// view as the screen reader and the tests see them, compared with the LAYER
-// records a conversion with the same settings writes; the preview following
-// every setting, "Als DXF speichern…", the rows marked for their findings,
-// drops, closing, and the lock during a run. Runs in the language
-// VALDROME_TESTSPRACHE gives.
+// view (LVM_GETITEMTEXT, as a screen reader reads them) and compared with the
+// LAYER records a conversion with the same settings writes; the preview
+// following every setting, "Als DXF speichern…", the rows marked for their
+// findings, the swatches and dashes drawn, drops, keys, closing, and the lock
+// during a run. Runs in the language VALDROME_TESTSPRACHE gives.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,7 +65,8 @@ public:
         zeilen.push_back("Linienstaerken der Stifte in 1/100 mm");
         const char* stifte[] = {"13", "18", "25", "35", "50", "70", "100", "140"};
         for (int n = 1; n <= 15; ++n) {
-            zeilen.push_back(rechts("Stift " + std::to_string(n), 9, n <= 8 ? stifte[n - 1] : "25"));
+            const char* wert = n <= 8 ? stifte[n - 1] : "25";
+            zeilen.push_back(rechts("Stift " + std::to_string(n), 9, wert));
         }
         zeilen.push_back("Linientypen der Striche, ab Spalte 13");
         for (int n = 1; n <= 15; ++n) {
@@ -133,7 +134,9 @@ std::vector<std::vector<std::string>> gezeigt(HWND liste) {
     for (int i = 0; i < spaltenzahl(liste); ++i) tabelle[0].push_back(kopf(liste, i));
     for (int zeile = 0; zeile < zeilenzahl(liste); ++zeile) {
         tabelle.emplace_back();
-        for (int i = 0; i < spaltenzahl(liste); ++i) tabelle.back().push_back(zelle(liste, zeile, i));
+        for (int i = 0; i < spaltenzahl(liste); ++i) {
+            tabelle.back().push_back(zelle(liste, zeile, i));
+        }
     }
     return tabelle;
 }
@@ -284,7 +287,8 @@ TEST_F(WindowsVorschau, KnopfOeffnetSieMitDerGewaehltenListe) {
 }
 
 TEST_F(WindowsVorschau, AbgebrochenOeffnetNichtsUndEineZweiteListeKommtInsSelbeFenster) {
-    test::schreibeDatei(ordner / "zweite.txt", test::alsListe({test::layerzeile("u", "Dach", "D")}));
+    test::schreibeDatei(ordner / "zweite.txt",
+                        test::alsListe({test::layerzeile("u", "Dach", "D")}));
     oeffne({fs::path(), ordner / "liste.txt", ordner / "zweite.txt"});
 
     klicke(S::cmdVorschau);
@@ -312,8 +316,8 @@ TEST_F(WindowsVorschau, ZeilenSindDieLayersaetzeDerDatei) {
     klicke(S::cmdVorschau);
     ASSERT_NE(fenster->vorschau(), nullptr);
 
-    const Umwandlungsergebnis ergebnis =
-        umwandeln(fenster->optionen(), ordner / "liste.txt", ordner / "erwartet.dxf", ValdromeConfPfad());
+    const Umwandlungsergebnis ergebnis = umwandeln(fenster->optionen(), ordner / "liste.txt",
+                                                   ordner / "erwartet.dxf", ValdromeConfPfad());
     ASSERT_TRUE(ergebnis.konfiguriert);
     const std::vector<Layersatz> saetze = layersaetze(test::leseDatei(ordner / "erwartet.dxf"));
     ASSERT_EQ(saetze.size(), 3u);
@@ -433,6 +437,25 @@ TEST_F(WindowsVorschau, AlsDxfSpeichernGibtDieBytesDesKnopfsValdrome) {
     EXPECT_EQ(test::programmende(), std::nullopt);
 }
 
+// A failure while saving ends the program as one of "Valdrome" does, the
+// preview with the main window, and the file is as it was.
+TEST_F(WindowsVorschau, FehlerBeimSpeichernEndetWieBeimKnopfValdrome) {
+    test::schreibeDatei(ordner / "liste.dxf", liste);
+    oeffne({ordner / "liste.dxf", ordner / "liste.dxf"}, {Antwort::Ja, Antwort::Ok});
+    klicke(S::cmdVorschau);
+    ASSERT_NE(fenster->vorschau(), nullptr);
+    const HWND fensterVorschau = vorschau().hwnd();
+
+    klicke(vorschau().element(Vorschauelement::Speichern));
+
+    EXPECT_EQ(dialoge->folge(), "OSMM");
+    EXPECT_EQ(dialoge->gefragt.back().meldung.titel, tr("Fehler!"));
+    EXPECT_FALSE(IsWindow(fensterVorschau));
+    EXPECT_FALSE(IsWindow(fenster->hwnd()));
+    EXPECT_EQ(test::programmende(), std::optional<int>(1));
+    EXPECT_EQ(test::leseDatei(ordner / "liste.dxf"), liste);
+}
+
 // Two layers of the same name and a colour of the mapping file that AutoCAD
 // does not take: exactly those rows carry a finding and the warning colour.
 TEST_F(WindowsVorschau, MarkiertGenauDieZeilenMitBefund) {
@@ -459,8 +482,9 @@ TEST_F(WindowsVorschau, MarkiertGenauDieZeilenMitBefund) {
         SCOPED_TRACE(zelle(liste, i, name));
         EXPECT_EQ(zelle(liste, i, befund).empty(), !markiert[i]);
         for (const int spalte : {name, befund}) {
-            EXPECT_EQ(hintergrund(vorschau(), i, spalte),
-                      markiert[i] ? win32::Vorschaufenster::befundfarbe() : GetSysColor(COLOR_WINDOW));
+            const COLORREF soll =
+                markiert[i] ? win32::Vorschaufenster::befundfarbe() : GetSysColor(COLOR_WINDOW);
+            EXPECT_EQ(hintergrund(vorschau(), i, spalte), soll);
         }
     }
     const Vorschautabelle frisch = frischeTabelle(ordner / "befund.txt");
@@ -473,8 +497,10 @@ TEST_F(WindowsVorschau, MarkiertGenauDieZeilenMitBefund) {
 // answered with the message, and no preview opens.
 TEST_F(WindowsVorschau, UnlesbareListeGibtDieMeldung) {
     oeffne({ordner / "liste.txt"}, {Antwort::Ok});
-    const test::Handle gesperrt(CreateFileW((ordner / "liste.txt").c_str(), GENERIC_READ, 0, nullptr,
-                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const test::Handle gesperrt(CreateFileW((ordner / "liste.txt").c_str(), GENERIC_READ,
+                                            0,  // shared with no one
+                                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                            nullptr));
     ASSERT_NE(gesperrt.get(), INVALID_HANDLE_VALUE);
 
     klicke(S::cmdVorschau);
@@ -504,7 +530,8 @@ TEST_F(WindowsVorschau, AblageAufDieVorschau) {
         {"ein Ordner", {"ordner"}, "OM", "liste.txt"},
         {"fehlende Datei", {"fehlt.txt"}, "OMO", "liste.txt"},
     };
-    test::schreibeDatei(ordner / "zweite.txt", test::alsListe({test::layerzeile("u", "Dach", "D")}));
+    test::schreibeDatei(ordner / "zweite.txt",
+                        test::alsListe({test::layerzeile("u", "Dach", "D")}));
     fs::create_directory(ordner / "ordner");
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.fall);
@@ -518,7 +545,8 @@ TEST_F(WindowsVorschau, AblageAufDieVorschau) {
         test::lassFallen(vorschau().hwnd(), pfade);
 
         EXPECT_EQ(dialoge->folge(), fall.folge);
-        EXPECT_EQ(test::textVon(vorschau().hwnd()), win32::breit(tr("Vorschau – %1", {fall.titel})));
+        EXPECT_EQ(test::textVon(vorschau().hwnd()),
+                  win32::breit(tr("Vorschau – %1", {fall.titel})));
         EXPECT_EQ(gezeigt(tabelle()), erwartet(frischeTabelle(ordner / fall.titel)));
         fenster.reset();
     }
@@ -639,7 +667,9 @@ public:
     int anzahl(const RECT& flaeche, COLORREF farbe) const {
         int n = 0;
         for (LONG y = flaeche.top; y < flaeche.bottom; ++y) {
-            for (LONG x = flaeche.left; x < flaeche.right; ++x) n += GetPixel(kontext_, x, y) == farbe;
+            for (LONG x = flaeche.left; x < flaeche.right; ++x) {
+                n += GetPixel(kontext_, x, y) == farbe;
+            }
         }
         return n;
     }
