@@ -97,6 +97,7 @@ Hauptfenster::Hauptfenster(Dialoge* dialoge) {
         eigeneDialoge_ = std::make_unique<Systemdialoge>(hwnd());
         dialoge = eigeneDialoge_.get();
     }
+    dialoge_ = dialoge;
     laeufe_ = std::make_unique<Laufsteuerung>(*dialoge, *this);
     DragAcceptFiles(hwnd(), TRUE);
 }
@@ -291,6 +292,12 @@ void Hauptfenster::zeigeZentriert(int anzeige) {
 }
 
 void Hauptfenster::beiBefehl(int befehl, int code) {
+    // A character typed into an identifier box, or put there.
+    if (code == EN_CHANGE) {
+        const std::optional<Steuerelement> feld = steuerelementMitId(befehl);
+        if (feld && eintrag(*feld).art == Art::Kennungsfeld) aktualisiereVorschau();
+        return;
+    }
     if (code != BN_CLICKED) return;
     // Enter, from the dialog keys: the window has no default button, so Enter
     // presses the focused button, as a button of a dialog would.
@@ -303,9 +310,11 @@ void Hauptfenster::beiBefehl(int befehl, int code) {
     switch (*steuerelement) {
         case Steuerelement::cmdvaldrome: cmdvaldrome_Click(); break;
         case Steuerelement::cmdEnde: cmdEnde_Click(); break;
+        case Steuerelement::cmdVorschau: cmdVorschau_Click(); break;
         default:
             if (eintrag(*steuerelement).art == Art::Option) waehleOption(*steuerelement);
             gibSteuerelementeFrei();
+            aktualisiereVorschau();
             break;
     }
 }
@@ -383,10 +392,26 @@ void Hauptfenster::beiAblage(HDROP ablage) {
 
 void Hauptfenster::cmdEnde_Click() { DestroyWindow(hwnd()); }
 
+// The list asked for as a conversion asks for it, shown in the one preview
+// window, made the first time.
+void Hauptfenster::cmdVorschau_Click() {
+    const std::optional<std::filesystem::path> liste = laeufe_->vorschauliste();
+    if (!liste) return;
+    if (!vorschau_) {
+        vorschau_ = std::make_unique<Vorschaufenster>(hwnd(), *this, *laeufe_, *dialoge_);
+    }
+    vorschau_->oeffne(*liste);
+}
+
+void Hauptfenster::aktualisiereVorschau() {
+    if (vorschau_) vorschau_->aktualisiere();
+}
+
 void Hauptfenster::sperren() {
     if (const HWND fokus = GetFocus(); fokus != nullptr && IsChild(hwnd(), fokus)) fokus_ = fokus;
     gesperrt_ = true;
     EnableWindow(hwnd(), FALSE);
+    if (vorschau_) vorschau_->sperren(true);
     SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     // What the closed dialogs covered is drawn before the work blocks the thread.
     RedrawWindow(hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -395,6 +420,7 @@ void Hauptfenster::sperren() {
 void Hauptfenster::entsperren() {
     verwerfeEingaben();
     EnableWindow(hwnd(), TRUE);
+    if (vorschau_) vorschau_->sperren(false);
     gesperrt_ = false;
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
     if (GetActiveWindow() == hwnd() && fokus_ != nullptr) SetFocus(fokus_);
@@ -423,7 +449,12 @@ int nachrichtenschleife(HWND hauptfenster) {
         const BOOL ergebnis = GetMessageW(&nachricht, nullptr, 0, 0);
         if (ergebnis == 0) return static_cast<int>(nachricht.wParam);
         if (ergebnis == -1) return EXIT_FAILURE;
-        if (IsWindow(hauptfenster) && IsDialogMessageW(hauptfenster, &nachricht) != FALSE) continue;
+        // The dialog keys for the main window and the preview it owns.
+        const HWND wurzel = GetAncestor(nachricht.hwnd, GA_ROOT);
+        const bool eigenes =
+            wurzel != nullptr && IsWindow(hauptfenster) &&
+            (wurzel == hauptfenster || GetWindow(wurzel, GW_OWNER) == hauptfenster);
+        if (eigenes && IsDialogMessageW(wurzel, &nachricht) != FALSE) continue;
         TranslateMessage(&nachricht);
         DispatchMessageW(&nachricht);
     }

@@ -11,12 +11,13 @@
 #include "ablauf/Umwandlungslauf.h"
 #include "umwandlung/Umwandlungsoptionen.h"
 #include "win32/Griffe.h"
+#include "win32/Vorschaufenster.h"
 
 namespace valdrome::win32 {
 
-// The program's one window, frmvaldrome: the settings of a conversion and the
-// two buttons that start one or end the program. Its state lives in this
-// object, which the window procedure reaches through GWLP_USERDATA.
+// The program's main window, frmvaldrome: the settings of a conversion and the
+// buttons that start one, preview one or end the program. Its state lives in
+// this object, which the window procedure reaches through GWLP_USERDATA.
 class Hauptfenster : public Ausgangsfenster {
 public:
     // Without dialogs of its own, the window asks through the system's dialogs.
@@ -44,6 +45,9 @@ public:
     // is converted, anything else only answered.
     void ablegen(const std::vector<std::filesystem::path>& pfade);
 
+    // The preview window, once "Vorschau…" has made it; nothing before.
+    Vorschaufenster* vorschau() const { return vorschau_.get(); }
+
 private:
     static LRESULT CALLBACK fensterprozedur(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
     LRESULT nachricht(UINT nachricht, WPARAM w, LPARAM l);
@@ -69,13 +73,19 @@ private:
 
     void cmdvaldrome_Click();
     void cmdEnde_Click();
+    void cmdVorschau_Click();
+    // A setting changed: the preview follows at once.
+    void aktualisiereVorschau();
     void klickeFokussiertenKnopf();
 
     bool angekreuzt(Steuerelement id) const;
 
     std::unique_ptr<Dialoge> eigeneDialoge_;
+    Dialoge* dialoge_ = nullptr;
     std::unique_ptr<Laufsteuerung> laeufe_;
     Fenstergriff fenster_;
+    // After the window: it goes first, its window with the main window's.
+    std::unique_ptr<Vorschaufenster> vorschau_;
     Schriftgriff schrift_;
     Symbolgriff grossesSymbol_;
     Symbolgriff kleinesSymbol_;
@@ -88,7 +98,8 @@ private:
 };
 
 // Runs the program's message loop with the dialog keys (Tab, arrows, Enter,
-// Space) for the window, and returns the exit status it ends with.
+// Space) for the window and the windows it owns, and returns the exit status
+// it ends with.
 int nachrichtenschleife(HWND hauptfenster);
 
 }  // namespace valdrome::win32

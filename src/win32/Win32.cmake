@@ -12,6 +12,8 @@ add_library(valdrome_win32 STATIC
     win32/Inhaltsbedarf.cpp
     win32/Kennungsfeld.cpp
     win32/Systemdialoge.cpp
+    win32/Vorschauzellen.cpp
+    win32/Vorschaufenster.cpp
     win32/Hauptfenster.cpp
     win32/Konsole.cpp
 )

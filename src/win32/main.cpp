@@ -47,7 +47,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int anzeige) {
         return valdrome::befehlszeilenlauf(argumente,
                                     {konsole.ein(), konsole.aus(), konsole.fehler(), konsole.dxf()});
     }
-    INITCOMMONCONTROLSEX steuerelemente{sizeof(steuerelemente), ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX steuerelemente{sizeof(steuerelemente),
+                                        ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&steuerelemente);
     try {
         valdrome::win32::Hauptfenster fenster;

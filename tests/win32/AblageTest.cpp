@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -23,39 +22,15 @@
 #include "win32/Hauptfenster.h"
 #include "win32/Text.h"
 
-#include <shlobj.h>  // DROPFILES
-
 namespace valdrome {
 namespace {
 
 namespace fs = std::filesystem;
 using test::Dialogskript;
 using test::Handle;
+using test::lassFallen;
 using test::programm;
 using win32::Hauptfenster;
-
-// What the shell hands over: a DROPFILES header and the paths after it, each
-// ended by a NUL, the list by one more; in movable global memory, which the
-// window frees with DragFinish.
-HDROP ablage(const std::vector<fs::path>& pfade) {
-    std::wstring namen;
-    for (const fs::path& pfad : pfade) namen += pfad.native() + L'\0';
-    namen += L'\0';
-    const std::size_t bytes = namen.size() * sizeof(wchar_t);
-    const HGLOBAL speicher = GlobalAlloc(GHND, sizeof(DROPFILES) + bytes);
-    auto* kopf = static_cast<DROPFILES*>(GlobalLock(speicher));
-    kopf->pFiles = sizeof(DROPFILES);
-    kopf->pt = {10, 10};
-    kopf->fWide = TRUE;
-    std::memcpy(reinterpret_cast<char*>(kopf) + sizeof(DROPFILES), namen.data(), bytes);
-    GlobalUnlock(speicher);
-    return static_cast<HDROP>(speicher);
-}
-
-void lassFallen(HWND fenster, const std::vector<fs::path>& pfade) {
-    SendMessageW(fenster, WM_DROPFILES, reinterpret_cast<WPARAM>(ablage(pfade)), 0);
-    test::verarbeiteNachrichten();
-}
 
 // Drops a second list while the run shows its save dialog.
 class AblageImLauf : public Dialogskript {

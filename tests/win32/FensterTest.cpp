@@ -79,7 +79,7 @@ TEST(WindowsFenster, SteuerelementeMitBeschriftungUndAnfangszustand) {
         }
     }
     // No button is the default button.
-    for (const Steuerelement knopf : {S::cmdvaldrome, S::cmdEnde}) {
+    for (const Steuerelement knopf : {S::cmdvaldrome, S::cmdEnde, S::cmdVorschau}) {
         EXPECT_EQ(SendMessageW(fenster.element(knopf), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0);
     }
 }
@@ -231,8 +231,8 @@ void drueckeMitAlt(HWND hauptfenster, char zeichen) {
 }
 
 // Alt with a caption's mnemonic clicks its control, as a click by mouse would:
-// a box is ticked, an option selected, "Valdrome" asks for the list, "Ende"
-// ends the program.
+// a box is ticked, an option selected, "Valdrome" and "Vorschau…" ask for the
+// list, "Ende" ends the program.
 TEST(WindowsFenster, KurztastenKlickenIhrSteuerelement) {
     int geprueft = 0;
     for (const test::ErwartetesSteuerelement& soll : test::erwartetesFenster) {
@@ -249,7 +249,8 @@ TEST(WindowsFenster, KurztastenKlickenIhrSteuerelement) {
             const bool endet = soll.id == S::cmdEnde;
             EXPECT_EQ(IsWindow(fenster.hwnd()) == FALSE, endet);
             EXPECT_EQ(test::programmende(), endet ? std::optional<int>(0) : std::nullopt);
-            EXPECT_EQ(skript.folge(), soll.id == S::cmdvaldrome ? "O" : "");
+            const bool fragt = soll.id == S::cmdvaldrome || soll.id == S::cmdVorschau;
+            EXPECT_EQ(skript.folge(), fragt ? "O" : "");
             if (soll.art == Art::Option || soll.art == Art::Kontrollkaestchen) {
                 EXPECT_TRUE(test::angekreuzt(fenster.element(soll.id)));
                 EXPECT_EQ(GetFocus(), fenster.element(soll.id));
@@ -275,6 +276,8 @@ TEST(WindowsFenster, EingabeUndEscape) {
         {"Enter auf Valdrome", S::cmdvaldrome, VK_RETURN, "O", false},
         {"Leertaste auf Valdrome", S::cmdvaldrome, VK_SPACE, "O", false},
         {"Enter auf Ende", S::cmdEnde, VK_RETURN, "", true},
+        {"Enter auf Vorschau", S::cmdVorschau, VK_RETURN, "O", false},
+        {"Leertaste auf Vorschau", S::cmdVorschau, VK_SPACE, "O", false},
         {"Enter im Kennungsfeld", S::txtKennungE1, VK_RETURN, "", false},
         {"Enter im Kontrollkästchen", S::chkStift, VK_RETURN, "", false},
         {"Enter auf Option", S::optlang, VK_RETURN, "", false},

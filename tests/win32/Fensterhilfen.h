@@ -1,14 +1,19 @@
 #pragma once
 
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "win32/Steuerelementnummern.h"
 #include "win32/Win32api.h"
+
+#include <shlobj.h>  // DROPFILES
 
 namespace valdrome::test {
 
@@ -155,6 +160,29 @@ inline std::wstring fremderText(HWND fenster) {
 inline void klicke(HWND dialog, int knopf) {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(knopf, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, knopf)));
+}
+
+// What the shell hands over: a DROPFILES header and the paths after it, each
+// ended by a NUL, the list by one more; in movable global memory, which the
+// window frees with DragFinish.
+inline HDROP ablage(const std::vector<std::filesystem::path>& pfade) {
+    std::wstring namen;
+    for (const std::filesystem::path& pfad : pfade) namen += pfad.native() + L'\0';
+    namen += L'\0';
+    const std::size_t bytes = namen.size() * sizeof(wchar_t);
+    const HGLOBAL speicher = GlobalAlloc(GHND, sizeof(DROPFILES) + bytes);
+    auto* kopf = static_cast<DROPFILES*>(GlobalLock(speicher));
+    kopf->pFiles = sizeof(DROPFILES);
+    kopf->pt = {10, 10};
+    kopf->fWide = TRUE;
+    std::memcpy(reinterpret_cast<char*>(kopf) + sizeof(DROPFILES), namen.data(), bytes);
+    GlobalUnlock(speicher);
+    return static_cast<HDROP>(speicher);
+}
+
+inline void lassFallen(HWND fenster, const std::vector<std::filesystem::path>& pfade) {
+    SendMessageW(fenster, WM_DROPFILES, reinterpret_cast<WPARAM>(ablage(pfade)), 0);
+    test::verarbeiteNachrichten();
 }
 
 }  // namespace valdrome::test

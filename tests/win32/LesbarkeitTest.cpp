@@ -16,9 +16,13 @@
 
 #include "Fensterhilfen.h"
 #include "ablauf/Fensterplan.h"
+#include "support/Dateien.h"
+#include "support/Dialogskript.h"
 #include "support/Erwartetesfenster.h"
+#include "support/Layerliste.h"
 #include "win32/Hauptfenster.h"
 #include "win32/Text.h"
+#include "win32/Vorschaufenster.h"
 #include "wortlaut/Cp1252.h"
 
 namespace valdrome {
@@ -141,16 +145,15 @@ void pruefeVerhaeltnisse(const Hauptfenster& fenster) {
     }
 }
 
-// Moves the window to a monitor of this DPI, as Windows tells it.
-void wechsleDpi(const Hauptfenster& fenster, unsigned dpi) {
+// Moves the window, now at DPI `von`, to a monitor of this DPI, as Windows tells it.
+void wechsleDpi(HWND fenster, unsigned von, unsigned dpi) {
     RECT rechteck;
-    GetWindowRect(fenster.hwnd(), &rechteck);
-    const double faktor = static_cast<double>(dpi) / fenster.dpi();
+    GetWindowRect(fenster, &rechteck);
+    const double faktor = static_cast<double>(dpi) / von;
     RECT vorschlag{rechteck.left, rechteck.top,
                    rechteck.left + static_cast<LONG>((rechteck.right - rechteck.left) * faktor),
                    rechteck.top + static_cast<LONG>((rechteck.bottom - rechteck.top) * faktor)};
-    SendMessageW(fenster.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                 reinterpret_cast<LPARAM>(&vorschlag));
+    SendMessageW(fenster, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&vorschlag));
 }
 
 TEST(WindowsLesbarkeit, BeimStartMitDerDpiDesSystems) {
@@ -172,7 +175,7 @@ TEST(WindowsLesbarkeit, NachDpiWechsel) {
         RECT vorher;
         GetClientRect(fenster.hwnd(), &vorher);
         const unsigned alt = fenster.dpi();
-        wechsleDpi(fenster, dpi);
+        wechsleDpi(fenster.hwnd(), fenster.dpi(), dpi);
         ASSERT_EQ(fenster.dpi(), dpi);
         pruefeSichtbar(fenster);
         pruefeVerhaeltnisse(fenster);
@@ -190,6 +193,60 @@ TEST(WindowsLesbarkeit, NachDpiWechsel) {
         if (dpi > alt) {
             EXPECT_GT(nachher.right, vorher.right);
         }
+    }
+}
+
+// The preview's button and the two lines of its totals shown in full at each
+// DPI, in the message font of that DPI, and the list above them, all inside
+// the window.
+TEST(WindowsLesbarkeit, VorschauNachDpiWechsel) {
+    using win32::Vorschauelement;
+    test::TempOrdner ordner;
+    test::schreibeDatei(ordner / "liste.txt", test::alsListe({test::layerzeile("u", "Wand", "W")}));
+    for (const unsigned dpi : {96u, 144u, 192u, 120u}) {
+        SCOPED_TRACE(testing::Message() << dpi << " dpi");
+        test::Dialogskript skript({ordner / "liste.txt"});
+        Hauptfenster fenster(&skript);
+        fenster.zeigeZentriert(SW_SHOWNORMAL);
+        SendMessageW(fenster.element(Steuerelement::cmdVorschau), BM_CLICK, 0, 0);
+        ASSERT_NE(fenster.vorschau(), nullptr);
+        const win32::Vorschaufenster& vorschau = *fenster.vorschau();
+        wechsleDpi(vorschau.hwnd(), vorschau.dpi(), dpi);
+        ASSERT_EQ(vorschau.dpi(), dpi);
+
+        const HWND knopf = vorschau.element(Vorschauelement::Speichern);
+        const HWND summe = vorschau.element(Vorschauelement::Summe);
+        const int kante = GetSystemMetricsForDpi(SM_CXEDGE, dpi);
+        const Messung beschriftung = miss(knopf, test::textVon(knopf));
+        RECT platz;
+        GetClientRect(knopf, &platz);
+        EXPECT_LE(beschriftung.text.cx + 4 * kante + 2, platz.right);
+        EXPECT_LE(beschriftung.metrik.tmHeight + 2 * kante, platz.bottom);
+        GetClientRect(summe, &platz);
+        EXPECT_GE(platz.bottom, 2 * beschriftung.metrik.tmHeight);
+
+        NONCLIENTMETRICSW metriken{};
+        metriken.cbSize = sizeof(metriken);
+        SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metriken), &metriken, 0, dpi);
+        LOGFONTW schrift{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(knopf, WM_GETFONT, 0, 0)), sizeof(schrift),
+                   &schrift);
+        EXPECT_EQ(schrift.lfHeight, metriken.lfMessageFont.lfHeight);
+
+        RECT client;
+        GetClientRect(vorschau.hwnd(), &client);
+        const RECT liste = test::rechteckImFenster(vorschau.element(Vorschauelement::Liste));
+        const RECT unten = test::rechteckImFenster(knopf);
+        const RECT links = test::rechteckImFenster(summe);
+        for (const RECT& r : {liste, unten, links}) {
+            EXPECT_GE(r.left, 0);
+            EXPECT_GE(r.top, 0);
+            EXPECT_LE(r.right, client.right);
+            EXPECT_LE(r.bottom, client.bottom);
+        }
+        EXPECT_LE(liste.bottom, unten.top);
+        EXPECT_LE(links.right, unten.left);
+        EXPECT_GT(liste.bottom - liste.top, 4 * beschriftung.metrik.tmHeight);
     }
 }
 

@@ -23,7 +23,8 @@ LONG WINAPI absturz(EXCEPTION_POINTERS* ausnahme) {
 
 int main(int argc, char** argv) {
     SetUnhandledExceptionFilter(absturz);
-    INITCOMMONCONTROLSEX steuerelemente{sizeof(steuerelemente), ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX steuerelemente{sizeof(steuerelemente),
+                                        ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&steuerelemente);
     valdrome::test::setzeTestsprache();
     ::testing::InitGoogleTest(&argc, argv);

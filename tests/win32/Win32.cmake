@@ -11,6 +11,7 @@ add_executable(valdrome_fenstertests
     win32/AblageTest.cpp
     win32/BefehlszeileTest.cpp
     win32/RessourcenTest.cpp
+    win32/VorschauTest.cpp
     $<TARGET_OBJECTS:valdrome_ressourcen>
 )
 # The command line's tests start the program itself.
@@ -24,7 +25,7 @@ add_test(NAME valdrome_fenstertests COMMAND valdrome_fenstertests)
 set_tests_properties(valdrome_fenstertests PROPERTIES TIMEOUT 300)
 # The window in English too, with the captions of the catalogue.
 add_test(NAME valdrome_fenstertests_en
-    COMMAND valdrome_fenstertests --gtest_filter=WindowsFenster*:WindowsLesbarkeit*)
+    COMMAND valdrome_fenstertests --gtest_filter=WindowsFenster*:WindowsLesbarkeit*:WindowsVorschau*)
 set_tests_properties(valdrome_fenstertests_en PROPERTIES TIMEOUT 300
     ENVIRONMENT VALDROME_TESTSPRACHE=en)
 

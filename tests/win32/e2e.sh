@@ -5,10 +5,11 @@
 # keyboard (in English with their mnemonics, Alt+1, Alt+2, Alt+B), clicks
 # "Valdrome", types the paths into Wine's real open and save
 # dialogs, and compares the DXF file byte for byte with a reference conversion
-# of the same case; answers No and then Yes to the overwrite question, ends
-# with "Ende", lets a run fail to see the error message end the program and
-# leave the old file as it was, and lastly converts with an office's mapping
-# file beside the program that AutoCAD would refuse, to see the warning box.
+# of the same case; answers No and then Yes to the overwrite question, saves
+# the same file from the preview of the list, ends with "Ende", lets a run
+# fail to see the error message end the program and leave the old file as it
+# was, and lastly converts with an office's mapping file beside the program
+# that AutoCAD would refuse, to see the warning box.
 #
 #   e2e.sh VALDROME.EXE REFERENZ VERSION [de|en]
 #
@@ -36,10 +37,11 @@ starte_xvfb
 wine_starten
 
 # --- helpers -------------------------------------------------------------------
-# Clicks "Valdrome" by its place in the window plan; Wine draws the frame
-# itself, a few pixels wide.
+# Clicks "Valdrome", "Ende" or "Vorschau…" by its place in the window plan;
+# Wine draws the frame itself, a few pixels wide.
 klicke_valdrome() { klicke_im_plan "$1" 3480 2400 1215 375 5; }
 klicke_ende() { klicke_im_plan "$1" 2040 2400 1215 375 5; }
+klicke_vorschau() { klicke_im_plan "$1" 3480 2880 1215 375 5; }
 # "Farbe" in the frame "Layerformat": the frame's corner plus the box's place.
 klicke_farbe() { klicke_im_plan "$1" $((3480 + 120)) $((120 + 1080)) 855 195 5; }
 
@@ -128,9 +130,29 @@ antworte Return
 warte_auf_gleich "$ordner/ausgabe.dxf" "$ordner/referenz.dxf"
 warte_bis_weg "$speichern"
 
+echo "preview: the list from the real open dialog; Tab to its button and Enter save the same file"
+klicke_vorschau "$fenster_id"
+dialog=$(warte_auf_fenster "$oeffnen")
+tippe_pfad "$dialog" "$ordner/liste.txt"
+warte_bis_weg "$oeffnen"
+vorschau_titel=$(uebersetzt 'Vorschau – %1')
+vorschau_titel=${vorschau_titel//%1/liste\\.txt}
+vorschau=$(warte_auf_fenster "$vorschau_titel")
+tasten "$vorschau" Tab Return
+speicherdialog=$(warte_auf_fenster "$speichern")
+tippe_pfad "$speicherdialog" "$ordner/vorschau"
+warte_auf_gleich "$ordner/vorschau.dxf" "$ordner/referenz.dxf"
+warte_bis_weg "$speichern"
+# Its close box, in the top right corner of the caption Wine draws, closes
+# it and uncovers the main window.
+geometrie "$vorschau"
+xdotool mousemove --window "$vorschau" $((WIDTH - 8)) 8 click 1
+warte_bis_weg "$vorschau_titel"
+
 echo "Ende ends the program with status 0"
-tasten "$fenster_id" shift+Tab
-tasten "$fenster_id" Return
+# Clicked by its place, as "Valdrome" is: which key reaches it depends on
+# where the runs left the focus ("Vorschau…" is last in the tab order).
+klicke_ende "$fenster_id"
 ende_abwarten
 ((status == 0)) || fehler "exit status $status after Ende"
 
