@@ -2,17 +2,17 @@
 
 #include <exception>
 
-#include "ablauf/Konfigurationspfad.h"
 #include "umwandlung/Vorschau.h"
 #include "wortlaut/Sprache.h"
 #include "wortlaut/Ursache.h"
 
 namespace valdrome {
 
-Vorschaustand vorschauFuer(const std::filesystem::path& liste, const Umwandlungsoptionen& optionen) {
+Vorschaustand vorschauFuer(const std::filesystem::path& liste, const Ausgangsfenster& fenster) {
     Vorschaustand stand;
     try {
-        stand.tabelle.emplace(vorschau(optionen, liste, ValdromeConfPfad()), optionen);
+        const Umwandlungsoptionen optionen = fenster.optionen();
+        stand.tabelle.emplace(vorschau(optionen, liste, fenster.konfigdatei()), optionen);
     } catch (const std::exception& fehler) {
         stand.fehler = ursacheVon(fehler);
     }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "umwandlung/Umwandlungsoptionen.h"
+#include "ablauf/Ausgangsfenster.h"
 #include "wortlaut/Meldungstext.h"
 #include "wortlaut/Vorschautabelle.h"
 
@@ -19,9 +19,9 @@ struct Vorschaustand {
     std::string fehler;
 };
 
-// Read anew whenever a setting of the main window changes: the list as it is
-// now, never written.
-Vorschaustand vorschauFuer(const std::filesystem::path& liste, const Umwandlungsoptionen& optionen);
+// The list as it is now, with the window's settings and the mapping file its
+// runs take; read anew whenever a setting changes, never written.
+Vorschaustand vorschauFuer(const std::filesystem::path& liste, const Ausgangsfenster& fenster);
 
 // The message for a list just chosen whose preview cannot be shown: unlike a
 // failed conversion, nothing was written and the program goes on.

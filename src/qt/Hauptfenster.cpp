@@ -119,7 +119,7 @@ void Hauptfenster::cmdVorschau_Click() {
     steuerelement(Steuerelement::cmdVorschau)->setFocus();
     const std::optional<std::filesystem::path> liste = laeufe_->vorschauliste();
     if (!liste) return;
-    Vorschaustand stand = vorschauFuer(*liste, optionen());
+    Vorschaustand stand = vorschauFuer(*liste, *this);
     if (!stand.tabelle) {
         dialoge_->Meldung(vorschaufehler(stand.fehler));
         return;

@@ -146,7 +146,7 @@ void Vorschaufenster::setzeSpaltenbreiten() {
     }
 }
 
-void Vorschaufenster::aktualisiere() { zeige(liste_, vorschauFuer(liste_, einstellungen_.optionen())); }
+void Vorschaufenster::aktualisiere() { zeige(liste_, vorschauFuer(liste_, einstellungen_)); }
 
 void Vorschaufenster::ablegen(const std::vector<std::filesystem::path>& pfade) {
     const Ablage ablage = ablageFuer(pfade);
@@ -157,7 +157,7 @@ void Vorschaufenster::ablegen(const std::vector<std::filesystem::path>& pfade) {
     if (ablage.art != Ablage::Art::Umwandeln) return;
     const std::optional<std::filesystem::path> liste = laeufe_.vorschauliste(ablage.liste);
     if (!liste) return;
-    Vorschaustand stand = vorschauFuer(*liste, einstellungen_.optionen());
+    Vorschaustand stand = vorschauFuer(*liste, einstellungen_);
     if (!stand.tabelle) {
         dialoge_.Meldung(vorschaufehler(stand.fehler));
         return;

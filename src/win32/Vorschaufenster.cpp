@@ -296,7 +296,7 @@ int Vorschaufenster::spaltenbreite(std::size_t spalte) const {
 }
 
 bool Vorschaufenster::oeffne(const fs::path& liste) {
-    Vorschaustand stand = vorschauFuer(liste, einstellungen_.optionen());
+    Vorschaustand stand = vorschauFuer(liste, einstellungen_);
     if (!stand.tabelle) {
         dialoge_.Meldung(vorschaufehler(stand.fehler));
         return false;
@@ -313,7 +313,7 @@ bool Vorschaufenster::oeffne(const fs::path& liste) {
 
 void Vorschaufenster::aktualisiere() {
     if (!offen()) return;
-    stand_ = vorschauFuer(liste_, einstellungen_.optionen());
+    stand_ = vorschauFuer(liste_, einstellungen_);
     zeigeStand(false);
 }
 

@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(oeffneVorschau(fenster), nullptr);
         QCOMPARE(skript.folge(), std::string("OM"));
         const valdrome::Vorschaustand stand =
-            valdrome::vorschauFuer(pfad("liste.txt"), fenster.optionen());
+            valdrome::vorschauFuer(pfad("liste.txt"), fenster);
         QVERIFY(!stand.tabelle);
         QVERIFY(!stand.fehler.empty());
         QCOMPARE(skript.gefragt[1].meldung.text, valdrome::vorschaufehler(stand.fehler).text);
@@ -247,7 +247,7 @@ private slots:
         fs::remove(pfad("liste.txt"));
         knopf(fenster, Steuerelement::chkFarbe)->click();
         const valdrome::Vorschaustand stand =
-            valdrome::vorschauFuer(pfad("liste.txt"), fenster.optionen());
+            valdrome::vorschauFuer(pfad("liste.txt"), fenster);
         QVERIFY(!stand.fehler.empty());
         QCOMPARE(vorschau->summe().text(), alsQString(stand.fehler));
         QCOMPARE(vorschau->modell().rowCount(), 0);
@@ -355,7 +355,7 @@ private slots:
         knopf(fenster, steuerelement)->click();
         QVERIFY(knopf(fenster, steuerelement)->isChecked());
         const valdrome::Vorschaustand erwartet =
-            valdrome::vorschauFuer(pfad("liste.txt"), fenster.optionen());
+            valdrome::vorschauFuer(pfad("liste.txt"), fenster);
         Vorschaumodell frisch;
         frisch.setzeTabelle(erwartet.tabelle);
         QCOMPARE(alleZellen(vorschau->modell()), alleZellen(frisch));
@@ -379,7 +379,7 @@ private slots:
         QTest::keyClicks(feld, QStringLiteral("v"));
         QCOMPARE(vorschau->modell().rowCount(), 0);
         const valdrome::Vorschaustand stand =
-            valdrome::vorschauFuer(pfad("liste.txt"), fenster.optionen());
+            valdrome::vorschauFuer(pfad("liste.txt"), fenster);
         QCOMPARE(vorschau->summe().text(), alsQString(stand.tabelle->summe()));
     }
 

@@ -238,7 +238,7 @@ protected:
     HWND tabelle() { return vorschau().element(Vorschauelement::Liste); }
 
     Vorschautabelle frischeTabelle(const fs::path& pfad) {
-        Vorschaustand stand = vorschauFuer(pfad, fenster->optionen());
+        Vorschaustand stand = vorschauFuer(pfad, *fenster);
         EXPECT_TRUE(stand.tabelle) << stand.fehler;
         return std::move(*stand.tabelle);
     }
