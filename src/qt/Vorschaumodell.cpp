@@ -2,26 +2,11 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <charconv>
-#include <cstdlib>
 #include <utility>
 
-#include "dxf/Indexfarben.h"
-#include "dxf/Layerwerte.h"
 #include "qt/Qttext.h"
 
 namespace valdrome {
-
-namespace {
-
-std::optional<int> farbnummer(const std::string& farbe) {
-    int zahl = 0;
-    const auto [ende, fehler] = std::from_chars(farbe.data(), farbe.data() + farbe.size(), zahl);
-    if (fehler != std::errc() || ende != farbe.data() + farbe.size()) return std::nullopt;
-    return zahl;
-}
-
-}  // namespace
 
 Vorschaumodell::Vorschaumodell(QObject* eltern) : QAbstractTableModel(eltern) {}
 
@@ -56,11 +41,11 @@ QColor Vorschaumodell::befundhintergrund() { return {255, 224, 150}; }
 QColor Vorschaumodell::befundschrift() { return Qt::black; }
 
 // Framed, so that white (7) and the colours near the view's background show.
-QIcon Vorschaumodell::farbfeld(int index) const {
-    QIcon& feld = farbfelder_[static_cast<std::size_t>(std::abs(index))];
+QIcon Vorschaumodell::farbfeld(std::uint32_t rgb) const {
+    QIcon& feld = farbfelder_[rgb];
     if (feld.isNull()) {
         QPixmap bild(16, 16);
-        bild.fill(QColor::fromRgb(dxf::indexfarbe(index)));
+        bild.fill(QColor::fromRgb(rgb));
         QPainter maler(&bild);
         maler.setPen(QColor(96, 96, 96));
         maler.drawRect(bild.rect().adjusted(0, 0, -1, -1));
@@ -80,13 +65,12 @@ QVariant Vorschaumodell::data(const QModelIndex& index, int rolle) const {
         case Wertrolle: return alsQString(tabelle_->wert(zeile, *art));
         case Qt::DecorationRole:
             if (*art == Vorschauspalte::Farbe) {
-                const std::optional<int> nummer = farbnummer(tabelle_->zeile(zeile).farbe);
-                if (nummer && dxf::hatIndexfarbe(*nummer)) return farbfeld(*nummer);
+                if (const auto farbe = tabelle_->farbfeld(zeile)) return farbfeld(*farbe);
             }
             return {};
         case Strichmusterrolle:
             if (*art == Vorschauspalte::Linientyp) {
-                if (const auto muster = dxf::strichmuster(tabelle_->zeile(zeile).linientyp)) {
+                if (const auto muster = tabelle_->strichmuster(zeile)) {
                     return QVariant::fromValue(QList<double>(muster->begin(), muster->end()));
                 }
             }

@@ -2,7 +2,8 @@
 
 #include <QAbstractTableModel>
 #include <QIcon>
-#include <array>
+#include <cstdint>
+#include <map>
 #include <optional>
 
 #include "wortlaut/Vorschautabelle.h"
@@ -48,11 +49,11 @@ public:
     static QColor befundschrift();
 
 private:
-    QIcon farbfeld(int index) const;
+    QIcon farbfeld(std::uint32_t rgb) const;
 
     std::optional<Vorschautabelle> tabelle_;
-    // One swatch per index colour, made when first shown.
-    mutable std::array<QIcon, 256> farbfelder_;
+    // One swatch per colour, made when first shown.
+    mutable std::map<std::uint32_t, QIcon> farbfelder_;  // by colour, at most 255
 };
 
 }  // namespace valdrome

@@ -1,15 +1,12 @@
 #include "win32/Vorschaufenster.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
 
-#include "dxf/Indexfarben.h"
-#include "dxf/Layerwerte.h"
 #include "win32/Anzeige.h"
 #include "win32/Inhaltsbedarf.h"
 #include "win32/Text.h"
@@ -460,21 +457,15 @@ void Vorschaufenster::zeichneBildzelle(const NMLVCUSTOMDRAW& zeichnung, std::siz
     SetDCBrushColor(kontext, vorher);
 
     const Vorschautabelle& tabelle = *stand_.tabelle;
-    const Vorschauzeile& werte = tabelle.zeile(zeile);
     const int abstand = MulDiv(3, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
     const RECT bild{zelle.left + rand_, zelle.top + abstand, zelle.left + bildbreite(spalte),
                     zelle.bottom - abstand};
     if (spalten_[spalte] == Vorschauspalte::Farbe) {
         // No number, or none AutoCAD has: no swatch, the text says what it is.
-        const std::string& farbe = werte.farbe;
-        int nummer = 0;
-        const char* const schluss = farbe.data() + farbe.size();
-        const auto [ende, fehler] = std::from_chars(farbe.data(), schluss, nummer);
-        if (fehler == std::errc() && ende == schluss &&
-            dxf::hatIndexfarbe(nummer)) {
-            zeichneFarbfeld(kontext, bild, alsColorref(dxf::indexfarbe(nummer)), schrift);
+        if (const auto farbe = tabelle.farbfeld(zeile)) {
+            zeichneFarbfeld(kontext, bild, alsColorref(*farbe), schrift);
         }
-    } else if (const auto muster = dxf::strichmuster(werte.linientyp)) {
+    } else if (const auto muster = tabelle.strichmuster(zeile)) {
         zeichneStrichmuster(kontext, bild, *muster, dpi_, schrift);
     }
 

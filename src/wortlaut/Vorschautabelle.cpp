@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "dxf/Indexfarben.h"
 #include "dxf/Layerwerte.h"
 #include "wortlaut/Cp1252.h"
 #include "wortlaut/Listenwarnung.h"
@@ -170,6 +171,16 @@ std::string Vorschautabelle::wert(std::size_t index, Vorschauspalte spalte) cons
         case Vorschauspalte::Befund: return befund(index);
     }
     return {};
+}
+
+std::optional<std::uint32_t> Vorschautabelle::farbfeld(std::size_t index) const {
+    const std::optional<int> nummer = ganzzahl(zeile(index).farbe);
+    if (!nummer || !dxf::hatIndexfarbe(*nummer)) return std::nullopt;
+    return dxf::indexfarbe(*nummer);
+}
+
+std::optional<std::vector<double>> Vorschautabelle::strichmuster(std::size_t index) const {
+    return dxf::strichmuster(zeile(index).linientyp);
 }
 
 std::string Vorschautabelle::summe() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,13 @@ public:
     // A cell as the file holds it, in UTF-8: the colour number, the linetype's
     // name, the lineweight in hundredths of a millimetre.
     std::string wert(std::size_t index, Vorschauspalte spalte) const;
+
+    // The row's swatch: AutoCAD's colour (0xRRGGBB) for its colour number;
+    // none for a value that is no index colour.
+    std::optional<std::uint32_t> farbfeld(std::size_t index) const;
+    // The dashes of the row's linetype as the file defines them; none for a
+    // linetype the file does not define.
+    std::optional<std::vector<double>> strichmuster(std::size_t index) const;
 
     bool beschriftet(std::size_t index) const { return index < vorschau_.ergebnis.beschriftungen; }
     // The row's findings, "; " between two; empty when there are none.
