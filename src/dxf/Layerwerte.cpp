@@ -7,16 +7,11 @@
 #include <vector>
 
 #include "dxf/FesteBloecke.h"
+#include "grundtypen/Blanks.h"
 
 namespace valdrome::dxf {
 
 namespace {
-
-std::string_view ohneBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
 
 // An integer as a DXF reader takes it: an optional sign and decimal digits.
 std::optional<int> ganzzahl(std::string_view wert) {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "layers/Blanks.h"
+#include "grundtypen/Blanks.h"
 
 namespace valdrome {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <optional>
 
-#include "layers/Blanks.h"
+#include "grundtypen/Blanks.h"
 #include "layers/Codenummer.h"
 #include "layers/Kodierung.h"
 #include "layers/Zeilenleser.h"

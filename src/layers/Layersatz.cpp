@@ -1,6 +1,6 @@
 #include "layers/Layersatz.h"
 
-#include "layers/Blanks.h"
+#include "grundtypen/Blanks.h"
 #include "layers/Sonderz.h"
 
 namespace valdrome {

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "layers/Blanks.h"
+#include "grundtypen/Blanks.h"
 
 namespace valdrome {
 
