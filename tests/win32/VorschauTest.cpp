@@ -407,7 +407,7 @@ TEST_F(WindowsVorschau, EineVerschwundeneListeSagtWarum) {
     klicke(S::chkFarbe);
 
     EXPECT_EQ(zeilenzahl(tabelle()), 0);
-    const std::string fehler = vorschauFuer(ordner / "liste.txt", fenster->optionen()).fehler;
+    const std::string fehler = vorschauFuer(ordner / "liste.txt", *fenster).fehler;
     EXPECT_FALSE(fehler.empty());
     EXPECT_EQ(test::textVon(vorschau().element(Vorschauelement::Summe)), win32::breit(fehler));
     EXPECT_EQ(dialoge->folge(), "O");
