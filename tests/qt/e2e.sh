@@ -181,8 +181,8 @@ klicke_farbe "$fenster_id"
 umwandlung "$fenster_id" "$ordner/liste.txt" "$ordner/buero.dxf"
 warnung=$(warte_auf_fenster "$(uebersetzt 'Zuordnungsdatei für AutoCAD ungeeignet')")
 warte_auf_dxf "$ordner/buero.dxf"
-grep -q "$(printf '^62\r$')" "$ordner/buero.dxf" && grep -A1 "$(printf '^62\r$')" "$ordner/buero.dxf" |
-    grep -q "$(printf '^0\r$')" || fehler "the configured colour 0 was not written"
+grep -A1 "$(printf '^62\r$')" "$ordner/buero.dxf" | grep -q "$(printf '^0\r$')" ||
+    fehler "the configured colour 0 was not written"
 fokus "$warnung"
 xdotool key Return
 warte_bis_weg "$(uebersetzt 'Zuordnungsdatei für AutoCAD ungeeignet')"
