@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -180,6 +181,12 @@ TEST(Handlezaehler, ZaehltInGrossenHexziffernBis7FFF) {
     EXPECT_EQ(handles[16], "1010");
     EXPECT_EQ(handles[160], "10A0");
     EXPECT_EQ(handles[28671], "7FFF");
+    // The text counted on in place is the number's, every one of them.
+    for (int n = 1; n <= 28671; ++n) {
+        char erwartet[8];
+        std::snprintf(erwartet, sizeof erwartet, "%X", 0x1000 + n);
+        if (handles[n] != erwartet) ADD_FAILURE() << n << ": " << handles[n];
+    }
     try {
         zaehler.naechster();
         ADD_FAILURE() << "no failure after 7FFF";
