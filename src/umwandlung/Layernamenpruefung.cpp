@@ -54,17 +54,31 @@ void schluesselIn(std::string_view name, std::string& schluessel) {
     for (char& zeichen : schluessel) zeichen = kleinbuchstaben[static_cast<unsigned char>(zeichen)];
 }
 
+// A name's hash and whether AutoCAD refuses a byte of it, found in one pass.
+struct Durchgang {
+    std::uint64_t streuwert;
+    bool abgelehnt;
+};
+
 // FNV-1a over the key of a name, taken from the name without putting the key
 // together: equal keys give equal hashes; what the hashes join is compared by
-// key afterwards.
-std::uint64_t streuwertDesSchluessels(std::string_view name) {
+// key afterwards. The refused bytes are looked for in the same pass, since
+// blanks, the only bytes the key leaves out, are none of them: a pass of its
+// own took 2% more instructions of a conversion of 28,671 layers (bench/,
+// built-in tables; callgrind).
+Durchgang durchgehe(std::string_view name) {
     std::uint64_t wert = 14695981039346656037ULL;
+    bool abgelehnt = false;
     for (const char zeichen : ohneBlanks(name)) {
-        wert ^= static_cast<unsigned char>(kleinbuchstaben[static_cast<unsigned char>(zeichen)]);
+        const auto byte = static_cast<unsigned char>(zeichen);
+        abgelehnt |= abgelehnteBytes[byte];
+        wert ^= static_cast<unsigned char>(kleinbuchstaben[byte]);
         wert *= 1099511628211ULL;
     }
-    return wert;
+    return {wert, abgelehnt};
 }
+
+std::uint64_t streuwertDesSchluessels(std::string_view name) { return durchgehe(name).streuwert; }
 
 // The ways to build the names that add to the run's own: a group prefix or
 // both, with the same name; or both names, with the same prefixes.
@@ -96,13 +110,15 @@ Layernamenpruefung::Layernamenpruefung(const Namensbildung& bildung) : bildung_(
 
 void Layernamenpruefung::pruefe(const std::string& layername, std::size_t zeile,
                                 const std::string& nameEbene1, const std::string& nameEbene2,
-                                std::string_view kurzname, std::string_view langname) {
+                                std::string_view kurzname, std::string_view langname,
+                                bool gruppenWieZuvor) {
+    const Durchgang durchgang = durchgehe(layername);
     if (layername.empty()) {
         befund_.abgelehnt.push_back({{zeile, layername}, Namensmangel::leer, 0});
     } else if (layername.size() > autocadnamen::hoechstlaenge) {
         befund_.abgelehnt.push_back({{zeile, layername}, Namensmangel::zuLang, 0});
-    } else if (const auto stelle = std::find_if(layername.begin(), layername.end(), istAbgelehnt);
-               stelle != layername.end()) {
+    } else if (durchgang.abgelehnt) {
+        const auto stelle = std::find_if(layername.begin(), layername.end(), istAbgelehnt);
         const Namensmangel mangel =
             istSteuerzeichen(*stelle) ? Namensmangel::steuerzeichen : Namensmangel::verbotenesZeichen;
         befund_.abgelehnt.push_back({{zeile, layername}, mangel, *stelle});
@@ -113,20 +129,22 @@ void Layernamenpruefung::pruefe(const std::string& layername, std::size_t zeile,
     // of 28,671 layers take 8% more instructions (callgrind), most in malloc.
     const auto anfang = static_cast<std::uint32_t>(namen_.size());
     (namen_ += kurzname) += langname;
-    layer_.push_back({zeile, gruppe(nameEbene1, letzteEbene1_), gruppe(nameEbene2, letzteEbene2_),
-                      anfang, static_cast<std::uint32_t>(kurzname.size()),
-                      static_cast<std::uint32_t>(langname.size()),
-                      streuwertDesSchluessels(layername)});
+    if (!gruppenWieZuvor || letzteEbene1_ == UINT32_MAX) {
+        gruppe(nameEbene1, letzteEbene1_);
+        gruppe(nameEbene2, letzteEbene2_);
+    }
+    layer_.push_back({zeile, letzteEbene1_, letzteEbene2_, anfang,
+                      static_cast<std::uint32_t>(kurzname.size()),
+                      static_cast<std::uint32_t>(langname.size()), durchgang.streuwert});
 }
 
 // The group names change seldom between layers: each is kept once for as long
 // as it stays the current one.
-std::uint32_t Layernamenpruefung::gruppe(const std::string& name, std::uint32_t& zuletzt) {
+void Layernamenpruefung::gruppe(const std::string& name, std::uint32_t& zuletzt) {
     if (zuletzt == UINT32_MAX || gruppennamen_[zuletzt] != name) {
         zuletzt = static_cast<std::uint32_t>(gruppennamen_.size());
         gruppennamen_.push_back(name);
     }
-    return zuletzt;
 }
 
 void Layernamenpruefung::nameVon(std::uint32_t index, const Namensbildung& bildung,

@@ -101,6 +101,7 @@ Lesebefund leseListe(const Listenquelle& liste, const Umwandlungsoptionen& optio
     Kodierung kodierung = Kodierung::Dos;
     std::string nameEbene1;
     std::string nameEbene2;
+    bool gruppenWieZuvor = false;  // no group record since the layer before
     // The memory of one line, one record and one name serves them all.
     Zeilenstueck stueck;
     Layersatz satz;
@@ -130,14 +131,17 @@ Lesebefund leseListe(const Listenquelle& liste, const Umwandlungsoptionen& optio
             const std::string_view art = satzart(zeile);
             if (art == optionen.KennungE1) {
                 nameEbene1 = gruppenname(zeile, bytes);
+                gruppenWieZuvor = false;
             } else if (art == optionen.KennungE2) {
                 nameEbene2 = gruppenname(zeile, bytes);
+                gruppenWieZuvor = false;
             } else if (art == optionen.KennungE3) {
                 schneideLayersatz(zeile, satz, bytes);
                 Layername(bildung, nameEbene1, nameEbene2, satz.Kurzname, satz.Langname, layername);
                 proLayer(layername, satz, zeilennummer);
                 pruefung.pruefe(layername, zeilennummer, nameEbene1, nameEbene2, satz.Kurzname,
-                                satz.Langname);
+                                satz.Langname, gruppenWieZuvor);
+                gruppenWieZuvor = true;
             } else {
                 abbruch = restNach(leser, stueck, zeilennummer, optionen);
                 break;
