@@ -80,6 +80,46 @@ Durchgang durchgehe(std::string_view name) {
 
 std::uint64_t streuwertDesSchluessels(std::string_view name) { return durchgehe(name).streuwert; }
 
+using Streuwerte = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
+
+// Of the names' hashes with their indices, those whose hash stands more than
+// once, found through a table with room for twice as many hashes: most lists
+// have none, and sorting all of them to find them made a conversion of 28,671
+// layers (bench/, built-in tables) take 5% more instructions (callgrind). A
+// slot holds a hash with its lowest bit set, 0 when empty; two hashes that
+// differ only in that bit are taken as one, which only has their names
+// compared by key.
+Streuwerte mehrfache(const Streuwerte& werte) {
+    std::size_t groesse = 2;
+    unsigned stellen = 1;
+    while (groesse < 2 * werte.size()) {
+        groesse *= 2;
+        ++stellen;
+    }
+    std::vector<std::uint64_t> tafel(groesse, 0);
+    std::vector<std::uint64_t> doppelt;
+    for (const auto& [wert, index] : werte) {
+        const std::uint64_t eintrag = wert | 1;
+        // Fibonacci hashing spreads the high bits of the product over the table.
+        std::size_t platz = static_cast<std::size_t>((eintrag * 0x9E3779B97F4A7C15ULL) >> (64 - stellen));
+        while (tafel[platz] != 0 && tafel[platz] != eintrag) platz = (platz + 1) & (groesse - 1);
+        if (tafel[platz] == eintrag) {
+            doppelt.push_back(eintrag);
+        } else {
+            tafel[platz] = eintrag;
+        }
+    }
+    Streuwerte gefunden;
+    if (doppelt.empty()) return gefunden;
+    std::sort(doppelt.begin(), doppelt.end());
+    for (const auto& [wert, index] : werte) {
+        if (std::binary_search(doppelt.begin(), doppelt.end(), wert | 1)) {
+            gefunden.emplace_back(wert | 1, index);
+        }
+    }
+    return gefunden;
+}
+
 // The ways to build the names that add to the run's own: a group prefix or
 // both, with the same name; or both names, with the same prefixes.
 std::vector<Namensbildung> ausweichen(const Namensbildung& eigene) {
@@ -167,8 +207,9 @@ void Layernamenpruefung::schluesselVon(std::uint32_t index, const Namensbildung&
     schluesselIn(layername, schluessel);
 }
 
-// Sorted by the hash of their keys, names with equal keys stand together;
-// only those are compared by key. Memory for one hash per name, at the end only.
+// The names whose hashes stand more than once, sorted by hash, so that names
+// with equal keys stand together; only those are compared by key. Memory for
+// one hash per name and a table of twice as many, at the end only.
 // The plain form, each layer's parts as strings and an unordered_map from key
 // to group, made a run of 28,671 different names take 0.06 s and 10.1 MB
 // instead of 0.03 s and 5.3 MB, twice the time and so past the speed goal
@@ -176,7 +217,7 @@ void Layernamenpruefung::schluesselVon(std::uint32_t index, const Namensbildung&
 std::vector<std::vector<std::uint32_t>> Layernamenpruefung::gleicheIm(
     const Namensbildung& bildung) const {
     std::string layername, schluessel;
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> werte;
+    Streuwerte werte;
     werte.reserve(layer_.size() + 1);
     for (std::uint32_t index = 0; index <= layer_.size(); ++index) {
         // The names as written were hashed as they came: building each anew
@@ -189,6 +230,7 @@ std::vector<std::vector<std::uint32_t>> Layernamenpruefung::gleicheIm(
         nameVon(index, bildung, layername);
         werte.emplace_back(streuwertDesSchluessels(layername), index);
     }
+    werte = mehrfache(werte);
     std::sort(werte.begin(), werte.end());
 
     std::vector<std::vector<std::uint32_t>> gruppen;
