@@ -148,22 +148,22 @@ Layernamenpruefung::Layernamenpruefung(const Namensbildung& bildung) : bildung_(
     befund_.bildung = bildung;
 }
 
-void Layernamenpruefung::pruefe(const std::string& layername, std::size_t zeile,
+void Layernamenpruefung::pruefe(std::string_view layername, std::size_t zeile,
                                 const std::string& nameEbene1, const std::string& nameEbene2,
                                 std::string_view kurzname, std::string_view langname,
                                 bool gruppenWieZuvor) {
     const Durchgang durchgang = durchgehe(layername);
     if (layername.empty()) {
-        befund_.abgelehnt.push_back({{zeile, layername}, Namensmangel::leer, 0});
+        befund_.abgelehnt.push_back({{zeile, std::string(layername)}, Namensmangel::leer, 0});
     } else if (layername.size() > autocadnamen::hoechstlaenge) {
-        befund_.abgelehnt.push_back({{zeile, layername}, Namensmangel::zuLang, 0});
+        befund_.abgelehnt.push_back({{zeile, std::string(layername)}, Namensmangel::zuLang, 0});
     } else if (durchgang.abgelehnt) {
         const auto stelle = std::find_if(layername.begin(), layername.end(), istAbgelehnt);
         const Namensmangel mangel =
             istSteuerzeichen(*stelle) ? Namensmangel::steuerzeichen : Namensmangel::verbotenesZeichen;
-        befund_.abgelehnt.push_back({{zeile, layername}, mangel, *stelle});
+        befund_.abgelehnt.push_back({{zeile, std::string(layername)}, mangel, *stelle});
     } else if (layername.front() == ' ' || layername.back() == ' ') {
-        befund_.mitBlanks.push_back({zeile, layername});
+        befund_.mitBlanks.push_back({zeile, std::string(layername)});
     }
     // In one string for all layers: a string of its own for each made a run
     // of 28,671 layers take 8% more instructions (callgrind), most in malloc.

@@ -109,7 +109,7 @@ public:
     // so that its group names are taken without comparing them: comparing
     // them for every layer took 2.6% of the instructions of a conversion of
     // 28,671 layers (bench/, built-in tables; callgrind).
-    void pruefe(const std::string& layername, std::size_t zeile, const std::string& nameEbene1,
+    void pruefe(std::string_view layername, std::size_t zeile, const std::string& nameEbene1,
                 const std::string& nameEbene2, std::string_view kurzname, std::string_view langname,
                 bool gruppenWieZuvor = false);
 

@@ -136,9 +136,10 @@ Lesebefund leseListe(const Listenquelle& liste, const Umwandlungsoptionen& optio
                 gruppenWieZuvor = false;
             } else if (art == optionen.KennungE3) {
                 schneideLayersatz(zeile, satz, bytes);
-                Layername(bildung, nameEbene1, nameEbene2, satz.Kurzname, satz.Langname, layername);
-                proLayer(layername, satz, zeilennummer);
-                pruefung.pruefe(layername, zeilennummer, nameEbene1, nameEbene2, satz.Kurzname,
+                const std::string_view name = geschriebenerName(
+                    bildung, nameEbene1, nameEbene2, satz.Kurzname, satz.Langname, layername);
+                proLayer(name, satz, zeilennummer);
+                pruefung.pruefe(name, zeilennummer, nameEbene1, nameEbene2, satz.Kurzname,
                                 satz.Langname, gruppenWieZuvor);
                 gruppenWieZuvor = true;
             } else {
