@@ -101,7 +101,8 @@ Streuwerte mehrfache(const Streuwerte& werte) {
     for (const auto& [wert, index] : werte) {
         const std::uint64_t eintrag = wert | 1;
         // Fibonacci hashing spreads the high bits of the product over the table.
-        std::size_t platz = static_cast<std::size_t>((eintrag * 0x9E3779B97F4A7C15ULL) >> (64 - stellen));
+        std::size_t platz =
+            static_cast<std::size_t>((eintrag * 0x9E3779B97F4A7C15ULL) >> (64 - stellen));
         while (tafel[platz] != 0 && tafel[platz] != eintrag) platz = (platz + 1) & (groesse - 1);
         if (tafel[platz] == eintrag) {
             doppelt.push_back(eintrag);

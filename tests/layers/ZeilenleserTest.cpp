@@ -122,7 +122,8 @@ TEST(Zeilenleser, AnfangAlsSichtWieKopiert) {
     text += "\r\n  \r\n";
     const std::string_view enden[] = {"\r\n", "\n", "\r", "\r\r\n", "\n\r"};
     for (std::size_t laenge = 0; laenge < 400; ++laenge) {
-        text += std::string(laenge % 3 == 0 ? laenge : 0, ' ') + std::string(laenge, static_cast<char>('a' + laenge % 26));
+        text += std::string(laenge % 3 == 0 ? laenge : 0, ' ');
+        text += std::string(laenge, static_cast<char>('a' + laenge % 26));
         text += enden[laenge % std::size(enden)];
     }
     text += "ohne Ende";
