@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -46,11 +47,29 @@ std::size_t hoechstens(std::initializer_list<Paar> paare) {
     return groesse;
 }
 
+// A template's pieces are copied in blocks of this size, inline, where a call
+// of memcpy for each took 3% more instructions of a conversion of 28,671
+// layers (bench/, built-in tables; callgrind).
+constexpr std::size_t block = 16;
+
+// The n bytes from quelle in whole blocks: up to a block less one byte beyond
+// them is read and written, which both sides have room for.
+char* inBloecken(char* ziel, const char* quelle, std::size_t n) {
+    for (std::size_t i = 0; i < n; i += block) std::memcpy(ziel + i, quelle + i, block);
+    return ziel + n;
+}
+
 }  // namespace
 
 Satzvorlage::Satzvorlage(std::initializer_list<Paar> paare) {
     std::string zeilenspeicher(hoechstens(paare), '\0');
-    zeilen(zeilenspeicher.data(), paare, &stuecke_);
+    std::vector<std::string> stuecke;
+    zeilen(zeilenspeicher.data(), paare, &stuecke);
+    for (const std::string& stueck : stuecke) {
+        bytes_ += stueck;
+        enden_.push_back(bytes_.size());
+    }
+    bytes_.append(block, '\0');
 }
 
 // Sized first and then filled, since appending piece by piece costs more than
@@ -64,20 +83,20 @@ void DxfAusgabe::schreibe(std::initializer_list<Paar> paare) {
 
 void DxfAusgabe::schreibe(const Satzvorlage& vorlage,
                           std::initializer_list<std::string_view> werte) {
-    const std::vector<std::string>& stuecke = vorlage.stuecke_;
-    if (werte.size() + 1 != stuecke.size()) {
+    const std::vector<std::size_t>& enden = vorlage.enden_;
+    if (werte.size() + 1 != enden.size()) {
         throw std::invalid_argument("a record's values do not fill its template");
     }
-    std::size_t groesse = 0;
-    for (const std::string& stueck : stuecke) groesse += stueck.size();
+    std::size_t groesse = enden.back() + block;
     for (const std::string_view wert : werte) groesse += wert.size();
     if (satz_.size() < groesse) satz_.resize(groesse);
-    char* ziel = std::copy(stuecke.front().begin(), stuecke.front().end(), satz_.data());
-    const std::string* stueck = stuecke.data() + 1;
+    const char* fest = vorlage.bytes_.data();
+    char* ziel = inBloecken(satz_.data(), fest, enden.front());
+    const std::size_t* ende = enden.data();
     for (const std::string_view wert : werte) {
         ziel = std::copy(wert.begin(), wert.end(), ziel);
-        ziel = std::copy(stueck->begin(), stueck->end(), ziel);
-        ++stueck;
+        ziel = inBloecken(ziel, fest + ende[0], ende[1] - ende[0]);
+        ++ende;
     }
     senke_.schreibe({satz_.data(), static_cast<std::size_t>(ziel - satz_.data())});
 }

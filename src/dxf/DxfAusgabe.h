@@ -41,7 +41,10 @@ public:
 
 private:
     friend class DxfAusgabe;
-    std::vector<std::string> stuecke_;  // one more than the open values
+    // The fixed bytes, piece after piece, and room for a block more, so that
+    // each piece is copied in whole blocks (DxfAusgabe.cpp).
+    std::string bytes_;
+    std::vector<std::size_t> enden_;  // where each piece ends: one more than the open values
 };
 
 // The output of a run: every pair is two whole lines, each followed by CR LF.

@@ -13,16 +13,20 @@ std::string_view Handlezaehler::naechster() {
             hoechstzahl);
     }
     ++wert_;
-    // Upper-case digits without leading zeros, done by hand: formatting
-    // through printf costs more than the rest of a handle.
-    constexpr char ziffern[] = "0123456789ABCDEF";
-    auto zahl = static_cast<unsigned>(wert_);
-    char* stelle = text_.data() + text_.size();
-    do {
-        *--stelle = ziffern[zahl % 16];
-        zahl /= 16;
-    } while (zahl != 0);
-    return {stelle, static_cast<std::size_t>(text_.data() + text_.size() - stelle)};
+    // The hex text counted on in place, as every handle has four digits.
+    for (char* stelle = text_.data() + text_.size(); stelle != text_.data();) {
+        char& ziffer = *--stelle;
+        if (ziffer == '9') {
+            ziffer = 'A';
+            break;
+        }
+        if (ziffer != 'F') {
+            ++ziffer;
+            break;
+        }
+        ziffer = '0';
+    }
+    return {text_.data(), text_.size()};
 }
 
 }  // namespace valdrome::dxf

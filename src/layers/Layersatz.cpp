@@ -20,12 +20,12 @@ std::string gruppenname(std::string_view zeile, Namensbytes bytes) {
 }
 
 void schneideLayersatz(std::string_view zeile, Layersatz& satz, Namensbytes bytes) {
-    satz.Kennung.assign(satzart(zeile));
+    satz.Kennung = satzart(zeile);
     name(zeile, spalten::langname, satz.Langname, bytes);
     name(zeile, spalten::kurzname, satz.Kurzname, bytes);
-    satz.Stiftcode.assign(feld(zeile, spalten::stift));
-    satz.Strichcode.assign(feld(zeile, spalten::strich));
-    satz.Farbcode.assign(feld(zeile, spalten::farbe));
+    satz.Stiftcode = feld(zeile, spalten::stift);
+    satz.Strichcode = feld(zeile, spalten::strich);
+    satz.Farbcode = feld(zeile, spalten::farbe);
 }
 
 }  // namespace valdrome

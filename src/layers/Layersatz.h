@@ -26,14 +26,17 @@ inline constexpr std::size_t letzteGelesene = farbe.letzte;
 }  // namespace spalten
 
 // One layer record of the list, cut by columns. Names are trimmed of blanks and
-// cleaned; the codes are the column text as it stands.
+// cleaned; the record kind and the codes are the column text as it stands, as
+// views of the line, valid as long as the line is. Copies of the four made a
+// conversion of 28,671 layers (bench/, built-in tables) take 3% more
+// instructions (callgrind).
 struct Layersatz {
-    std::string Kennung;
+    std::string_view Kennung;
     std::string Langname;
     std::string Kurzname;
-    std::string Stiftcode;
-    std::string Strichcode;
-    std::string Farbcode;
+    std::string_view Stiftcode;
+    std::string_view Strichcode;
+    std::string_view Farbcode;
 };
 
 // The text of a field; a field cut by the end of the line holds what is there.
@@ -54,7 +57,8 @@ constexpr std::string_view satzart(std::string_view zeile) { return feld(zeile, 
 std::string gruppenname(std::string_view zeile, Namensbytes bytes = Namensbytes::Dos);
 
 // Cuts a layer record into satz, every field of which it sets anew: the run
-// keeps one Layersatz for all the records of a list.
+// keeps one Layersatz for all the records of a list. Its codes are views of
+// zeile.
 void schneideLayersatz(std::string_view zeile, Layersatz& satz,
                        Namensbytes bytes = Namensbytes::Dos);
 

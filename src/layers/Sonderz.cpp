@@ -109,14 +109,22 @@ void sonderz(std::string_view strsonderz, std::string& ziel, Namensbytes bytes) 
     char* ende = ziel.data();
     char lauf = 0;          // the byte of the run of underscores or blanks going on
     bool behalten = false;  // whether its last byte was kept
-    for (const char& c : strsonderz) {
-        if (bleibt[platz(c)]) {
+    const char* c = strsonderz.data();
+    const char* const eingabeende = c + strsonderz.size();
+    while (c != eingabeende) {
+        if (bleibt[platz(*c)]) {
+            // A run of untouched bytes in a loop of its own, which ends any
+            // run of underscores or blanks once: byte by byte in the loop
+            // below, a conversion of 28,671 layers (bench/, built-in tables)
+            // took 1.8% more instructions (callgrind).
+            do {
+                *ende++ = *c++;
+            } while (c != eingabeende && bleibt[platz(*c)]);
             lauf = 0;
-            *ende++ = c;
             continue;
         }
-        const std::string_view ersatz = tabelle[platz(c)];
-        for (char b : ersatz.empty() ? std::string_view(&c, 1) : ersatz) {
+        const std::string_view ersatz = tabelle[platz(*c)];
+        for (char b : ersatz.empty() ? std::string_view(c, 1) : ersatz) {
             if (b == '_' || b == ' ') {
                 behalten = b != lauf || !behalten;
                 lauf = b;
@@ -130,6 +138,7 @@ void sonderz(std::string_view strsonderz, std::string& ziel, Namensbytes bytes) 
                 *ende++ = b;
             }
         }
+        ++c;
     }
     ziel.resize(static_cast<std::size_t>(ende - ziel.data()));
 }

@@ -66,4 +66,23 @@ void Zeilenleser::naechsteZeile(Zeilenstueck& zeile) {
     }
 }
 
+std::string_view Zeilenleser::naechsterAnfang(Zeilenstueck& zeile) {
+    if (endbytes_ == 0 && blockDa()) {
+        const char* ende = zeilenende(pos_, blockende_);
+        // A CR as the block's last byte would need the next block to see
+        // whether an LF follows, which would overwrite the line.
+        if (ende != blockende_ && (*ende == LF || ende + 1 != blockende_)) {
+            const std::string_view ganz(pos_, static_cast<std::size_t>(ende - pos_));
+            zeile.anfang.clear();
+            zeile.ende.clear();
+            zeile.nurBlanks = ganz.find_first_not_of(' ') == std::string_view::npos;
+            pos_ = ende;
+            ueberspringeZeilenende();
+            return ganz.substr(0, anfangsbytes_);
+        }
+    }
+    naechsteZeile(zeile);
+    return zeile.anfang;
+}
+
 }  // namespace valdrome

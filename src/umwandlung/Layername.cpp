@@ -24,6 +24,17 @@ void Layername(const Namensbildung& bildung, std::string_view nameEbene1,
     }
 }
 
+std::string_view geschriebenerName(const Namensbildung& bildung, std::string_view nameEbene1,
+                                   std::string_view nameEbene2, std::string_view kurzname,
+                                   std::string_view langname, std::string& layername) {
+    if (!bildung.ebene1 && !bildung.ebene2) {
+        if (bildung.art == Namensart::Langname) return langname;
+        if (bildung.art == Namensart::Kurzname) return kurzname;
+    }
+    Layername(bildung, nameEbene1, nameEbene2, kurzname, langname, layername);
+    return layername;
+}
+
 std::string_view andererName(Namensart art, std::string_view kurzname, std::string_view langname) {
     switch (art) {
         case Namensart::Kurzname: return langname;

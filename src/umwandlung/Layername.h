@@ -33,6 +33,14 @@ void Layername(const Namensbildung& bildung, std::string_view nameEbene1,
                std::string_view nameEbene2, std::string_view kurzname, std::string_view langname,
                std::string& layername);
 
+// The same name as a view: of the layer's own name where the way takes that
+// alone, else of layername, built there as Layername builds it. Copying the
+// name for every record made a conversion of 28,671 layers (bench/, built-in
+// tables) take 2.5% more instructions (callgrind).
+std::string_view geschriebenerName(const Namensbildung& bildung, std::string_view nameEbene1,
+                                   std::string_view nameEbene2, std::string_view kurzname,
+                                   std::string_view langname, std::string& layername);
+
 // The name that the layer name is not made of, which is the layer's
 // description; none (empty) when both are in it.
 std::string_view andererName(Namensart art, std::string_view kurzname, std::string_view langname);

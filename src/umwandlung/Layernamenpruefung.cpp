@@ -54,16 +54,71 @@ void schluesselIn(std::string_view name, std::string& schluessel) {
     for (char& zeichen : schluessel) zeichen = kleinbuchstaben[static_cast<unsigned char>(zeichen)];
 }
 
+// A name's hash and whether AutoCAD refuses a byte of it, found in one pass.
+struct Durchgang {
+    std::uint64_t streuwert;
+    bool abgelehnt;
+};
+
 // FNV-1a over the key of a name, taken from the name without putting the key
 // together: equal keys give equal hashes; what the hashes join is compared by
-// key afterwards.
-std::uint64_t streuwertDesSchluessels(std::string_view name) {
+// key afterwards. The refused bytes are looked for in the same pass, since
+// blanks, the only bytes the key leaves out, are none of them: a pass of its
+// own took 2% more instructions of a conversion of 28,671 layers (bench/,
+// built-in tables; callgrind).
+Durchgang durchgehe(std::string_view name) {
     std::uint64_t wert = 14695981039346656037ULL;
+    bool abgelehnt = false;
     for (const char zeichen : ohneBlanks(name)) {
-        wert ^= static_cast<unsigned char>(kleinbuchstaben[static_cast<unsigned char>(zeichen)]);
+        const auto byte = static_cast<unsigned char>(zeichen);
+        abgelehnt |= abgelehnteBytes[byte];
+        wert ^= static_cast<unsigned char>(kleinbuchstaben[byte]);
         wert *= 1099511628211ULL;
     }
-    return wert;
+    return {wert, abgelehnt};
+}
+
+std::uint64_t streuwertDesSchluessels(std::string_view name) { return durchgehe(name).streuwert; }
+
+using Streuwerte = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
+
+// Of the names' hashes with their indices, those whose hash stands more than
+// once, found through a table with room for twice as many hashes: most lists
+// have none, and sorting all of them to find them made a conversion of 28,671
+// layers (bench/, built-in tables) take 5% more instructions (callgrind). A
+// slot holds a hash with its lowest bit set, 0 when empty; two hashes that
+// differ only in that bit are taken as one, which only has their names
+// compared by key.
+Streuwerte mehrfache(const Streuwerte& werte) {
+    std::size_t groesse = 2;
+    unsigned stellen = 1;
+    while (groesse < 2 * werte.size()) {
+        groesse *= 2;
+        ++stellen;
+    }
+    std::vector<std::uint64_t> tafel(groesse, 0);
+    std::vector<std::uint64_t> doppelt;
+    for (const auto& [wert, index] : werte) {
+        const std::uint64_t eintrag = wert | 1;
+        // Fibonacci hashing spreads the high bits of the product over the table.
+        std::size_t platz =
+            static_cast<std::size_t>((eintrag * 0x9E3779B97F4A7C15ULL) >> (64 - stellen));
+        while (tafel[platz] != 0 && tafel[platz] != eintrag) platz = (platz + 1) & (groesse - 1);
+        if (tafel[platz] == eintrag) {
+            doppelt.push_back(eintrag);
+        } else {
+            tafel[platz] = eintrag;
+        }
+    }
+    Streuwerte gefunden;
+    if (doppelt.empty()) return gefunden;
+    std::sort(doppelt.begin(), doppelt.end());
+    for (const auto& [wert, index] : werte) {
+        if (std::binary_search(doppelt.begin(), doppelt.end(), wert | 1)) {
+            gefunden.emplace_back(wert | 1, index);
+        }
+    }
+    return gefunden;
 }
 
 // The ways to build the names that add to the run's own: a group prefix or
@@ -94,39 +149,43 @@ Layernamenpruefung::Layernamenpruefung(const Namensbildung& bildung) : bildung_(
     befund_.bildung = bildung;
 }
 
-void Layernamenpruefung::pruefe(const std::string& layername, std::size_t zeile,
+void Layernamenpruefung::pruefe(std::string_view layername, std::size_t zeile,
                                 const std::string& nameEbene1, const std::string& nameEbene2,
-                                std::string_view kurzname, std::string_view langname) {
+                                std::string_view kurzname, std::string_view langname,
+                                bool gruppenWieZuvor) {
+    const Durchgang durchgang = durchgehe(layername);
     if (layername.empty()) {
-        befund_.abgelehnt.push_back({{zeile, layername}, Namensmangel::leer, 0});
+        befund_.abgelehnt.push_back({{zeile, std::string(layername)}, Namensmangel::leer, 0});
     } else if (layername.size() > autocadnamen::hoechstlaenge) {
-        befund_.abgelehnt.push_back({{zeile, layername}, Namensmangel::zuLang, 0});
-    } else if (const auto stelle = std::find_if(layername.begin(), layername.end(), istAbgelehnt);
-               stelle != layername.end()) {
+        befund_.abgelehnt.push_back({{zeile, std::string(layername)}, Namensmangel::zuLang, 0});
+    } else if (durchgang.abgelehnt) {
+        const auto stelle = std::find_if(layername.begin(), layername.end(), istAbgelehnt);
         const Namensmangel mangel =
             istSteuerzeichen(*stelle) ? Namensmangel::steuerzeichen : Namensmangel::verbotenesZeichen;
-        befund_.abgelehnt.push_back({{zeile, layername}, mangel, *stelle});
+        befund_.abgelehnt.push_back({{zeile, std::string(layername)}, mangel, *stelle});
     } else if (layername.front() == ' ' || layername.back() == ' ') {
-        befund_.mitBlanks.push_back({zeile, layername});
+        befund_.mitBlanks.push_back({zeile, std::string(layername)});
     }
     // In one string for all layers: a string of its own for each made a run
     // of 28,671 layers take 8% more instructions (callgrind), most in malloc.
     const auto anfang = static_cast<std::uint32_t>(namen_.size());
     (namen_ += kurzname) += langname;
-    layer_.push_back({zeile, gruppe(nameEbene1, letzteEbene1_), gruppe(nameEbene2, letzteEbene2_),
-                      anfang, static_cast<std::uint32_t>(kurzname.size()),
-                      static_cast<std::uint32_t>(langname.size()),
-                      streuwertDesSchluessels(layername)});
+    if (!gruppenWieZuvor || letzteEbene1_ == UINT32_MAX) {
+        gruppe(nameEbene1, letzteEbene1_);
+        gruppe(nameEbene2, letzteEbene2_);
+    }
+    layer_.push_back({zeile, letzteEbene1_, letzteEbene2_, anfang,
+                      static_cast<std::uint32_t>(kurzname.size()),
+                      static_cast<std::uint32_t>(langname.size()), durchgang.streuwert});
 }
 
 // The group names change seldom between layers: each is kept once for as long
 // as it stays the current one.
-std::uint32_t Layernamenpruefung::gruppe(const std::string& name, std::uint32_t& zuletzt) {
+void Layernamenpruefung::gruppe(const std::string& name, std::uint32_t& zuletzt) {
     if (zuletzt == UINT32_MAX || gruppennamen_[zuletzt] != name) {
         zuletzt = static_cast<std::uint32_t>(gruppennamen_.size());
         gruppennamen_.push_back(name);
     }
-    return zuletzt;
 }
 
 void Layernamenpruefung::nameVon(std::uint32_t index, const Namensbildung& bildung,
@@ -149,8 +208,9 @@ void Layernamenpruefung::schluesselVon(std::uint32_t index, const Namensbildung&
     schluesselIn(layername, schluessel);
 }
 
-// Sorted by the hash of their keys, names with equal keys stand together;
-// only those are compared by key. Memory for one hash per name, at the end only.
+// The names whose hashes stand more than once, sorted by hash, so that names
+// with equal keys stand together; only those are compared by key. Memory for
+// one hash per name and a table of twice as many, at the end only.
 // The plain form, each layer's parts as strings and an unordered_map from key
 // to group, made a run of 28,671 different names take 0.06 s and 10.1 MB
 // instead of 0.03 s and 5.3 MB, twice the time and so past the speed goal
@@ -158,7 +218,7 @@ void Layernamenpruefung::schluesselVon(std::uint32_t index, const Namensbildung&
 std::vector<std::vector<std::uint32_t>> Layernamenpruefung::gleicheIm(
     const Namensbildung& bildung) const {
     std::string layername, schluessel;
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> werte;
+    Streuwerte werte;
     werte.reserve(layer_.size() + 1);
     for (std::uint32_t index = 0; index <= layer_.size(); ++index) {
         // The names as written were hashed as they came: building each anew
@@ -171,6 +231,7 @@ std::vector<std::vector<std::uint32_t>> Layernamenpruefung::gleicheIm(
         nameVon(index, bildung, layername);
         werte.emplace_back(streuwertDesSchluessels(layername), index);
     }
+    werte = mehrfache(werte);
     std::sort(werte.begin(), werte.end());
 
     std::vector<std::vector<std::uint32_t>> gruppen;

@@ -105,8 +105,13 @@ public:
 
     // One layer: the name it is written under, its line, and the parts that
     // name is built from (the current group names and its two names).
-    void pruefe(const std::string& layername, std::size_t zeile, const std::string& nameEbene1,
-                const std::string& nameEbene2, std::string_view kurzname, std::string_view langname);
+    // gruppenWieZuvor tells that no group record came since the layer before,
+    // so that its group names are taken without comparing them: comparing
+    // them for every layer took 2.6% of the instructions of a conversion of
+    // 28,671 layers (bench/, built-in tables; callgrind).
+    void pruefe(std::string_view layername, std::size_t zeile, const std::string& nameEbene1,
+                const std::string& nameEbene2, std::string_view kurzname, std::string_view langname,
+                bool gruppenWieZuvor = false);
 
     Namensbefund befund() const;
 
@@ -122,7 +127,7 @@ private:
         std::uint64_t streuwert;  // of the key of the name it was written under
     };
 
-    std::uint32_t gruppe(const std::string& name, std::uint32_t& zuletzt);
+    void gruppe(const std::string& name, std::uint32_t& zuletzt);
     // The names of the file, built so, that AutoCAD takes for one, as groups
     // of indices (0 the layer "0" of the fixed text, i + 1 the layer
     // layer_[i]) in the order of their first.

@@ -69,21 +69,21 @@ bool istKennung(std::string_view art, const Umwandlungsoptionen& optionen) {
     return art == optionen.KennungE1 || art == optionen.KennungE2 || art == optionen.KennungE3;
 }
 
-// The rest of a list whose reading stopped at the line in stueck, that line
-// included: counted up to the end marker or the end of the list, without empty
-// lines and lines of blanks.
+// The rest of a list whose reading stopped at the line whose first bytes are
+// anfang, that line included: counted up to the end marker or the end of the
+// list, without empty lines and lines of blanks.
 std::optional<Listenabbruch> restNach(Zeilenleser& leser, Zeilenstueck& stueck,
-                                      std::size_t zeilennummer,
+                                      std::string_view anfang, std::size_t zeilennummer,
                                       const Umwandlungsoptionen& optionen) {
-    Listenabbruch abbruch{zeilennummer, std::string(satzart(stueck.anfang)), 0, 0};
+    Listenabbruch abbruch{zeilennummer, std::string(satzart(anfang)), 0, 0};
     while (true) {
         if (!stueck.nurBlanks) {
-            if (istEndemarke(stueck.anfang)) break;
+            if (istEndemarke(anfang)) break;
             ++abbruch.ungelesen;
-            if (istKennung(satzart(stueck.anfang), optionen)) ++abbruch.mitKennung;
+            if (istKennung(satzart(anfang), optionen)) ++abbruch.mitKennung;
         }
         if (leser.amEnde()) break;
-        leser.naechsteZeile(stueck);
+        anfang = leser.naechsterAnfang(stueck);
     }
     if (abbruch.ungelesen == 0) return std::nullopt;
     return abbruch;
@@ -101,6 +101,7 @@ Lesebefund leseListe(const Listenquelle& liste, const Umwandlungsoptionen& optio
     Kodierung kodierung = Kodierung::Dos;
     std::string nameEbene1;
     std::string nameEbene2;
+    bool gruppenWieZuvor = false;  // no group record since the layer before
     // The memory of one line, one record and one name serves them all.
     Zeilenstueck stueck;
     Layersatz satz;
@@ -123,23 +124,26 @@ Lesebefund leseListe(const Listenquelle& liste, const Umwandlungsoptionen& optio
         Zeilenleser leser(strom, spalten::letzteGelesene);
         const Namensbytes bytes = kodierung == Kodierung::Dos ? Namensbytes::Dos : Namensbytes::Cp1252;
         while (!leser.amEnde()) {
-            leser.naechsteZeile(stueck);
+            const std::string_view zeile = leser.naechsterAnfang(stueck);
             ++zeilennummer;
-            const std::string& zeile = stueck.anfang;
             if (istEndemarke(zeile)) break;
             const std::string_view art = satzart(zeile);
             if (art == optionen.KennungE1) {
                 nameEbene1 = gruppenname(zeile, bytes);
+                gruppenWieZuvor = false;
             } else if (art == optionen.KennungE2) {
                 nameEbene2 = gruppenname(zeile, bytes);
+                gruppenWieZuvor = false;
             } else if (art == optionen.KennungE3) {
                 schneideLayersatz(zeile, satz, bytes);
-                Layername(bildung, nameEbene1, nameEbene2, satz.Kurzname, satz.Langname, layername);
-                proLayer(layername, satz, zeilennummer);
-                pruefung.pruefe(layername, zeilennummer, nameEbene1, nameEbene2, satz.Kurzname,
-                                satz.Langname);
+                const std::string_view name = geschriebenerName(
+                    bildung, nameEbene1, nameEbene2, satz.Kurzname, satz.Langname, layername);
+                proLayer(name, satz, zeilennummer);
+                pruefung.pruefe(name, zeilennummer, nameEbene1, nameEbene2, satz.Kurzname,
+                                satz.Langname, gruppenWieZuvor);
+                gruppenWieZuvor = true;
             } else {
-                abbruch = restNach(leser, stueck, zeilennummer, optionen);
+                abbruch = restNach(leser, stueck, zeile, zeilennummer, optionen);
                 break;
             }
         }

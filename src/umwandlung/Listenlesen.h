@@ -14,7 +14,7 @@
 namespace valdrome {
 
 using Layerbehandlung =
-    std::function<void(const std::string& layername, const Layersatz& satz, std::size_t zeile)>;
+    std::function<void(std::string_view layername, const Layersatz& satz, std::size_t zeile)>;
 
 // What the one read of the list found: where it stopped early, and what
 // AutoCAD would make of the names written.

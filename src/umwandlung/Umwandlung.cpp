@@ -63,7 +63,7 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
     ergebnis.beschreibungen = beschreibung;
 
     dxf::DXFAnfang(aus);
-    const auto proLayer = [&](const std::string& layername, const Layersatz& satz,
+    const auto proLayer = [&](std::string_view layername, const Layersatz& satz,
                               std::size_t zeile) {
         const std::string_view handle = handles.naechster();
         const Layerattribute attribute = attributwahl.fuer(satz);
@@ -75,7 +75,7 @@ void schreibeDatei(dxf::DxfAusgabe& aus, const Umwandlungsoptionen& optionen,
         if (beobachter) beobachter({zeile, layername, attribute, anderer});
         ++ergebnis.layer;
         if (optionen.Beschriftung && beschriftungsnamen.size() < meisteBeschriftungen) {
-            beschriftungsnamen.push_back(layername);
+            beschriftungsnamen.emplace_back(layername);
         }
     };
     Lesebefund befund = leseListe(liste, optionen, proLayer);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -96,6 +97,18 @@ TEST(DxfAusgabe, SatzvorlageGibtDieBytesIhrerPaare) {
     EXPECT_THROW(aus.schreibe(vorlage, {"a", "b", "c"}), std::invalid_argument);
     EXPECT_THROW(aus.schreibe({{2, offen}}), std::invalid_argument);
     EXPECT_EQ(senke.stuecke.size(), 4u);
+
+    // Fixed pieces are copied in blocks: pieces of all lengths around the
+    // size of one and two blocks give the bytes of their pairs.
+    for (const std::size_t laenge : {1u, 2u, 3u, 7u, 14u, 15u, 16u, 17u, 31u, 32u, 33u, 40u}) {
+        const std::string fest(laenge, 'f');
+        const Satzvorlage lange({{1000, fest}, {2, offen}, {1001, fest}});
+        senke.stuecke.clear();
+        aus.schreibe(lange, {"W"});
+        aus.schreibe({{1000, fest}, {2, "W"}, {1001, fest}});
+        ASSERT_EQ(senke.stuecke.size(), 2u);
+        EXPECT_EQ(senke.stuecke[0], senke.stuecke[1]) << laenge;
+    }
 }
 
 // Takes bytes up to a limit, then fails as a full disk does.
@@ -180,6 +193,12 @@ TEST(Handlezaehler, ZaehltInGrossenHexziffernBis7FFF) {
     EXPECT_EQ(handles[16], "1010");
     EXPECT_EQ(handles[160], "10A0");
     EXPECT_EQ(handles[28671], "7FFF");
+    // The text counted on in place is the number's, every one of them.
+    for (int n = 1; n <= 28671; ++n) {
+        char erwartet[8];
+        std::snprintf(erwartet, sizeof erwartet, "%X", 0x1000 + n);
+        if (handles[n] != erwartet) ADD_FAILURE() << n << ": " << handles[n];
+    }
     try {
         zaehler.naechster();
         ADD_FAILURE() << "no failure after 7FFF";

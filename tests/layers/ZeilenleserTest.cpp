@@ -114,5 +114,34 @@ TEST(Zeilenleser, ErkenntZeilenAusBlanks) {
     EXPECT_EQ(nurBlanks, (std::vector<bool>{true, true, true, false, false, false}));
 }
 
+// The first bytes as a view are those that naechsteZeile keeps, with the same
+// nurBlanks, for lines of every length and line end across the reader's
+// blocks, a CR as a block's last byte among them.
+TEST(Zeilenleser, AnfangAlsSichtWieKopiert) {
+    std::string text(4095, 'x');
+    text += "\r\n  \r\n";
+    const std::string_view enden[] = {"\r\n", "\n", "\r", "\r\r\n", "\n\r"};
+    for (std::size_t laenge = 0; laenge < 400; ++laenge) {
+        text += std::string(laenge % 3 == 0 ? laenge : 0, ' ');
+        text += std::string(laenge, static_cast<char>('a' + laenge % 26));
+        text += enden[laenge % std::size(enden)];
+    }
+    text += "ohne Ende";
+    std::istringstream ein(text), kopiert(text);
+    Zeilenleser sicht(ein, 55), kopie(kopiert, 55);
+    Zeilenstueck zeile, erwartet;
+    std::size_t zeilen = 0;
+    while (!kopie.amEnde()) {
+        ASSERT_FALSE(sicht.amEnde());
+        kopie.naechsteZeile(erwartet);
+        const std::string_view anfang = sicht.naechsterAnfang(zeile);
+        ++zeilen;
+        ASSERT_EQ(anfang, erwartet.anfang) << "line " << zeilen;
+        ASSERT_EQ(zeile.nurBlanks, erwartet.nurBlanks) << "line " << zeilen;
+    }
+    EXPECT_TRUE(sicht.amEnde());
+    EXPECT_GT(zeilen, 400u);
+}
+
 }  // namespace
 }  // namespace valdrome

@@ -43,8 +43,8 @@ TEST_P(Layernamen, WieInAllplansExport) {
     optionen.Ebene2 = fall.bildung.ebene2;
     std::vector<std::string> namen;
     leseListe({liste, "liste.txt"}, optionen,
-              [&namen](const std::string& name, const Layersatz&, std::size_t) {
-                  namen.push_back(name);
+              [&namen](std::string_view name, const Layersatz&, std::size_t) {
+                  namen.emplace_back(name);
               });
     EXPECT_EQ(namen, std::vector<std::string>{fall.erwartet});
 }
@@ -82,6 +82,20 @@ TEST(AndererName, IstDerNichtVerwendete) {
     EXPECT_EQ(andererName(Kurzname, "K", "L"), "L");
     EXPECT_EQ(andererName(Langname, "K", "L"), "K");
     EXPECT_EQ(andererName(KurzUndLangname, "K", "L"), "");
+}
+
+// The name as a view is the one that Layername builds, for every way.
+TEST(GeschriebenerName, WieLayername) {
+    for (const Namensart art : {Kurzname, Langname, KurzUndLangname}) {
+        for (const bool ebene1 : {false, true}) {
+            for (const bool ebene2 : {false, true}) {
+                const Namensbildung bildung{art, ebene1, ebene2};
+                std::string gebaut, puffer;
+                Layername(bildung, "G1", "G2", "K", "Lang", gebaut);
+                EXPECT_EQ(geschriebenerName(bildung, "G1", "G2", "K", "Lang", puffer), gebaut);
+            }
+        }
+    }
 }
 
 }  // namespace

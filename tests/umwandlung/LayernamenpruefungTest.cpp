@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -111,6 +112,31 @@ TEST(Layernamenpruefung, GleicheNamenInDerReihenfolgeDerDatei) {
 
 // The other ways to build the names that would make every name different:
 // more group prefixes, or both names, each added to the run's own.
+// Among many names, the groups found through the hashes that stand more than
+// once are those that a map from each name's key finds.
+TEST(Layernamenpruefung, GleicheWieNachDemSchluessel) {
+    std::vector<std::string> namen;
+    for (int i = 0; i < 5000; ++i) {
+        std::string name = (i % 2 == 0 ? "Wand " : "WAND ") + std::to_string(i % 1700);
+        if (i % 7 == 0) name += ' ';
+        namen.push_back(i % 997 == 0 ? "0" : name);
+    }
+    std::map<std::string, std::size_t> gruppeVon;
+    std::vector<std::vector<Namensstelle>> alle{{{0, "0"}}};
+    gruppeVon[namensschluessel("0")] = 0;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        const auto [stelle, neu] = gruppeVon.try_emplace(namensschluessel(namen[i]), alle.size());
+        if (neu) alle.emplace_back();
+        alle[stelle->second].push_back({i + 1, namen[i]});
+    }
+    std::vector<std::vector<Namensstelle>> erwartet;
+    for (auto& gruppe : alle) {
+        if (gruppe.size() > 1) erwartet.push_back(std::move(gruppe));
+    }
+    ASSERT_GT(erwartet.size(), 1000u);
+    EXPECT_EQ(pruefeNamen(namen).gleich, erwartet);
+}
+
 TEST(Layernamenpruefung, WegeZuVerschiedenenNamen) {
     using enum Namensart;
     struct Wegfall {
