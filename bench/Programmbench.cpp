@@ -6,7 +6,10 @@
 // child shares until it runs the program), Leer_ms = start of
 // an empty program, Innen_ms = the same conversion inside this process,
 // xZiel = time / (Innen_ms + Leer_ms): what starting a program of its own adds
-// beyond starting at all.
+// beyond starting at all. Beside the conversion with all attributes, as a
+// script's author measures a floor: Dd_ms = the same bytes copied and flushed
+// by dd conv=fsync (in dd's own blocks of 512 bytes), started as a program
+// too, and xDd = time / Dd_ms.
 #include "Programmbench.h"
 
 #include <benchmark/benchmark.h>
@@ -100,51 +103,81 @@ double spitzeMB(const std::vector<std::string>& aufruf) {
     return spitze;
 }
 
-double innen(const fs::path& liste, const fs::path& dxf) {
-    fs::remove(dxf);
+// A conversion by the program, and its twin inside this process.
+struct Programmlauf {
+    std::vector<std::string> aufruf;
+    Umwandlungsoptionen optionen;
+    fs::path liste;  // empty for a run that converts nothing
+    fs::path dxf;
+    bool ddBoden = false;  // measured beside dd conv=fsync writing the same bytes
+};
+
+double innen(const Programmlauf& lauf) {
+    fs::remove(lauf.dxf);
     const auto anfang = std::chrono::steady_clock::now();
-    umwandeln(Umwandlungsoptionen{}, liste, dxf, fs::path{});
+    umwandeln(lauf.optionen, lauf.liste, lauf.dxf, fs::path{});
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
 }
 
-void messe(benchmark::State& state, const std::vector<std::string>& aufruf, const fs::path& liste,
-           const fs::path& dxf) {
-    const double spitze = spitzeMB(aufruf);
+// dd copies the DXF file the program just wrote; it lies in memory by then.
+double ddKopie(const fs::path& dxf) {
+    const fs::path kopie = fs::path(dxf).replace_extension(".dd.dxf");
+    fs::remove(kopie);
+    return starte({"/bin/dd", "if=" + dxf.string(), "of=" + kopie.string(), "conv=fsync",
+                   "status=none"});
+}
+
+void messe(benchmark::State& state, const Programmlauf& lauf) {
+    const double spitze = spitzeMB(lauf.aufruf);
     double leer = 0;
     double inProzess = 0;
+    double dd = 0;
     double gesamt = 0;
     for (auto _ : state) {
-        fs::remove(dxf);  // a new file each time, as the in-process conversion writes
-        const double sekunden = starte(aufruf);
+        fs::remove(lauf.dxf);  // a new file each time, as the in-process conversion writes
+        const double sekunden = starte(lauf.aufruf);
         state.SetIterationTime(sekunden);
         gesamt += sekunden;
+        if (lauf.ddBoden) dd += ddKopie(lauf.dxf);
         leer += starte({VALDROME_LEER});
-        if (!liste.empty()) inProzess += innen(liste, dxf);
+        if (!lauf.liste.empty()) inProzess += innen(lauf);
     }
     const double laeufe = static_cast<double>(state.iterations());
     using benchmark::Counter;
     state.counters["MB_Spitze"] = Counter(spitze);
     state.counters["Leer_ms"] = Counter(1000 * leer / laeufe);
-    if (!liste.empty()) {
+    if (!lauf.liste.empty()) {
         state.counters["Innen_ms"] = Counter(1000 * inProzess / laeufe);
         state.counters["xZiel"] = Counter(gesamt / (inProzess + leer));
     }
+    if (lauf.ddBoden) {
+        state.counters["Dd_ms"] = Counter(1000 * dd / laeufe);
+        state.counters["xDd"] = Counter(gesamt / dd);
+    }
+}
+
+void registriere(const std::string& name, const Programmlauf& lauf) {
+    benchmark::RegisterBenchmark(name.c_str(), messe, lauf)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
 
 void registriereProgrammlaeufe(const fs::path& liste, const fs::path& ordner) {
     const fs::path dxf = ordner / "Programm.dxf";
-    const std::vector<std::string> version{VALDROME_PROGRAMM, "--version"};
+    const std::string programm = VALDROME_PROGRAMM;
+    registriere("Programm/--version", {{programm, "--version"}, {}, {}, dxf});
     // The built-in tables, as the in-process conversion uses them, and a new file each time.
-    const std::vector<std::string> umwandlung{VALDROME_PROGRAMM, "--ohne-konfig", "--ersetzen",
-                                              liste.string(), dxf.string()};
-    benchmark::RegisterBenchmark("Programm/--version", messe, version, fs::path{}, dxf)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Programm/28671_Layer/ohne_Attribute", messe, umwandlung, liste, dxf)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    registriere("Programm/28671_Layer/ohne_Attribute",
+                {{programm, "--ohne-konfig", "--ersetzen", liste.string(), dxf.string()},
+                 Umwandlungsoptionen{}, liste, dxf});
+    Umwandlungsoptionen alle;
+    alle.StiftUebernehmen = alle.StrichUebernehmen = alle.FarbeUebernehmen = true;
+    registriere("Programm/28671_Layer/Tabellen",
+                {{programm, "--ohne-konfig", "--ersetzen", "--stift", "--strich", "--farbe",
+                  liste.string(), dxf.string()},
+                 alle, liste, dxf, true});
 }
 
 }  // namespace valdrome::bench

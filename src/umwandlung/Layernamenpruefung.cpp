@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
+#include "dxf/Handlezaehler.h"
 #include "grundtypen/Blanks.h"
+#include "layers/Layersatz.h"
 
 namespace valdrome {
 
@@ -82,40 +85,39 @@ std::uint64_t streuwertDesSchluessels(std::string_view name) { return durchgehe(
 
 using Streuwerte = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
 
-// Of the names' hashes with their indices, those whose hash stands more than
-// once, found through a table with room for twice as many hashes: most lists
-// have none, and sorting all of them to find them made a conversion of 28,671
-// layers (bench/, built-in tables) take 5% more instructions (callgrind). A
-// slot holds a hash with its lowest bit set, 0 when empty; two hashes that
-// differ only in that bit are taken as one, which only has their names
-// compared by key.
-Streuwerte mehrfache(const Streuwerte& werte) {
+// Of the names' hashes, by index, those that stand more than once with their
+// indices, found through a table with room for twice as many hashes: most
+// lists have none, and sorting all of them to find them made a conversion of
+// 28,671 layers (bench/, built-in tables) take 5% more instructions
+// (callgrind). A slot holds the index + 1 of the first name with its hash, 0
+// when empty: half the memory of holding the hash itself, which a run of the
+// program pays in page faults.
+Streuwerte mehrfache(std::span<const std::uint64_t> werte) {
     std::size_t groesse = 2;
     unsigned stellen = 1;
     while (groesse < 2 * werte.size()) {
         groesse *= 2;
         ++stellen;
     }
-    std::vector<std::uint64_t> tafel(groesse, 0);
+    std::vector<std::uint32_t> tafel(groesse, 0);
     std::vector<std::uint64_t> doppelt;
-    for (const auto& [wert, index] : werte) {
-        const std::uint64_t eintrag = wert | 1;
+    for (std::uint32_t index = 0; index < werte.size(); ++index) {
+        const std::uint64_t wert = werte[index];
         // Fibonacci hashing spreads the high bits of the product over the table.
-        std::size_t platz =
-            static_cast<std::size_t>((eintrag * 0x9E3779B97F4A7C15ULL) >> (64 - stellen));
-        while (tafel[platz] != 0 && tafel[platz] != eintrag) platz = (platz + 1) & (groesse - 1);
-        if (tafel[platz] == eintrag) {
-            doppelt.push_back(eintrag);
+        std::size_t platz = static_cast<std::size_t>((wert * 0x9E3779B97F4A7C15ULL) >> (64 - stellen));
+        while (tafel[platz] != 0 && werte[tafel[platz] - 1] != wert) platz = (platz + 1) & (groesse - 1);
+        if (tafel[platz] != 0) {
+            doppelt.push_back(wert);
         } else {
-            tafel[platz] = eintrag;
+            tafel[platz] = index + 1;
         }
     }
     Streuwerte gefunden;
     if (doppelt.empty()) return gefunden;
     std::sort(doppelt.begin(), doppelt.end());
-    for (const auto& [wert, index] : werte) {
-        if (std::binary_search(doppelt.begin(), doppelt.end(), wert | 1)) {
-            gefunden.emplace_back(wert | 1, index);
+    for (std::uint32_t index = 0; index < werte.size(); ++index) {
+        if (std::binary_search(doppelt.begin(), doppelt.end(), werte[index])) {
+            gefunden.emplace_back(werte[index], index);
         }
     }
     return gefunden;
@@ -145,8 +147,19 @@ std::string namensschluessel(std::string_view name) {
     return schluessel;
 }
 
+// Room for as many layers as a file can hold, taken at once: the memory is
+// only reserved, and the system gives a page when it is first written. Grown
+// as the layers came, each growth copied everything into new pages, and a run
+// of the program on 28,671 layers took about 600 more page faults, 7 ms on the
+// machine it was measured on.
 Layernamenpruefung::Layernamenpruefung(const Namensbildung& bildung) : bildung_(bildung) {
     befund_.bildung = bildung;
+    constexpr std::size_t namensbytes = (spalten::kurzname.letzte - spalten::kurzname.erste + 1) +
+                                        (spalten::langname.letzte - spalten::langname.erste + 1);
+    layer_.reserve(dxf::Handlezaehler::hoechstzahl);
+    namen_.reserve(dxf::Handlezaehler::hoechstzahl * namensbytes);
+    streuwerte_.reserve(dxf::Handlezaehler::hoechstzahl + 1);
+    streuwerte_.push_back(streuwertDesSchluessels(festerLayer));
 }
 
 void Layernamenpruefung::pruefe(std::string_view layername, std::size_t zeile,
@@ -175,8 +188,9 @@ void Layernamenpruefung::pruefe(std::string_view layername, std::size_t zeile,
         gruppe(nameEbene2, letzteEbene2_);
     }
     layer_.push_back({zeile, letzteEbene1_, letzteEbene2_, anfang,
-                      static_cast<std::uint32_t>(kurzname.size()),
-                      static_cast<std::uint32_t>(langname.size()), durchgang.streuwert});
+                      static_cast<std::uint16_t>(kurzname.size()),
+                      static_cast<std::uint16_t>(langname.size())});
+    streuwerte_.push_back(durchgang.streuwert);
 }
 
 // The group names change seldom between layers: each is kept once for as long
@@ -218,20 +232,18 @@ void Layernamenpruefung::schluesselVon(std::uint32_t index, const Namensbildung&
 std::vector<std::vector<std::uint32_t>> Layernamenpruefung::gleicheIm(
     const Namensbildung& bildung) const {
     std::string layername, schluessel;
-    Streuwerte werte;
-    werte.reserve(layer_.size() + 1);
-    for (std::uint32_t index = 0; index <= layer_.size(); ++index) {
-        // The names as written were hashed as they came: building each anew
-        // for that made a conversion of 28,671 layers (bench/, built-in
-        // tables) take 14% more instructions (callgrind).
-        if (index > 0 && bildung == bildung_) {
-            werte.emplace_back(layer_[index - 1].streuwert, index);
-            continue;
+    // The names as written were hashed as they came: building each anew for
+    // that made a conversion of 28,671 layers (bench/, built-in tables) take
+    // 14% more instructions (callgrind).
+    std::vector<std::uint64_t> anders;
+    if (bildung != bildung_) {
+        anders.reserve(streuwerte_.size());
+        for (std::uint32_t index = 0; index < streuwerte_.size(); ++index) {
+            nameVon(index, bildung, layername);
+            anders.push_back(streuwertDesSchluessels(layername));
         }
-        nameVon(index, bildung, layername);
-        werte.emplace_back(streuwertDesSchluessels(layername), index);
     }
-    werte = mehrfache(werte);
+    Streuwerte werte = mehrfache(bildung == bildung_ ? streuwerte_ : anders);
     std::sort(werte.begin(), werte.end());
 
     std::vector<std::vector<std::uint32_t>> gruppen;

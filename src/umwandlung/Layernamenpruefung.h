@@ -120,11 +120,11 @@ private:
         std::size_t zeile;
         std::uint32_t ebene1;  // index into gruppennamen_
         std::uint32_t ebene2;
-        // Its short name, then its long name, in namen_ from there on.
+        // Its short name, then its long name, in namen_ from there on; a name
+        // has at most twice the bytes of its columns.
         std::uint32_t namen;
-        std::uint32_t kurzlaenge;
-        std::uint32_t langlaenge;
-        std::uint64_t streuwert;  // of the key of the name it was written under
+        std::uint16_t kurzlaenge;
+        std::uint16_t langlaenge;
     };
 
     void gruppe(const std::string& name, std::uint32_t& zuletzt);
@@ -142,6 +142,8 @@ private:
     Namensbefund befund_;
     std::vector<Layer> layer_;
     std::string namen_;  // the names of every layer, one after the other
+    // The hash of the key of each name as written, by index (0 the layer "0").
+    std::vector<std::uint64_t> streuwerte_;
     std::vector<std::string> gruppennamen_;
     std::uint32_t letzteEbene1_ = UINT32_MAX;
     std::uint32_t letzteEbene2_ = UINT32_MAX;
