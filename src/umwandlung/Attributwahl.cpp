@@ -17,7 +17,7 @@ using Tabelle = std::string_view (*)(std::string_view);
 using Eintrag = std::size_t (*)(std::string_view);
 using Werte = std::array<std::string, Zuordnungslisten::eintraege>;
 using Herkuenfte = std::array<Zuordnungslisten::Herkunft, Zuordnungslisten::eintraege>;
-using Zaehler = std::array<std::size_t, Zuordnungslisten::eintraege>;
+using Zaehler = Attributwahl::Zaehler;
 
 std::string_view ausTabelle(bool uebernehmen, std::string_view code, Tabelle tabelle,
                             std::string_view standard) {

@@ -68,9 +68,10 @@ public:
     // and each by line. An empty entry gives the default and is none of them.
     std::vector<Zuordnungsmangel> maengel() const;
 
-private:
+    // How many layers took each entry of one kind.
     using Zaehler = std::array<std::size_t, Zuordnungslisten::eintraege>;
 
+private:
     bool farbe_;
     bool strich_;
     bool stift_;

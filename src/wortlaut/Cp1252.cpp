@@ -50,4 +50,11 @@ std::string alsUtf8(char32_t zeichen) {
             byte(0x80 | ((zeichen >> 6) & 0x3F)), byte(0x80 | (zeichen & 0x3F))};
 }
 
+std::string hexadezimal(char32_t wert, std::size_t mindestens) {
+    static constexpr char ziffern[] = "0123456789ABCDEF";
+    std::string hex;
+    for (; wert != 0 || hex.size() < mindestens; wert >>= 4) hex.insert(hex.begin(), ziffern[wert & 0xF]);
+    return hex;
+}
+
 }  // namespace valdrome

@@ -30,4 +30,8 @@ std::string cp1252AlsUtf8(std::string_view bytes);
 // character the code page lacks.
 std::optional<std::string> utf8AlsCp1252(std::string_view utf8);
 
+// A number in upper-case hexadecimal, at least mindestens digits: a byte as
+// messages name it ("0x1F"), a code point as Unicode writes it ("U+2713").
+std::string hexadezimal(char32_t wert, std::size_t mindestens);
+
 }  // namespace valdrome

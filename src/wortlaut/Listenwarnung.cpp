@@ -16,10 +16,8 @@ std::string zeichenBeschrieben(const std::string& satzart) {
     const char32_t zeichen = ausCp1252(satzart.front());
     if (zeichen == U' ') return std::string(tr("„ “ (Leerzeichen)"));
     if (!istDruckbaresCp1252Zeichen(zeichen)) {
-        static constexpr char ziffern[] = "0123456789ABCDEF";
         const auto byte = static_cast<unsigned char>(satzart.front());
-        const char hex[] = {ziffern[byte >> 4], ziffern[byte & 0xF], '\0'};
-        return tr("Zeichen 0x%1 (Steuerzeichen)", {hex});
+        return tr("Zeichen 0x%1 (Steuerzeichen)", {hexadezimal(byte, 2)});
     }
     return tr("„%1“", {alsUtf8(zeichen)});
 }
@@ -43,16 +41,7 @@ std::string ungelesenBeschrieben(const Listenabbruch& abbruch) {
     return text + ".";
 }
 
-// A code point as Unicode writes it: U+ and at least four hexadecimal digits.
-std::string codepunkt(char32_t zeichen) {
-    static constexpr char ziffern[] = "0123456789ABCDEF";
-    std::string hex;
-    for (int stelle = 20; stelle >= 0; stelle -= 4) {
-        const char ziffer = ziffern[(zeichen >> stelle) & 0xF];
-        if (!hex.empty() || ziffer != '0' || stelle < 16) hex += ziffer;
-    }
-    return "U+" + hex;
-}
+std::string codepunkt(char32_t zeichen) { return "U+" + hexadezimal(zeichen, 4); }
 
 }  // namespace
 

@@ -43,12 +43,6 @@ std::string zeilen(const std::vector<std::size_t>& nummern) {
     return tr("Zeilen %1", {aufzaehlung(teile)});
 }
 
-std::string hex(char byte) {
-    static constexpr char ziffern[] = "0123456789ABCDEF";
-    const auto wert = static_cast<unsigned char>(byte);
-    return {ziffern[wert >> 4], ziffern[wert & 0xF]};
-}
-
 }  // namespace
 
 std::string ablehnungsgrund(const AbgelehnterName& name) {
@@ -58,7 +52,7 @@ std::string ablehnungsgrund(const AbgelehnterName& name) {
             return tr("%1 Zeichen, höchstens %2", {std::to_string(name.stelle.name.size()),
                                                    std::to_string(autocadnamen::hoechstlaenge)});
         case Namensmangel::verbotenesZeichen: return zitiert(std::string_view(&name.zeichen, 1));
-        case Namensmangel::steuerzeichen: return tr("Steuerzeichen 0x%1", {hex(name.zeichen)});
+        case Namensmangel::steuerzeichen: return tr("Steuerzeichen 0x%1", {hexadezimal(static_cast<unsigned char>(name.zeichen), 2)});
     }
     return {};
 }

@@ -96,5 +96,17 @@ TEST(Cp1252, Utf8Text) {
     }
 }
 
+// Bytes in messages take two digits, code points at least four, more when
+// they need them.
+TEST(Cp1252, Hexadezimal) {
+    EXPECT_EQ(hexadezimal(0x00, 2), "00");
+    EXPECT_EQ(hexadezimal(0x09, 2), "09");
+    EXPECT_EQ(hexadezimal(0xFF, 2), "FF");
+    EXPECT_EQ(hexadezimal(0x41, 4), "0041");
+    EXPECT_EQ(hexadezimal(0x2713, 4), "2713");
+    EXPECT_EQ(hexadezimal(0x1F600, 4), "1F600");
+    EXPECT_EQ(hexadezimal(0x10FFFF, 4), "10FFFF");
+}
+
 }  // namespace
 }  // namespace valdrome
