@@ -19,13 +19,7 @@ programm=$PWD/build/release/src/valdrome
 ohne_werkzeuge fehler "Debian packages xvfb, xdotool, imagemagick, locales" Xvfb xdotool import localedef
 arbeitsordner
 sprache_waehlen "$sprache"
-starte_xvfb
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$ordner/laufzeit"
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-"$programm" >"$ordner/programm.log" 2>&1 &
-merke_prozess $!
-fenster=$(warte_auf_fenster 'Valdrome V[0-9.]+')
-fokus "$fenster"  # drawn as a person sees it, with "Valdrome" focused
-fensterbild "$fenster" "$bild" "in $sprache"
+starte_xvfb_fuer_qt
+starte_fensterprogramm "$programm"
+fokus "$fenster_id"  # drawn as a person sees it, with "Valdrome" focused
+fensterbild "$fenster_id" "$bild" "in $sprache"

@@ -6,6 +6,7 @@
 #   arbeitsordner                      # $ordner, removed on exit with all it started
 #   ohne_werkzeuge ueberspringen "Debian: xvfb, xdotool" Xvfb xdotool  # or fehler
 #   starte_xvfb                        # a display of its own: $DISPLAY
+#   starte_xvfb_fuer_qt                # the same, for the Qt window
 #   wine_vorbereiten de_DE.UTF-8       # a fresh Wine in $ordner/wine, in German
 #   wine_starten                       # its server up, and answering, until the end
 #   mit_wine "$programm" ...           # runs a Windows program in it
@@ -125,6 +126,17 @@ starte_xvfb() {
     export DISPLAY
 }
 
+# starte_xvfb_fuer_qt: starte_xvfb, and the Qt programs started from here on
+# drawn there through X11 (not on a desktop's Wayland, nor offscreen), at the
+# scale of 1 that the places in twips and the pictures assume, with a runtime
+# folder of their own, which Qt wants private to the user.
+starte_xvfb_fuer_qt() {
+    starte_xvfb
+    export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$ordner/laufzeit"
+    unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
 # --- windows on that display, found and driven with xdotool ---------------------------
 # The window's place and size in X, Y, WIDTH and HEIGHT.
 geometrie() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
@@ -209,6 +221,16 @@ tippe_in_dialog() {
 }
 
 # --- the program under test, started in the background as $programm_pid -----------
+# starte_fensterprogramm PROGRAMM: the window program started, what it prints
+# kept for fehler to show; sets fenster_id to its main window, of any version.
+# shellcheck disable=SC2034 # fenster_id is for the script
+starte_fensterprogramm() {
+    "$1" >"$ordner/programm.log" 2>&1 &
+    programm_pid=$!
+    merke_prozess "$programm_pid"
+    fenster_id=$(warte_auf_fenster 'Valdrome V[0-9.]+')
+}
+
 programm_beendet() { ! kill -0 "$programm_pid" 2>/dev/null; }
 
 # Waits until the program has ended by itself; sets status to its exit status.

@@ -49,17 +49,11 @@ with open(sys.argv[1], "wb") as liste:
 LISTE
 
 sprache_waehlen "$sprache"
-starte_xvfb
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$ordner/laufzeit"
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-"$programm" >"$ordner/programm.log" 2>&1 &
-merke_prozess $!
-fenster=$(warte_auf_fenster 'Valdrome V[0-9.]+')
+starte_xvfb_fuer_qt
+starte_fensterprogramm "$programm"
 # From "Valdrome" along the tab order to "Stift", "Strich" and "Farbe", each ticked.
-tasten "$fenster" Tab Tab Tab Tab Tab space Tab space Tab space
-klicke_im_plan "$fenster" 3480 2880 1215 375  # "Vorschau…"
+tasten "$fenster_id" Tab Tab Tab Tab Tab space Tab space Tab space
+klicke_im_plan "$fenster_id" 3480 2880 1215 375  # "Vorschau…"
 oeffnen=$(warte_auf_fenster 'Öffnen|Open')
 tippe_in_dialog "$oeffnen" "$ordner/Projekt.txt"
 titel=$(uebersetzt 'Vorschau – %1')

@@ -2,18 +2,15 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QDropEvent>
 #include <QIcon>
-#include <QMimeData>
 #include <QScreen>
 #include <QStyle>
-#include <algorithm>
 #include <utility>
 
 #include "ablauf/Version.h"
+#include "qt/Ablageziel.h"
 #include "qt/Eingabesperre.h"
 #include "qt/Kennungsfeld.h"
-#include "qt/Qtpfad.h"
 #include "qt/Qttext.h"
 #include "qt/Systemdialoge.h"
 #include "qt/Vorschaufenster.h"
@@ -63,7 +60,7 @@ Hauptfenster::Hauptfenster(Dialoge* dialoge) {
     zeigeAnfangszustand();
     ordneAn(*this, elemente_);
     steuerelement(Steuerelement::cmdvaldrome)->setFocus();
-    setAcceptDrops(true);
+    nimmAblagenAn(*this, *laeufe_, [this](const auto& pfade) { ablegen(pfade); });
 
     connect(knopf(Steuerelement::cmdvaldrome), &QAbstractButton::clicked, this,
             &Hauptfenster::cmdvaldrome_Click);
@@ -131,32 +128,5 @@ void Hauptfenster::cmdVorschau_Click() {
 }
 
 void Hauptfenster::ablegen(const std::vector<std::filesystem::path>& pfade) { laeufe_->ablegen(pfade); }
-
-// Only files of this computer; whether one or several, and what they are, the
-// drop decides, so that the user is told why.
-bool Hauptfenster::nimmt(const QMimeData* daten) const {
-    if (!laeufe_->nimmtAblage() || daten == nullptr || !daten->hasUrls()) return false;
-    const QList<QUrl> adressen = daten->urls();
-    return !adressen.isEmpty() &&
-           std::all_of(adressen.begin(), adressen.end(), [](const QUrl& a) { return a.isLocalFile(); });
-}
-
-void Hauptfenster::dragEnterEvent(QDragEnterEvent* ereignis) {
-    if (nimmt(ereignis->mimeData())) ereignis->acceptProposedAction();
-}
-
-void Hauptfenster::dragMoveEvent(QDragMoveEvent* ereignis) {
-    if (nimmt(ereignis->mimeData())) ereignis->acceptProposedAction();
-}
-
-void Hauptfenster::dropEvent(QDropEvent* ereignis) {
-    if (!nimmt(ereignis->mimeData())) return;
-    std::vector<std::filesystem::path> pfade;
-    for (const QUrl& adresse : ereignis->mimeData()->urls()) {
-        pfade.push_back(alsPfad(adresse.toLocalFile()));
-    }
-    ereignis->acceptProposedAction();
-    QMetaObject::invokeMethod(this, [this, pfade] { ablegen(pfade); }, Qt::QueuedConnection);
-}
 
 }  // namespace valdrome

@@ -14,10 +14,6 @@
 #include "umwandlung/Umwandlungsoptionen.h"
 
 class QAbstractButton;
-class QDragEnterEvent;
-class QDragMoveEvent;
-class QDropEvent;
-class QMimeData;
 
 namespace valdrome {
 
@@ -54,15 +50,7 @@ signals:
     // A control now shows another setting: the previews read their lists anew.
     void optionenGeaendert();
 
-protected:
-    // Files from a file manager: taken unless a run is going on. The run starts
-    // after the drop has ended, so that the file manager is not kept waiting.
-    void dragEnterEvent(QDragEnterEvent* ereignis) override;
-    void dragMoveEvent(QDragMoveEvent* ereignis) override;
-    void dropEvent(QDropEvent* ereignis) override;
-
 private:
-    bool nimmt(const QMimeData* daten) const;
     void cmdvaldrome_Click();
     void cmdVorschau_Click();
     void zeigeAnfangszustand();

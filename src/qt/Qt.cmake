@@ -9,6 +9,7 @@ add_library(valdrome_qt STATIC
     qt/Fensteraufbau.cpp
     qt/Systemdialoge.cpp
     qt/Eingabesperre.cpp
+    qt/Ablageziel.cpp
     qt/Hauptfenster.cpp
     qt/Vorschaumodell.cpp
     qt/Linientypdelegat.cpp

@@ -1,10 +1,8 @@
 #include "qt/Vorschaufenster.h"
 
-#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -16,8 +14,8 @@
 #include "ablauf/Ausgangsfenster.h"
 #include "ablauf/Laufsteuerung.h"
 #include "plattform/Pfadtext.h"
+#include "qt/Ablageziel.h"
 #include "qt/Linientypdelegat.h"
-#include "qt/Qtpfad.h"
 #include "qt/Qttext.h"
 #include "qt/Vorschaumodell.h"
 #include "wortlaut/Sprache.h"
@@ -68,7 +66,7 @@ Vorschaufenster::Vorschaufenster(const Ausgangsfenster& einstellungen, Laufsteue
       speichern_(new QPushButton(alsQString(valdrome::tr("Als DXF speichern…")), this)) {
     setObjectName(QStringLiteral("frmVorschau"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setAcceptDrops(true);
+    nimmAblagenAn(*this, laeufe_, [this](const auto& pfade) { ablegen(pfade); });
 
     tabelle_->setObjectName(QStringLiteral("tabVorschau"));
     tabelle_->setModel(modell_);
@@ -163,33 +161,6 @@ void Vorschaufenster::ablegen(const std::vector<std::filesystem::path>& pfade) {
         return;
     }
     zeige(*liste, std::move(stand));
-}
-
-bool Vorschaufenster::nimmt(const QMimeData* daten) const {
-    if (!laeufe_.nimmtAblage() || daten == nullptr || !daten->hasUrls()) return false;
-    const QList<QUrl> adressen = daten->urls();
-    return !adressen.isEmpty() &&
-           std::all_of(adressen.begin(), adressen.end(), [](const QUrl& a) { return a.isLocalFile(); });
-}
-
-void Vorschaufenster::dragEnterEvent(QDragEnterEvent* ereignis) {
-    if (nimmt(ereignis->mimeData())) ereignis->acceptProposedAction();
-}
-
-void Vorschaufenster::dragMoveEvent(QDragMoveEvent* ereignis) {
-    if (nimmt(ereignis->mimeData())) ereignis->acceptProposedAction();
-}
-
-// As in the main window: the list is read after the drop has ended, so that
-// the file manager is not kept waiting.
-void Vorschaufenster::dropEvent(QDropEvent* ereignis) {
-    if (!nimmt(ereignis->mimeData())) return;
-    std::vector<std::filesystem::path> pfade;
-    for (const QUrl& adresse : ereignis->mimeData()->urls()) {
-        pfade.push_back(alsPfad(adresse.toLocalFile()));
-    }
-    ereignis->acceptProposedAction();
-    QMetaObject::invokeMethod(this, [this, pfade] { ablegen(pfade); }, Qt::QueuedConnection);
 }
 
 }  // namespace valdrome

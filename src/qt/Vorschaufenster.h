@@ -5,11 +5,7 @@
 
 #include "ablauf/Vorschaulauf.h"
 
-class QDragEnterEvent;
-class QDragMoveEvent;
-class QDropEvent;
 class QLabel;
-class QMimeData;
 class QPushButton;
 class QTableView;
 
@@ -48,13 +44,7 @@ public:
     // shown, asked for and checked as a conversion takes a dropped list.
     void ablegen(const std::vector<std::filesystem::path>& pfade);
 
-protected:
-    void dragEnterEvent(QDragEnterEvent* ereignis) override;
-    void dragMoveEvent(QDragMoveEvent* ereignis) override;
-    void dropEvent(QDropEvent* ereignis) override;
-
 private:
-    bool nimmt(const QMimeData* daten) const;
     void zeige(std::filesystem::path liste, Vorschaustand stand);
     void setzeSpaltenbreiten();
 

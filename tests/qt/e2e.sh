@@ -27,11 +27,7 @@ wartezeit=20
 ohne_werkzeuge ueberspringen "Debian packages xvfb and xdotool" Xvfb xdotool
 arbeitsordner
 sprache_waehlen "$sprache"
-starte_xvfb
-export QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
-export XDG_RUNTIME_DIR="$ordner/laufzeit"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+starte_xvfb_fuer_qt
 
 # --- helpers -----------------------------------------------------------------
 # The buttons by their places in the window plan; Qt's window is its client area.

@@ -12,13 +12,14 @@
 #include "support/Dateien.h"
 #include "support/Dialogskript.h"
 #include "support/Layerliste.h"
+#include "tst_Knopf.h"
 #include "tst_Optionentext.h"
 #include "tst_Programmlauf.h"
 
 using valdrome::Hauptfenster;
-using valdrome::Laufende;
 using valdrome::Steuerelement;
 using valdrome::test::Dialogskript;
+using valdrome::test::knopf;
 using valdrome::test::leseDatei;
 using valdrome::test::optionenAlsQString;
 using valdrome::test::schreibeDatei;
@@ -30,10 +31,6 @@ namespace {
 
 std::string wandzeile(std::string_view art) {
     return valdrome::test::layerzeile(art, "Wand", "WAND") + "\r\n";
-}
-
-QAbstractButton* knopf(const Hauptfenster& fenster, Steuerelement id) {
-    return qobject_cast<QAbstractButton*>(fenster.steuerelement(id));
 }
 
 }  // namespace
@@ -103,7 +100,7 @@ private slots:
         fenster.show();
         const QString vorher = optionenAlsQString(fenster.optionen());
 
-        QCOMPARE(valdrome::umwandlungslauf(dialoge, fenster), Laufende::Fertig);
+        QCOMPARE(valdrome::umwandlungslauf(dialoge, fenster), valdrome::Laufende::Fertig);
         QCOMPARE(QString::fromStdString(dialoge.folge()), folge);
         const QByteArray dxf = QByteArray::fromStdString(leseDatei(pfad("neu.dxf")));
         QVERIFY(dxf.startsWith("  0\r\nSECTION\r\n"));

@@ -34,6 +34,7 @@
 #include "support/Kurztasten.h"
 #include "support/Layerliste.h"
 #include "support/Testsprache.h"
+#include "tst_Knopf.h"
 #include "wortlaut/Cp1252.h"
 #include "wortlaut/Namenswarnung.h"
 #include "wortlaut/Sprache.h"
@@ -46,6 +47,7 @@ using valdrome::Vorschaufenster;
 using valdrome::Vorschaumodell;
 using valdrome::Vorschauspalte;
 using valdrome::test::Dialogskript;
+using valdrome::test::knopf;
 using valdrome::test::layerzeile;
 using valdrome::test::leseDatei;
 using valdrome::test::schreibeDatei;
@@ -76,15 +78,17 @@ public:
     Zuordnungsdatei& operator=(const Zuordnungsdatei&) = delete;
 };
 
-QAbstractButton* knopf(const Hauptfenster& fenster, Steuerelement id) {
-    return qobject_cast<QAbstractButton*>(fenster.steuerelement(id));
-}
-
 // "Vorschau…" clicked; the preview it opened, or none.
 Vorschaufenster* oeffneVorschau(Hauptfenster& fenster) {
     QTest::mouseClick(fenster.steuerelement(Steuerelement::cmdVorschau), Qt::LeftButton);
     const QList<Vorschaufenster*> offen = fenster.findChildren<Vorschaufenster*>();
     return offen.isEmpty() ? nullptr : offen.back();
+}
+
+// The window shown as the user sees it, then "Vorschau…" clicked.
+Vorschaufenster* zeigeMitVorschau(Hauptfenster& fenster) {
+    fenster.show();
+    return oeffneVorschau(fenster);
 }
 
 // Ticks or fills the controls as the command line's settings of a case name them.
@@ -162,6 +166,12 @@ private:
 
     fs::path pfad(std::string_view name) const { return *ordner_ / name; }
 
+    // A list of one layer, "Wand", in the test's folder.
+    fs::path wandliste(std::string_view name = "liste.txt") const {
+        schreibeDatei(pfad(name), layerzeile("u", "Wand", "WAND") + "\r\n");
+        return pfad(name);
+    }
+
 private slots:
     void initTestCase() {
         valdrome::test::setzeTestsprache();
@@ -181,12 +191,10 @@ private slots:
 
     void oeffnetUeberDenKnopf() {
         QFETCH(bool, abbrechen);
-        schreibeDatei(pfad("Wände.txt"), layerzeile("u", "Wand", "WAND") + "\r\n");
-        Dialogskript vorschauskript({abbrechen ? fs::path() : pfad("Wände.txt")});
+        const fs::path liste = wandliste("Wände.txt");
+        Dialogskript vorschauskript({abbrechen ? fs::path() : liste});
         Hauptfenster fenster(&vorschauskript);
-        fenster.show();
-
-        Vorschaufenster* vorschau = oeffneVorschau(fenster);
+        Vorschaufenster* vorschau = zeigeMitVorschau(fenster);
         QCOMPARE(QString::fromStdString(vorschauskript.folge()), QStringLiteral("O"));
         // The same open dialog as the button "Valdrome" shows.
         Dialogskript laufskript({});
@@ -221,9 +229,8 @@ private slots:
         Dialogskript skript({pfad("liste.txt")});
         Hauptfenster fenster(&skript);
         knopf(fenster, Steuerelement::chkLayerbeschriftung)->setChecked(true);
-        fenster.show();
 
-        QCOMPARE(oeffneVorschau(fenster), nullptr);
+        QCOMPARE(zeigeMitVorschau(fenster), nullptr);
         QCOMPARE(skript.folge(), std::string("OM"));
         const valdrome::Vorschaustand stand =
             valdrome::vorschauFuer(pfad("liste.txt"), fenster);
@@ -236,11 +243,9 @@ private slots:
     // A list gone since it was shown: the next setting leaves the table empty,
     // says why below it, and there is nothing to save.
     void listeVerschwunden() {
-        schreibeDatei(pfad("liste.txt"), layerzeile("u", "Wand", "WAND") + "\r\n");
-        Dialogskript skript({pfad("liste.txt")});
+        Dialogskript skript({wandliste()});
         Hauptfenster fenster(&skript);
-        fenster.show();
-        Vorschaufenster* vorschau = oeffneVorschau(fenster);
+        Vorschaufenster* vorschau = zeigeMitVorschau(fenster);
         QVERIFY(vorschau != nullptr);
         QVERIFY(vorschau->speichernKnopf().isEnabled());
 
@@ -273,8 +278,7 @@ private slots:
         Dialogskript skript({ordner / "liste.txt", ordner / "liste.txt", pfad("neu.dxf")});
         Hauptfenster fenster(&skript);
         stelleEin(fenster, ordner);
-        fenster.show();
-        Vorschaufenster* vorschau = oeffneVorschau(fenster);
+        Vorschaufenster* vorschau = zeigeMitVorschau(fenster);
         QVERIFY(vorschau != nullptr);
         QTest::mouseClick(fenster.steuerelement(Steuerelement::cmdvaldrome), Qt::LeftButton);
         QCOMPARE(skript.folge().substr(0, 3), std::string("OOS"));
@@ -346,8 +350,7 @@ private slots:
                                                 layerzeile("u", "Decke", "DECKE", " 2", " 3", "  5")}));
         Dialogskript skript({pfad("liste.txt")});
         Hauptfenster fenster(&skript);
-        fenster.show();
-        Vorschaufenster* vorschau = oeffneVorschau(fenster);
+        Vorschaufenster* vorschau = zeigeMitVorschau(fenster);
         QVERIFY(vorschau != nullptr);
         const QStringList vorher = alleZellen(vorschau->modell());
         const int spalten = vorschau->modell().columnCount();
@@ -367,11 +370,9 @@ private slots:
     // An identifier typed in the main window counts as well: with another
     // record kind for layers the list gives none, and the totals say so.
     void folgtDerKennung() {
-        schreibeDatei(pfad("liste.txt"), layerzeile("u", "Wand", "WAND") + "\r\n");
-        Dialogskript skript({pfad("liste.txt")});
+        Dialogskript skript({wandliste()});
         Hauptfenster fenster(&skript);
-        fenster.show();
-        Vorschaufenster* vorschau = oeffneVorschau(fenster);
+        Vorschaufenster* vorschau = zeigeMitVorschau(fenster);
         QVERIFY(vorschau != nullptr);
         QCOMPARE(vorschau->modell().rowCount(), 1);
         auto* feld = qobject_cast<QLineEdit*>(fenster.steuerelement(Steuerelement::txtKennungE3));
@@ -397,8 +398,7 @@ private slots:
         Dialogskript skript({pfad("liste.txt")});
         Hauptfenster fenster(&skript);
         knopf(fenster, Steuerelement::chkFarbe)->setChecked(true);
-        fenster.show();
-        Vorschaufenster* vorschau = oeffneVorschau(fenster);
+        Vorschaufenster* vorschau = zeigeMitVorschau(fenster);
         QVERIFY(vorschau != nullptr);
         const Vorschaumodell& modell = vorschau->modell();
         QCOMPARE(modell.rowCount(), 4);
@@ -453,14 +453,12 @@ private slots:
     // A list dropped on the preview takes the place of the one shown; several
     // files are answered as the main window answers them.
     void abgelegteListe() {
-        schreibeDatei(pfad("erste.txt"), layerzeile("u", "Wand", "WAND") + "\r\n");
         schreibeDatei(pfad("zweite.txt"),
                       valdrome::test::alsListe({layerzeile("u", "Decke", "DECKE"),
                                                 layerzeile("u", "Dach", "DACH")}));
-        Dialogskript skript({pfad("erste.txt")});
+        Dialogskript skript({wandliste("erste.txt")});
         Hauptfenster fenster(&skript);
-        fenster.show();
-        Vorschaufenster* vorschau = oeffneVorschau(fenster);
+        Vorschaufenster* vorschau = zeigeMitVorschau(fenster);
         QVERIFY(vorschau != nullptr);
 
         vorschau->ablegen({pfad("erste.txt"), pfad("zweite.txt")});
@@ -479,11 +477,9 @@ private slots:
     // the DXF file, the close button closes the preview. The English captions
     // mark one each, the German ones none, and no two the same.
     void kurztasten() {
-        schreibeDatei(pfad("liste.txt"), layerzeile("u", "Wand", "WAND") + "\r\n");
-        Dialogskript skript({pfad("liste.txt")});
+        Dialogskript skript({wandliste()});
         Hauptfenster fenster(&skript);
-        fenster.show();
-        Vorschaufenster* vorschau = oeffneVorschau(fenster);
+        Vorschaufenster* vorschau = zeigeMitVorschau(fenster);
         QVERIFY(vorschau != nullptr);
         QApplication::setActiveWindow(vorschau);
         QVERIFY(QTest::qWaitForWindowActive(vorschau));
