@@ -9,6 +9,7 @@
 
 #include "win32/Anzeige.h"
 #include "win32/Inhaltsbedarf.h"
+#include "win32/Messkontext.h"
 #include "win32/Text.h"
 #include "win32/Vorschauzellen.h"
 #include "wortlaut/Sprache.h"
@@ -62,36 +63,6 @@ HWND erzeuge(const wchar_t* klasse, DWORD stil, DWORD erweitert, HWND eltern, Vo
 std::wstring titelFuer(const fs::path& liste) {
     return breit(tr("Vorschau – %1", {utf8(liste.filename().native())}));
 }
-
-// A device context for measuring in the list's font, released on every way out.
-class Messkontext {
-public:
-    Messkontext(HWND fenster, HFONT schrift)
-        : fenster_(fenster), kontext_(GetDC(fenster)), vorher_(SelectObject(kontext_, schrift)) {}
-    ~Messkontext() {
-        SelectObject(kontext_, vorher_);
-        ReleaseDC(fenster_, kontext_);
-    }
-    Messkontext(const Messkontext&) = delete;
-    Messkontext& operator=(const Messkontext&) = delete;
-
-    int breite(const std::wstring& text) const {
-        SIZE groesse{};
-        GetTextExtentPoint32W(kontext_, text.data(), static_cast<int>(text.size()), &groesse);
-        return groesse.cx;
-    }
-
-    TEXTMETRICW metrik() const {
-        TEXTMETRICW metrik{};
-        GetTextMetricsW(kontext_, &metrik);
-        return metrik;
-    }
-
-private:
-    HWND fenster_;
-    HDC kontext_;
-    HGDIOBJ vorher_;
-};
 
 }  // namespace
 
@@ -200,7 +171,7 @@ void Vorschaufenster::setzeSchrift() {
     }
     schrift_ = std::move(schrift);
     const Pixelgroesse knopf = inhaltsbedarf(element(Vorschauelement::Speichern), Art::Knopf, dpi_);
-    const Messkontext kontext(hwnd(), schrift_.get());
+    const Messkontext kontext(schrift_.get(), hwnd());
     const TEXTMETRICW metrik = kontext.metrik();
     zeilenhoehe_ = static_cast<int>(metrik.tmHeight);
     rand_ = static_cast<int>(metrik.tmAveCharWidth);
@@ -279,7 +250,7 @@ int Vorschaufenster::bildbreite(std::size_t spalte) const {
 }
 
 int Vorschaufenster::spaltenbreite(std::size_t spalte) const {
-    const Messkontext kontext(element(Vorschauelement::Liste), schrift_.get());
+    const Messkontext kontext(schrift_.get(), element(Vorschauelement::Liste));
     const int innen = 2 * rand_;  // the list view's margins, with room to spare
     int breite = kontext.breite(breit(spaltenkopf(spalten_[spalte]))) + innen + rand_;
     if (stand_.tabelle) {
