@@ -220,6 +220,43 @@ tippe_in_dialog() {
     xdotool key Return
 }
 
+# --- pictures of valdrome.exe's windows, under Wine (windows-*bild.sh) ----------------
+# windowsbild_vorbereiten NAME [DPI] [BILD] [de|en]: the picture script's
+# arguments after NAME, as dpi (96 unless given), bild (bildname NAME unless
+# given) and sprache (de unless given); programm, build/windows/valdrome.exe,
+# which must be there; the tools checked, and the working folder made.
+# shellcheck disable=SC2034 # programm is for the script
+windowsbild_vorbereiten() {
+    dpi=${2:-96}
+    sprache=${4:-de}
+    bild=${3:-$(bildname "$1" "$sprache")}
+    programm=$testumgebung_quellen/build/windows/valdrome.exe
+    [[ -f $programm ]] || fehler "no $programm: run ./dev windows first"
+    ohne_werkzeuge fehler "Debian packages xvfb, xdotool, imagemagick, locales" Xvfb xdotool import \
+        localedef
+    arbeitsordner
+}
+
+# windowsbild_starten PROGRAMM: valdrome.exe started in a fresh Wine whose
+# Windows speaks $sprache at $dpi, on a display of its own; sets hauptfenster
+# to the id of its main window, whatever the version, once it shows.
+# shellcheck disable=SC2034 # hauptfenster is for the script
+windowsbild_starten() {
+    wine_vorbereiten "$(locale_fuer "$sprache")" "$(dpi_reg "$dpi")"
+    starte_xvfb
+    wine_starten
+    mit_wine "$1" >"$ordner/programm.log" 2>&1 &
+    merke_prozess $!
+    hauptfenster=$(warte_auf_fenster 'Valdrome V[0-9.]+')
+}
+
+# windowsbild FENSTER: the picture of the window, as $bild.
+windowsbild() { fensterbild "$1" "$bild" "at $dpi dpi in $sprache"; }
+
+# allplanliste DATEI: the lines given on stdin, in UTF-8, written as Allplan
+# exports a layer list: in the DOS code page 850, each line ended by CR LF.
+allplanliste() { sed 's/$/\r/' | iconv -f UTF-8 -t CP850 >"$1"; }
+
 # --- the program under test, started in the background as $programm_pid -----------
 # starte_fensterprogramm PROGRAMM: the window program started, what it prints
 # kept for fehler to show; sets fenster_id to its main window, of any version.

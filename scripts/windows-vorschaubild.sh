@@ -9,69 +9,44 @@
 #                     (default: 96, the picture for the language, de)
 #
 # Needs build/windows/valdrome.exe (./dev windows), Wine, fonts-wine, Xvfb,
-# xdotool, ImageMagick, python3 and localedef (Debian package locales).
+# xdotool, ImageMagick and localedef (Debian package locales).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # shellcheck source=testumgebung.sh
 source scripts/testumgebung.sh
-dpi=${1:-96}
-sprache=${3:-de}
-bild=${2:-$(bildname vorschau-windows "$sprache")}
-programm=$PWD/build/windows/valdrome.exe
-[[ -f $programm ]] || fehler "no $programm: run ./dev windows first"
-
-ohne_werkzeuge fehler "Debian packages xvfb, xdotool, imagemagick, locales, python3" Xvfb \
-    xdotool import localedef python3
-arbeitsordner
+windowsbild_vorbereiten vorschau-windows "$@"
 # The program with the sample mapping file beside it, where it looks for it.
 mkdir -p "$ordner/programm"
 cp "$programm" "$ordner/programm/valdrome.exe"
 cp beispiele/valdrome.cfg "$ordner/programm/valdrome.cfg"
-# The list in the export's fixed columns (kind, long name from column 3,
-# short name from 32, pen at 47, line at 50, colour at 53), in the DOS code
-# page as Allplan writes it. "Achsen" twice: the second is marked.
-python3 - "$ordner/Grundriss.txt" <<'LISTE'
-import sys
-zeilen = [
-    ("g", "Rohbau"),
-    ("u", "Wand tragend", "WANDTR", 5, 1, 1),
-    ("u", "Wand nichttragend", "WANDNT", 3, 1, 2),
-    ("u", "Stützen", "STUETZ", 5, 1, 1),
-    ("u", "Unterzüge", "UZ", 2, 2, 3),
-    ("u", "Achsen", "ACHSEN", 1, 10, 4),
-    ("g", "Ausbau"),
-    ("u", "Türen", "TUEREN", 3, 1, 6),
-    ("u", "Fenster", "FENSTER", 3, 1, 5),
-    ("u", "Möblierung", "MOEBEL", 1, 3, 8),
-    ("u", "Achsen", "ACHSEN2", 1, 10, 4),
-    ("u", "Bemaßung", "BEMASS", 1, 1, 12),
-    ("u", "Hilfslinien", "HILFE", 1, 7, -5),
-]
-text = ""
-for z in zeilen:
-    if len(z) == 2:
-        text += f"{z[0]:<2}{z[1]}\r\n"
-    else:
-        art, lang, kurz, stift, strich, farbe = z
-        text += f"{art:<2}{lang:<29}{kurz:<15}{stift:>2} {strich:>2} {farbe:>3}\r\n"
-open(sys.argv[1], "wb").write(text.encode("cp850"))
+# The list in the export's fixed columns: kind, long name from column 3, short
+# name from 32, pen at 47, line at 50, colour at 53. "Achsen" twice: the
+# second is marked.
+allplanliste "$ordner/Grundriss.txt" <<'LISTE'
+g Rohbau
+u Wand tragend                 WANDTR          5  1   1
+u Wand nichttragend            WANDNT          3  1   2
+u Stützen                      STUETZ          5  1   1
+u Unterzüge                    UZ              2  2   3
+u Achsen                       ACHSEN          1 10   4
+g Ausbau
+u Türen                        TUEREN          3  1   6
+u Fenster                      FENSTER         3  1   5
+u Möblierung                   MOEBEL          1  3   8
+u Achsen                       ACHSEN2         1 10   4
+u Bemaßung                     BEMASS          1  1  12
+u Hilfslinien                  HILFE           1  7  -5
 LISTE
 
-wine_vorbereiten "$(locale_fuer "$sprache")" "$(dpi_reg "$dpi")"
-starte_xvfb
-wine_starten
-
-mit_wine "$ordner/programm/valdrome.exe" >"$ordner/programm.log" 2>&1 &
-merke_prozess $!
-fenster=$(warte_auf_fenster 'Valdrome V[0-9.]+')  # the main window, whatever the version
+windowsbild_starten "$ordner/programm/valdrome.exe"
 # Stift, Strich and Farbe (in the frame Layerformat at 3480, 120 twips), then
 # "Vorschau…" and the list in the open dialog.
 for oben in 480 840 1200; do
-    klicke_im_plan "$fenster" 3600 "$oben" 735 195 5
+    klicke_im_plan "$hauptfenster" 3600 "$oben" 735 195 5
 done
-klicke_im_plan "$fenster" 3480 2880 1215 375 5
+klicke_im_plan "$hauptfenster" 3480 2880 1215 375 5
 dialog=$(warte_auf_fenster 'Öffnen|Open')
 tippe_in_dialog "$dialog" "$(windowspfad "$ordner/Grundriss.txt")"
 vorschau=$(warte_auf_fenster '(Vorschau|Preview) – Grundriss\.txt')
-fensterbild "$vorschau" "$bild" "at $dpi dpi in $sprache"
+windowsbild "$vorschau"

@@ -1,6 +1,5 @@
 #include "win32/Hauptfenster.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
@@ -54,24 +53,6 @@ const wchar_t* fensterklasse() {
     return klasse.c_str();
 }
 
-// Once per process.
-void registriereFensterklasse(WNDPROC prozedur) {
-    static const ATOM klasse = [prozedur] {
-        WNDCLASSEXW daten{};
-        daten.cbSize = sizeof(daten);
-        daten.lpfnWndProc = prozedur;
-        daten.hInstance = GetModuleHandleW(nullptr);
-        daten.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        daten.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        daten.lpszClassName = fensterklasse();
-        return RegisterClassExW(&daten);
-    }();
-    if (klasse == 0) {
-        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
-                                "RegisterClassExW");
-    }
-}
-
 // Keys and mouse clicks that arrived while the window was locked, which
 // would otherwise act late, on settings the user could not see change.
 void verwerfeEingaben() {
@@ -87,65 +68,26 @@ void verwerfeEingaben() {
 }  // namespace
 
 Hauptfenster::Hauptfenster(Dialoge* dialoge) {
-    registriereFensterklasse(&Hauptfenster::fensterprozedur);
-    // WM_NCCREATE takes the handle; WM_CREATE builds the controls.
-    CreateWindowExW(0, fensterklasse(), fenstertitel, fensterstil, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                    GetModuleHandleW(nullptr), this);
-    if (!fenster_) throw std::runtime_error("Das Hauptfenster konnte nicht erzeugt werden.");
+    erzeugeFenster(fensterklasse(), 0, fenstertitel, fensterstil, nullptr);
+    if (hwnd() == nullptr) {
+        throw std::runtime_error("Das Hauptfenster konnte nicht erzeugt werden.");
+    }
     if (dialoge == nullptr) {
         eigeneDialoge_ = std::make_unique<Systemdialoge>(hwnd());
         dialoge = eigeneDialoge_.get();
     }
     dialoge_ = dialoge;
     laeufe_ = std::make_unique<Laufsteuerung>(*dialoge, *this);
-    DragAcceptFiles(hwnd(), TRUE);
 }
 
-Hauptfenster::~Hauptfenster() {
-    // Cut off from this object first: a window that goes with its object does
-    // not end the program.
-    if (const HWND fenster = fenster_.release()) {
-        SetWindowLongPtrW(fenster, GWLP_USERDATA, 0);
-        DestroyWindow(fenster);
-    }
-}
-
-LRESULT CALLBACK Hauptfenster::fensterprozedur(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
-    if (nachricht == WM_NCCREATE) {
-        auto* selbst =
-            static_cast<Hauptfenster*>(reinterpret_cast<const CREATESTRUCTW*>(l)->lpCreateParams);
-        SetWindowLongPtrW(fenster, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(selbst));
-        selbst->fenster_.reset(fenster);
-    }
-    auto* selbst = reinterpret_cast<Hauptfenster*>(GetWindowLongPtrW(fenster, GWLP_USERDATA));
-    if (selbst == nullptr) return DefWindowProcW(fenster, nachricht, w, l);
-    if (nachricht == WM_NCDESTROY) {
-        SetWindowLongPtrW(fenster, GWLP_USERDATA, 0);
-        selbst->fenster_.release();  // the system has destroyed it
-        return DefWindowProcW(fenster, nachricht, w, l);
-    }
-    return selbst->nachricht(nachricht, w, l);
-}
+// Cut off from this object first: a window that goes with its object does not
+// end the program.
+Hauptfenster::~Hauptfenster() { zerstoere(); }
 
 LRESULT Hauptfenster::nachricht(UINT nachricht, WPARAM w, LPARAM l) {
     switch (nachricht) {
-        case WM_CREATE:
-            return beiErzeugung() ? 0 : -1;
         case WM_COMMAND:
             beiBefehl(LOWORD(w), HIWORD(w));
-            return 0;
-        case WM_DROPFILES:
-            beiAblage(reinterpret_cast<HDROP>(w));
-            return 0;
-        case WM_ACTIVATE:
-            beiAktivierung(LOWORD(w) != WA_INACTIVE && HIWORD(w) == 0);
-            return 0;
-        case WM_SETFOCUS:
-            if (fokus_ != nullptr) SetFocus(fokus_);
-            return 0;
-        case WM_DPICHANGED:
-            beiDpiWechsel(LOWORD(w), *reinterpret_cast<const RECT*>(l));
             return 0;
         case WM_SETTINGCHANGE:
             beiEinstellungswechsel(w);
@@ -161,23 +103,15 @@ LRESULT Hauptfenster::nachricht(UINT nachricht, WPARAM w, LPARAM l) {
     return DefWindowProcW(hwnd(), nachricht, w, l);
 }
 
-// No exception may pass through the system's code that sends WM_CREATE: a
-// failure makes CreateWindowExW fail instead, and the constructor throws.
-bool Hauptfenster::beiErzeugung() {
-    try {
-        dpi_ = GetDpiForWindow(hwnd());
-        erzeugeSteuerelemente();
-        setzeAnfangszustand();
-        ordneAn();
-        setzeSymbole();
-        const SIZE groesse = fenstergroesse();
-        SetWindowPos(hwnd(), nullptr, 0, 0, groesse.cx, groesse.cy,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        erzeugt_ = true;
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+void Hauptfenster::beiErzeugung() {
+    erzeugeSteuerelemente();
+    setzeAnfangszustand();
+    ordneAn();
+    setzeSymbole();
+    const SIZE groesse = fenstergroesse();
+    SetWindowPos(hwnd(), nullptr, 0, 0, groesse.cx, groesse.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    erzeugt_ = true;
 }
 
 // In the order of the table, which is the tab order: Windows' order of child
@@ -241,14 +175,14 @@ void Hauptfenster::waehleOption(Steuerelement option) {
 
 void Hauptfenster::ordneAn() {
     // The controls take the new font before the old one goes.
-    Schriftgriff schrift = nachrichtenschrift(dpi_);
+    Schriftgriff schrift = nachrichtenschrift(dpi());
     Bedarfsliste bedarf;
     for (const Steuerelementeintrag& steuerelement : steuerelemente) {
         const HWND fenster = element(steuerelement.id);
         SendMessageW(fenster, WM_SETFONT, reinterpret_cast<WPARAM>(schrift.get()), FALSE);
-        bedarf[index(steuerelement.id)] = inhaltsbedarf(fenster, steuerelement.art, dpi_);
+        bedarf[index(steuerelement.id)] = inhaltsbedarf(fenster, steuerelement.art, dpi());
     }
-    massstab_ = pixelJeTwip(dpi_, bedarf, rahmenrand(schrift.get(), dpi_));
+    massstab_ = pixelJeTwip(dpi(), bedarf, rahmenrand(schrift.get(), dpi()));
     schrift_ = std::move(schrift);
 
     for (const Steuerelementeintrag& steuerelement : steuerelemente) {
@@ -269,13 +203,6 @@ SIZE Hauptfenster::fenstergroesse() const {
     GetClientRect(hwnd(), &innen);
     return {fenster.right - fenster.left - innen.right + client.breite,
             fenster.bottom - fenster.top - innen.bottom + client.hoehe};
-}
-
-void Hauptfenster::setzeSymbole() {
-    grossesSymbol_ = programmsymbol(SM_CXICON, dpi_);
-    kleinesSymbol_ = programmsymbol(SM_CXSMICON, dpi_);
-    SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(grossesSymbol_.get()));
-    SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(kleinesSymbol_.get()));
 }
 
 void Hauptfenster::zeigeZentriert(int anzeige) {
@@ -327,26 +254,11 @@ void Hauptfenster::klickeFokussiertenKnopf() {
     if (steuerelement && eintrag(*steuerelement).art == Art::Knopf) beiBefehl(befehl, BN_CLICKED);
 }
 
-// Windows keeps no focus for a plain window: it is kept here while the window
-// is inactive and given back when it is active again.
-void Hauptfenster::beiAktivierung(bool aktiv) {
-    if (aktiv) {
-        SetFocus(fokus_ != nullptr ? fokus_ : hwnd());
-    } else if (const HWND fokus = GetFocus(); fokus != nullptr && IsChild(hwnd(), fokus)) {
-        fokus_ = fokus;
-    }
-}
-
-// Where Windows suggests, and at least as large as the new layout: the font
-// does not grow in step with the DPI, so the suggested size may be too small.
-void Hauptfenster::beiDpiWechsel(unsigned dpi, const RECT& vorschlag) {
-    dpi_ = dpi;
+// Where Windows suggests, and at least as large as the new layout.
+void Hauptfenster::beiDpiWechsel(const RECT& vorschlag) {
     ordneAn();
     setzeSymbole();
-    const SIZE noetig = fenstergroesse();
-    SetWindowPos(hwnd(), nullptr, vorschlag.left, vorschlag.top,
-                 std::max(vorschlag.right - vorschlag.left, noetig.cx),
-                 std::max(vorschlag.bottom - vorschlag.top, noetig.cy), SWP_NOZORDER | SWP_NOACTIVATE);
+    nimmVorschlag(vorschlag, fenstergroesse());
 }
 
 // The user chose another text size: the window follows, where it stands.
@@ -373,22 +285,9 @@ void Hauptfenster::beiZerstoerung() {
 
 void Hauptfenster::cmdvaldrome_Click() { laeufe_->klick(); }
 
+// A drop while a run is going on (its dialogs pump this window's messages) is
+// let go by the Laufsteuerung, as is a drop of nothing.
 void Hauptfenster::ablegen(const std::vector<std::filesystem::path>& pfade) { laeufe_->ablegen(pfade); }
-
-// The shell's handle is freed before the run, which may take long. A drop
-// while a run is going on (its dialogs pump this window's messages) is let go
-// by the Laufsteuerung, as is a drop of nothing.
-void Hauptfenster::beiAblage(HDROP ablage) {
-    std::vector<std::filesystem::path> pfade;
-    const UINT anzahl = DragQueryFileW(ablage, 0xFFFFFFFF, nullptr, 0);
-    for (UINT i = 0; i < anzahl; ++i) {
-        std::wstring pfad(DragQueryFileW(ablage, i, nullptr, 0), L'\0');
-        DragQueryFileW(ablage, i, pfad.data(), static_cast<UINT>(pfad.size() + 1));
-        pfade.emplace_back(pfad);
-    }
-    DragFinish(ablage);
-    ablegen(pfade);
-}
 
 void Hauptfenster::cmdEnde_Click() { DestroyWindow(hwnd()); }
 
@@ -408,7 +307,7 @@ void Hauptfenster::aktualisiereVorschau() {
 }
 
 void Hauptfenster::sperren() {
-    if (const HWND fokus = GetFocus(); fokus != nullptr && IsChild(hwnd(), fokus)) fokus_ = fokus;
+    merkeFokus();
     gesperrt_ = true;
     EnableWindow(hwnd(), FALSE);
     if (vorschau_) vorschau_->sperren(true);
@@ -423,7 +322,7 @@ void Hauptfenster::entsperren() {
     if (vorschau_) vorschau_->sperren(false);
     gesperrt_ = false;
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
-    if (GetActiveWindow() == hwnd() && fokus_ != nullptr) SetFocus(fokus_);
+    if (GetActiveWindow() == hwnd()) gibFokusZurueck();
 }
 
 // The program ends once the window is gone (beiZerstoerung).

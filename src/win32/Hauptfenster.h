@@ -11,24 +11,20 @@
 #include "ablauf/Umwandlungslauf.h"
 #include "umwandlung/Umwandlungsoptionen.h"
 #include "win32/Griffe.h"
+#include "win32/Programmfenster.h"
 #include "win32/Vorschaufenster.h"
 
 namespace valdrome::win32 {
 
 // The program's main window, frmvaldrome: the settings of a conversion and the
-// buttons that start one, preview one or end the program. Its state lives in
-// this object, which the window procedure reaches through GWLP_USERDATA.
-class Hauptfenster : public Ausgangsfenster {
+// buttons that start one, preview one or end the program.
+class Hauptfenster : public Ausgangsfenster, public Programmfenster {
 public:
     // Without dialogs of its own, the window asks through the system's dialogs.
     explicit Hauptfenster(Dialoge* dialoge = nullptr);
     // Destroys the window, if it is still there, without ending the program.
     ~Hauptfenster() override;
-    Hauptfenster(const Hauptfenster&) = delete;
-    Hauptfenster& operator=(const Hauptfenster&) = delete;
 
-    HWND hwnd() const { return fenster_.get(); }
-    unsigned dpi() const { return dpi_; }
     HWND element(Steuerelement id) const;
 
     // The settings as the controls show them.
@@ -43,16 +39,15 @@ public:
 
     // Paths dropped on the window, or named when the program started: one list
     // is converted, anything else only answered.
-    void ablegen(const std::vector<std::filesystem::path>& pfade);
+    void ablegen(const std::vector<std::filesystem::path>& pfade) override;
 
     // The preview window, once "Vorschau…" has made it; nothing before.
     Vorschaufenster* vorschau() const { return vorschau_.get(); }
 
 private:
-    static LRESULT CALLBACK fensterprozedur(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
-    LRESULT nachricht(UINT nachricht, WPARAM w, LPARAM l);
+    void beiErzeugung() override;
+    LRESULT nachricht(UINT nachricht, WPARAM w, LPARAM l) override;
 
-    bool beiErzeugung();
     void erzeugeSteuerelemente();
     void setzeAnfangszustand();
     void kreuzeAn(Steuerelement id, bool an);
@@ -61,12 +56,9 @@ private:
     void gibSteuerelementeFrei();
     void ordneAn();
     SIZE fenstergroesse() const;
-    void setzeSymbole();
 
     void beiBefehl(int id, int code);
-    void beiAblage(HDROP ablage);
-    void beiAktivierung(bool aktiv);
-    void beiDpiWechsel(unsigned dpi, const RECT& vorschlag);
+    void beiDpiWechsel(const RECT& vorschlag) override;
     void beiEinstellungswechsel(WPARAM art);
     bool setzeZeiger();
     void beiZerstoerung();
@@ -83,15 +75,10 @@ private:
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge* dialoge_ = nullptr;
     std::unique_ptr<Laufsteuerung> laeufe_;
-    Fenstergriff fenster_;
-    // After the window: it goes first, its window with the main window's.
+    // Its window goes with the main window's, in ~Hauptfenster.
     std::unique_ptr<Vorschaufenster> vorschau_;
     Schriftgriff schrift_;
-    Symbolgriff grossesSymbol_;
-    Symbolgriff kleinesSymbol_;
-    unsigned dpi_ = USER_DEFAULT_SCREEN_DPI;
     double massstab_ = 0.0;  // pixels per twip of the current layout
-    HWND fokus_ = nullptr;  // the control that gets the focus back when the window does
     bool erzeugt_ = false;  // WM_CREATE built everything
     bool gesperrt_ = false;
     int endstatus_ = 0;  // the program's exit status once the window is gone

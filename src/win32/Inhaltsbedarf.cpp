@@ -3,49 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "win32/Messkontext.h"
 #include "wortlaut/Cp1252.h"
 
 namespace valdrome::win32 {
 
 namespace {
-
-// A device context for measuring in a font, released on every way out.
-class Messkontext {
-public:
-    explicit Messkontext(HFONT schrift)
-        : kontext_(GetDC(nullptr)), vorher_(SelectObject(kontext_, schrift)) {}
-    ~Messkontext() {
-        SelectObject(kontext_, vorher_);
-        ReleaseDC(nullptr, kontext_);
-    }
-    Messkontext(const Messkontext&) = delete;
-    Messkontext& operator=(const Messkontext&) = delete;
-
-    SIZE text(std::wstring_view text) const {
-        SIZE groesse{};
-        GetTextExtentPoint32W(kontext_, text.data(), static_cast<int>(text.size()), &groesse);
-        return groesse;
-    }
-
-    // A caption as the control draws it: an & marks the next character as the
-    // control's mnemonic and takes no room itself.
-    SIZE beschriftung(const std::wstring& text) const {
-        RECT flaeche{};
-        DrawTextW(kontext_, text.c_str(), static_cast<int>(text.size()), &flaeche,
-                  DT_CALCRECT | DT_SINGLELINE);
-        return {flaeche.right - flaeche.left, flaeche.bottom - flaeche.top};
-    }
-
-    TEXTMETRICW metrik() const {
-        TEXTMETRICW metrik{};
-        GetTextMetricsW(kontext_, &metrik);
-        return metrik;
-    }
-
-private:
-    HDC kontext_;
-    HGDIOBJ vorher_;
-};
 
 HFONT schriftVon(HWND element) {
     return reinterpret_cast<HFONT>(SendMessageW(element, WM_GETFONT, 0, 0));
@@ -76,7 +39,7 @@ int breitestesZeichen(const Messkontext& kontext) {
     int breite = 0;
     for (const char32_t zeichen : druckbareCp1252Zeichen()) {
         const wchar_t einzeln = static_cast<wchar_t>(zeichen);
-        breite = std::max(breite, static_cast<int>(kontext.text({&einzeln, 1}).cx));
+        breite = std::max(breite, kontext.breite({&einzeln, 1}));
     }
     return breite;
 }

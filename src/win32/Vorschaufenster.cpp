@@ -9,6 +9,7 @@
 
 #include "win32/Anzeige.h"
 #include "win32/Inhaltsbedarf.h"
+#include "win32/Messkontext.h"
 #include "win32/Text.h"
 #include "win32/Vorschauzellen.h"
 #include "wortlaut/Sprache.h"
@@ -28,23 +29,6 @@ constexpr int hoechstzeichen = 60;
 // Rows measured for a column's first width: enough to see what a column holds.
 constexpr std::size_t messzeilen = 500;
 
-void registriereFensterklasse(WNDPROC prozedur) {
-    static const ATOM klasse = [prozedur] {
-        WNDCLASSEXW daten{};
-        daten.cbSize = sizeof(daten);
-        daten.lpfnWndProc = prozedur;
-        daten.hInstance = GetModuleHandleW(nullptr);
-        daten.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        daten.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        daten.lpszClassName = fensterklasse;
-        return RegisterClassExW(&daten);
-    }();
-    if (klasse == 0) {
-        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
-                                "RegisterClassExW");
-    }
-}
-
 HWND erzeuge(const wchar_t* klasse, DWORD stil, DWORD erweitert, HWND eltern, Vorschauelement id,
              const std::wstring& text = {}) {
     const HWND neu = CreateWindowExW(erweitert, klasse, text.c_str(), WS_CHILD | WS_VISIBLE | stil,
@@ -63,91 +47,27 @@ std::wstring titelFuer(const fs::path& liste) {
     return breit(tr("Vorschau – %1", {utf8(liste.filename().native())}));
 }
 
-// A device context for measuring in the list's font, released on every way out.
-class Messkontext {
-public:
-    Messkontext(HWND fenster, HFONT schrift)
-        : fenster_(fenster), kontext_(GetDC(fenster)), vorher_(SelectObject(kontext_, schrift)) {}
-    ~Messkontext() {
-        SelectObject(kontext_, vorher_);
-        ReleaseDC(fenster_, kontext_);
-    }
-    Messkontext(const Messkontext&) = delete;
-    Messkontext& operator=(const Messkontext&) = delete;
-
-    int breite(const std::wstring& text) const {
-        SIZE groesse{};
-        GetTextExtentPoint32W(kontext_, text.data(), static_cast<int>(text.size()), &groesse);
-        return groesse.cx;
-    }
-
-    TEXTMETRICW metrik() const {
-        TEXTMETRICW metrik{};
-        GetTextMetricsW(kontext_, &metrik);
-        return metrik;
-    }
-
-private:
-    HWND fenster_;
-    HDC kontext_;
-    HGDIOBJ vorher_;
-};
-
 }  // namespace
 
 Vorschaufenster::Vorschaufenster(HWND besitzer, const Ausgangsfenster& einstellungen,
                                  Laufsteuerung& laeufe, Dialoge& dialoge)
     : einstellungen_(einstellungen), laeufe_(laeufe), dialoge_(dialoge) {
-    registriereFensterklasse(&Vorschaufenster::fensterprozedur);
     // Owned by the main window: above it, and gone with it. A button of its
     // own in the taskbar all the same, as a window of its own.
-    CreateWindowExW(WS_EX_APPWINDOW, fensterklasse, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, besitzer, nullptr,
-                    GetModuleHandleW(nullptr), this);
-    if (!fenster_) throw std::runtime_error("Das Vorschaufenster konnte nicht erzeugt werden.");
-    DragAcceptFiles(hwnd(), TRUE);
-}
-
-Vorschaufenster::~Vorschaufenster() {
-    if (const HWND fenster = fenster_.release()) {
-        SetWindowLongPtrW(fenster, GWLP_USERDATA, 0);
-        DestroyWindow(fenster);
+    erzeugeFenster(fensterklasse, WS_EX_APPWINDOW, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                   besitzer);
+    if (hwnd() == nullptr) {
+        throw std::runtime_error("Das Vorschaufenster konnte nicht erzeugt werden.");
     }
 }
 
-LRESULT CALLBACK Vorschaufenster::fensterprozedur(HWND fenster, UINT nachricht, WPARAM w,
-                                                  LPARAM l) {
-    if (nachricht == WM_NCCREATE) {
-        auto* selbst = static_cast<Vorschaufenster*>(
-            reinterpret_cast<const CREATESTRUCTW*>(l)->lpCreateParams);
-        SetWindowLongPtrW(fenster, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(selbst));
-        selbst->fenster_.reset(fenster);
-    }
-    auto* selbst = reinterpret_cast<Vorschaufenster*>(GetWindowLongPtrW(fenster, GWLP_USERDATA));
-    if (selbst == nullptr) return DefWindowProcW(fenster, nachricht, w, l);
-    if (nachricht == WM_NCDESTROY) {
-        // Gone with the main window: the object stays until the main window's goes.
-        SetWindowLongPtrW(fenster, GWLP_USERDATA, 0);
-        selbst->fenster_.release();
-        return DefWindowProcW(fenster, nachricht, w, l);
-    }
-    return selbst->nachricht(nachricht, w, l);
-}
+Vorschaufenster::~Vorschaufenster() { zerstoere(); }
 
 LRESULT Vorschaufenster::nachricht(UINT nachricht, WPARAM w, LPARAM l) {
     switch (nachricht) {
-        case WM_CREATE: return beiErzeugung() ? 0 : -1;
         case WM_SIZE: ordneAn(); return 0;
         case WM_COMMAND: beiBefehl(LOWORD(w), HIWORD(w)); return 0;
         case WM_NOTIFY: return beiHinweis(*reinterpret_cast<const NMHDR*>(l), l);
-        case WM_DROPFILES: beiAblage(reinterpret_cast<HDROP>(w)); return 0;
-        case WM_ACTIVATE: beiAktivierung(LOWORD(w) != WA_INACTIVE && HIWORD(w) == 0); return 0;
-        case WM_SETFOCUS:
-            if (fokus_ != nullptr) SetFocus(fokus_);
-            return 0;
-        case WM_DPICHANGED:
-            beiDpiWechsel(LOWORD(w), *reinterpret_cast<const RECT*>(l));
-            return 0;
         case WM_GETMINMAXINFO: beiMindestgroesse(*reinterpret_cast<MINMAXINFO*>(l)); return 0;
         case WM_SETTINGCHANGE:
             if (w == SPI_SETNONCLIENTMETRICS) {
@@ -162,17 +82,10 @@ LRESULT Vorschaufenster::nachricht(UINT nachricht, WPARAM w, LPARAM l) {
     return DefWindowProcW(hwnd(), nachricht, w, l);
 }
 
-// No exception may pass through the system's code that sends WM_CREATE.
-bool Vorschaufenster::beiErzeugung() {
-    try {
-        dpi_ = GetDpiForWindow(hwnd());
-        erzeugeElemente();
-        setzeSchrift();
-        setzeSymbole();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+void Vorschaufenster::beiErzeugung() {
+    erzeugeElemente();
+    setzeSchrift();
+    setzeSymbole();
 }
 
 // In tab order: the list, then the button; the totals take no focus.
@@ -193,27 +106,20 @@ void Vorschaufenster::erzeugeElemente() {
 // The message font at the window's DPI, for every control, and the sizes
 // that follow from it.
 void Vorschaufenster::setzeSchrift() {
-    Schriftgriff schrift = nachrichtenschrift(dpi_);
+    Schriftgriff schrift = nachrichtenschrift(dpi());
     for (const Vorschauelement id :
          {Vorschauelement::Liste, Vorschauelement::Summe, Vorschauelement::Speichern}) {
         SendMessageW(element(id), WM_SETFONT, reinterpret_cast<WPARAM>(schrift.get()), TRUE);
     }
     schrift_ = std::move(schrift);
-    const Pixelgroesse knopf = inhaltsbedarf(element(Vorschauelement::Speichern), Art::Knopf, dpi_);
-    const Messkontext kontext(hwnd(), schrift_.get());
+    const Pixelgroesse knopf = inhaltsbedarf(element(Vorschauelement::Speichern), Art::Knopf, dpi());
+    const Messkontext kontext(schrift_.get(), hwnd());
     const TEXTMETRICW metrik = kontext.metrik();
     zeilenhoehe_ = static_cast<int>(metrik.tmHeight);
     rand_ = static_cast<int>(metrik.tmAveCharWidth);
     // As wide as the main window's buttons at least, whatever the caption.
-    knopf_ = {std::max(knopf.breite, MulDiv(81, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI)),
+    knopf_ = {std::max(knopf.breite, MulDiv(81, static_cast<int>(dpi()), USER_DEFAULT_SCREEN_DPI)),
               knopf.hoehe};
-}
-
-void Vorschaufenster::setzeSymbole() {
-    grossesSymbol_ = programmsymbol(SM_CXICON, dpi_);
-    kleinesSymbol_ = programmsymbol(SM_CXSMICON, dpi_);
-    SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(grossesSymbol_.get()));
-    SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(kleinesSymbol_.get()));
 }
 
 // The list takes what the totals and the button leave; the totals have two
@@ -238,7 +144,7 @@ void Vorschaufenster::ordneAn() {
 void Vorschaufenster::beiMindestgroesse(MINMAXINFO& grenzen) const {
     if (zeilenhoehe_ == 0) return;
     RECT rahmen{0, 0, 0, 0};
-    AdjustWindowRectExForDpi(&rahmen, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_APPWINDOW, dpi_);
+    AdjustWindowRectExForDpi(&rahmen, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_APPWINDOW, dpi());
     const int unten = std::max(static_cast<int>(knopf_.cy), 2 * zeilenhoehe_);
     grenzen.ptMinTrackSize.x = rahmen.right - rahmen.left + 4 * rand_ + 2 * knopf_.cx;
     grenzen.ptMinTrackSize.y = rahmen.bottom - rahmen.top + 3 * rand_ + unten + 6 * zeilenhoehe_;
@@ -279,7 +185,7 @@ int Vorschaufenster::bildbreite(std::size_t spalte) const {
 }
 
 int Vorschaufenster::spaltenbreite(std::size_t spalte) const {
-    const Messkontext kontext(element(Vorschauelement::Liste), schrift_.get());
+    const Messkontext kontext(schrift_.get(), element(Vorschauelement::Liste));
     const int innen = 2 * rand_;  // the list view's margins, with room to spare
     int breite = kontext.breite(breit(spaltenkopf(spalten_[spalte]))) + innen + rand_;
     if (stand_.tabelle) {
@@ -345,14 +251,14 @@ void Vorschaufenster::platziere() {
             SendMessageW(element(Vorschauelement::Liste), LVM_GETCOLUMNWIDTH, i, 0));
     }
     RECT rahmen{0, 0, 0, 0};
-    AdjustWindowRectExForDpi(&rahmen, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_APPWINDOW, dpi_);
-    const int kante = 2 * GetSystemMetricsForDpi(SM_CXEDGE, dpi_);
-    const int zeile = zeilenhoehe_ + MulDiv(4, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
+    AdjustWindowRectExForDpi(&rahmen, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_APPWINDOW, dpi());
+    const int kante = 2 * GetSystemMetricsForDpi(SM_CXEDGE, dpi());
+    const int zeile = zeilenhoehe_ + MulDiv(4, static_cast<int>(dpi()), USER_DEFAULT_SCREEN_DPI);
     const int unten = std::max(static_cast<int>(knopf_.cy), 2 * zeilenhoehe_);
     const LONG breite = std::min<LONG>(
         flaeche.right - flaeche.left,
         rahmen.right - rahmen.left + 2 * rand_ + kante + spalten +
-            GetSystemMetricsForDpi(SM_CXVSCROLL, dpi_));
+            GetSystemMetricsForDpi(SM_CXVSCROLL, dpi()));
     const LONG hoehe = std::min<LONG>(
         flaeche.bottom - flaeche.top,
         rahmen.bottom - rahmen.top + 3 * rand_ + unten + kante + (anfangszeilen + 1) * zeile);
@@ -457,7 +363,7 @@ void Vorschaufenster::zeichneBildzelle(const NMLVCUSTOMDRAW& zeichnung, std::siz
     SetDCBrushColor(kontext, vorher);
 
     const Vorschautabelle& tabelle = *stand_.tabelle;
-    const int abstand = MulDiv(3, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
+    const int abstand = MulDiv(3, static_cast<int>(dpi()), USER_DEFAULT_SCREEN_DPI);
     const RECT bild{zelle.left + rand_, zelle.top + abstand, zelle.left + bildbreite(spalte),
                     zelle.bottom - abstand};
     if (spalten_[spalte] == Vorschauspalte::Farbe) {
@@ -466,7 +372,7 @@ void Vorschaufenster::zeichneBildzelle(const NMLVCUSTOMDRAW& zeichnung, std::siz
             zeichneFarbfeld(kontext, bild, alsColorref(*farbe), schrift);
         }
     } else if (const auto muster = tabelle.strichmuster(zeile)) {
-        zeichneStrichmuster(kontext, bild, *muster, dpi_, schrift);
+        zeichneStrichmuster(kontext, bild, *muster, dpi(), schrift);
     }
 
     RECT textflaeche{zelle.left + rand_ + bildbreite(spalte), zelle.top, zelle.right - rand_ / 2,
@@ -483,19 +389,6 @@ void Vorschaufenster::zeichneBildzelle(const NMLVCUSTOMDRAW& zeichnung, std::siz
     SetTextColor(kontext, alteSchrift);
 }
 
-// The shell's handle is freed before anything is read or asked.
-void Vorschaufenster::beiAblage(HDROP ablage) {
-    std::vector<fs::path> pfade;
-    const UINT anzahl = DragQueryFileW(ablage, 0xFFFFFFFF, nullptr, 0);
-    for (UINT i = 0; i < anzahl; ++i) {
-        std::wstring pfad(DragQueryFileW(ablage, i, nullptr, 0), L'\0');
-        DragQueryFileW(ablage, i, pfad.data(), static_cast<UINT>(pfad.size() + 1));
-        pfade.emplace_back(pfad);
-    }
-    DragFinish(ablage);
-    ablegen(pfade);
-}
-
 void Vorschaufenster::ablegen(const std::vector<fs::path>& pfade) {
     const Ablage ablage = ablageFuer(pfade);
     switch (ablage.art) {
@@ -507,22 +400,12 @@ void Vorschaufenster::ablegen(const std::vector<fs::path>& pfade) {
     }
 }
 
-void Vorschaufenster::beiAktivierung(bool aktiv) {
-    if (aktiv) {
-        SetFocus(fokus_ != nullptr ? fokus_ : hwnd());
-    } else if (const HWND fokus = GetFocus(); fokus != nullptr && IsChild(hwnd(), fokus)) {
-        fokus_ = fokus;
-    }
-}
-
 // Where Windows suggests, the font and the columns scaled with the DPI.
-void Vorschaufenster::beiDpiWechsel(unsigned dpi, const RECT& vorschlag) {
-    dpi_ = dpi;
+void Vorschaufenster::beiDpiWechsel(const RECT& vorschlag) {
     setzeSchrift();
     setzeSymbole();
     setzeSpalten(true);
-    SetWindowPos(hwnd(), nullptr, vorschlag.left, vorschlag.top, vorschlag.right - vorschlag.left,
-                 vorschlag.bottom - vorschlag.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    nimmVorschlag(vorschlag);
     ordneAn();
 }
 

@@ -9,6 +9,7 @@
 #include "ablauf/Laufsteuerung.h"
 #include "ablauf/Vorschaulauf.h"
 #include "win32/Griffe.h"
+#include "win32/Programmfenster.h"
 
 namespace valdrome::win32 {
 
@@ -23,19 +24,15 @@ enum class Vorschauelement : int { Liste = 100, Summe, Speichern };
 // own beside the main window, owned by it: it goes with it, and is locked
 // while a run of the main window goes on. Closing it hides it and lets its
 // table go; the next list shows in it again.
-class Vorschaufenster {
+class Vorschaufenster : public Programmfenster {
 public:
     // `einstellungen` is the main window, whose settings the table follows;
     // `laeufe` and `dialoge` are its runs and questions.
     Vorschaufenster(HWND besitzer, const Ausgangsfenster& einstellungen, Laufsteuerung& laeufe,
                     Dialoge& dialoge);
-    ~Vorschaufenster();
-    Vorschaufenster(const Vorschaufenster&) = delete;
-    Vorschaufenster& operator=(const Vorschaufenster&) = delete;
+    ~Vorschaufenster() override;
 
-    HWND hwnd() const { return fenster_.get(); }
     HWND element(Vorschauelement id) const;
-    unsigned dpi() const { return dpi_; }
     bool offen() const;
 
     const std::filesystem::path& liste() const { return liste_; }
@@ -53,7 +50,7 @@ public:
 
     // Paths dropped on the window: one list is previewed instead, as the open
     // dialog's choice would be; anything else is answered with a message.
-    void ablegen(const std::vector<std::filesystem::path>& pfade);
+    void ablegen(const std::vector<std::filesystem::path>& pfade) override;
 
     void sperren(bool gesperrt);
 
@@ -62,10 +59,9 @@ public:
     static COLORREF befundfarbe();
 
 private:
-    static LRESULT CALLBACK fensterprozedur(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
-    LRESULT nachricht(UINT nachricht, WPARAM w, LPARAM l);
+    void beiErzeugung() override;
+    LRESULT nachricht(UINT nachricht, WPARAM w, LPARAM l) override;
 
-    bool beiErzeugung();
     void erzeugeElemente();
     void setzeSchrift();
     void ordneAn();
@@ -74,7 +70,6 @@ private:
     int bildbreite(std::size_t spalte) const;
     void zeigeStand(bool neueListe);
     void platziere();
-    void setzeSymbole();
 
     void beiBefehl(int id, int code);
     LRESULT beiHinweis(const NMHDR& hinweis, LPARAM l);
@@ -82,20 +77,14 @@ private:
     LRESULT beiZeichnen(NMLVCUSTOMDRAW& zeichnung) const;
     void zeichneBildzelle(const NMLVCUSTOMDRAW& zeichnung, std::size_t zeile,
                           std::size_t spalte) const;
-    void beiAblage(HDROP ablage);
-    void beiAktivierung(bool aktiv);
-    void beiDpiWechsel(unsigned dpi, const RECT& vorschlag);
+    void beiDpiWechsel(const RECT& vorschlag) override;
     void beiMindestgroesse(MINMAXINFO& grenzen) const;
     void schliesse();
 
     const Ausgangsfenster& einstellungen_;
     Laufsteuerung& laeufe_;
     Dialoge& dialoge_;
-    Fenstergriff fenster_;
     Schriftgriff schrift_;
-    Symbolgriff grossesSymbol_;
-    Symbolgriff kleinesSymbol_;
-    unsigned dpi_ = USER_DEFAULT_SCREEN_DPI;
     std::filesystem::path liste_;
     Vorschaustand stand_;
     std::vector<Vorschauspalte> spalten_;  // as the list view has them now
@@ -103,7 +92,6 @@ private:
     int rand_ = 0;  // between the controls and around them
     int zeilenhoehe_ = 0;  // of a line of text in the window's font
     bool platziert_ = false;  // shown once, beside the main window
-    HWND fokus_ = nullptr;
 };
 
 }  // namespace valdrome::win32

@@ -13,6 +13,7 @@ add_library(valdrome_win32 STATIC
     win32/Kennungsfeld.cpp
     win32/Systemdialoge.cpp
     win32/Vorschauzellen.cpp
+    win32/Programmfenster.cpp
     win32/Vorschaufenster.cpp
     win32/Hauptfenster.cpp
     win32/Konsole.cpp

@@ -26,6 +26,7 @@ namespace valdrome {
 namespace {
 
 using test::Dialogskript;
+using test::druecke;
 using test::textVon;
 using win32::Hauptfenster;
 using S = Steuerelement;
@@ -110,9 +111,7 @@ TEST(WindowsFenster, TitelSymbolUndRahmen) {
 
 TEST(WindowsFenster, GeoeffnetZentriertMitFokusAufValdrome) {
     Hauptfenster fenster;
-    fenster.zeigeZentriert(SW_SHOWNORMAL);
-    SetForegroundWindow(fenster.hwnd());
-    test::verarbeiteNachrichten();
+    test::zeigeVorn(fenster);
 
     EXPECT_EQ(GetFocus(), fenster.element(S::cmdvaldrome));
 
@@ -128,19 +127,14 @@ TEST(WindowsFenster, GeoeffnetZentriertMitFokusAufValdrome) {
 
 TEST(WindowsFenster, FokusKommtNachDemWechselZuEinemAnderenFensterZurueck) {
     Hauptfenster fenster;
-    fenster.zeigeZentriert(SW_SHOWNORMAL);
-    SetForegroundWindow(fenster.hwnd());
-    test::verarbeiteNachrichten();
+    test::zeigeVorn(fenster);
     SetFocus(fenster.element(S::chkFarbe));
 
     Hauptfenster anderes;
-    anderes.zeigeZentriert(SW_SHOWNORMAL);
-    SetForegroundWindow(anderes.hwnd());
-    test::verarbeiteNachrichten();
+    test::zeigeVorn(anderes);
     ASSERT_EQ(GetFocus(), anderes.element(S::cmdvaldrome));
 
-    SetForegroundWindow(fenster.hwnd());
-    test::verarbeiteNachrichten();
+    test::nachVorn(fenster.hwnd());
     EXPECT_EQ(GetFocus(), fenster.element(S::chkFarbe));
 }
 
@@ -168,29 +162,9 @@ TEST(WindowsFenster, Tabfolge) {
     }
 }
 
-// A key as the program's message loop passes it: through the dialog keys.
-void druecke(HWND hauptfenster, WPARAM taste, bool umschalt = false) {
-    BYTE tasten[256] = {};
-    GetKeyboardState(tasten);
-    tasten[VK_SHIFT] = umschalt ? 0x80 : 0;
-    SetKeyboardState(tasten);
-    for (const UINT art : {WM_KEYDOWN, WM_KEYUP}) {
-        MSG nachricht{GetFocus(), art, taste, 1, GetTickCount(), {}};
-        if (IsDialogMessageW(hauptfenster, &nachricht) == FALSE) {
-            TranslateMessage(&nachricht);
-            DispatchMessageW(&nachricht);
-        }
-        test::verarbeiteNachrichten();
-    }
-    tasten[VK_SHIFT] = 0;
-    SetKeyboardState(tasten);
-}
-
 TEST(WindowsFenster, TabUndPfeiltastenMitDenDialogtasten) {
     Hauptfenster fenster;
-    fenster.zeigeZentriert(SW_SHOWNORMAL);
-    SetForegroundWindow(fenster.hwnd());
-    test::verarbeiteNachrichten();
+    test::zeigeVorn(fenster);
     ASSERT_EQ(GetFocus(), fenster.element(S::cmdvaldrome));
 
     druecke(fenster.hwnd(), VK_TAB);
@@ -221,13 +195,8 @@ TEST(WindowsFenster, TabUndPfeiltastenMitDenDialogtasten) {
 // dialog keys, which look for the control whose caption marks it.
 void drueckeMitAlt(HWND hauptfenster, char zeichen) {
     constexpr LPARAM altGedrueckt = LPARAM{1} << 29;
-    MSG nachricht{GetFocus(), WM_SYSCHAR, static_cast<WPARAM>(zeichen), 1 | altGedrueckt,
-                  GetTickCount(), {}};
-    if (IsDialogMessageW(hauptfenster, &nachricht) == FALSE) {
-        TranslateMessage(&nachricht);
-        DispatchMessageW(&nachricht);
-    }
-    test::verarbeiteNachrichten();
+    test::reicheWeiter(hauptfenster, MSG{GetFocus(), WM_SYSCHAR, static_cast<WPARAM>(zeichen),
+                                         1 | altGedrueckt, GetTickCount(), {}});
 }
 
 // Alt with a caption's mnemonic clicks its control, as a click by mouse would:
@@ -241,9 +210,7 @@ TEST(WindowsFenster, KurztastenKlickenIhrSteuerelement) {
             ASSERT_EQ(taste.size(), 1u);
             Dialogskript skript({});
             Hauptfenster fenster(&skript);
-            fenster.zeigeZentriert(SW_SHOWNORMAL);
-            SetForegroundWindow(fenster.hwnd());
-            test::verarbeiteNachrichten();
+            test::zeigeVorn(fenster);
 
             drueckeMitAlt(fenster.hwnd(), taste[0]);
             const bool endet = soll.id == S::cmdEnde;
@@ -288,9 +255,7 @@ TEST(WindowsFenster, EingabeUndEscape) {
         SCOPED_TRACE(fall.fall);
         Dialogskript skript({});
         Hauptfenster fenster(&skript);
-        fenster.zeigeZentriert(SW_SHOWNORMAL);
-        SetForegroundWindow(fenster.hwnd());
-        test::verarbeiteNachrichten();
+        test::zeigeVorn(fenster);
         SetFocus(fenster.element(fall.fokus));
 
         druecke(fenster.hwnd(), fall.taste);

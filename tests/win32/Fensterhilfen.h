@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "win32/Hauptfenster.h"
 #include "win32/Steuerelementnummern.h"
 #include "win32/Win32api.h"
 
@@ -64,6 +65,43 @@ inline void verarbeiteNachrichten() {
 inline std::optional<int> programmende() {
     verarbeiteNachrichten();
     return std::exchange(gemerktesEnde(), std::nullopt);
+}
+
+// A message as the program's message loop passes it: through the dialog keys
+// of the window given, and as it is where they do not take it.
+inline void reicheWeiter(HWND fenster, MSG nachricht) {
+    if (IsDialogMessageW(fenster, &nachricht) == FALSE) {
+        TranslateMessage(&nachricht);
+        DispatchMessageW(&nachricht);
+    }
+    verarbeiteNachrichten();
+}
+
+// A key pressed and let go in the focused control, with Shift held if asked,
+// as the program's message loop passes it to the window given.
+inline void druecke(HWND fenster, WPARAM taste, bool umschalt = false) {
+    BYTE tasten[256] = {};
+    GetKeyboardState(tasten);
+    tasten[VK_SHIFT] = umschalt ? 0x80 : 0;
+    SetKeyboardState(tasten);
+    for (const UINT art : {WM_KEYDOWN, WM_KEYUP}) {
+        reicheWeiter(fenster, MSG{GetFocus(), art, taste, 1, GetTickCount(), {}});
+    }
+    tasten[VK_SHIFT] = 0;
+    SetKeyboardState(tasten);
+}
+
+// The window brought to the front and activated, with the messages that sets
+// off handled: then it has the keyboard.
+inline void nachVorn(HWND fenster) {
+    SetForegroundWindow(fenster);
+    verarbeiteNachrichten();
+}
+
+// The main window shown as the program shows it at its start, and in front.
+inline void zeigeVorn(win32::Hauptfenster& fenster) {
+    fenster.zeigeZentriert(SW_SHOWNORMAL);
+    nachVorn(fenster.hwnd());
 }
 
 // The first visible window of the process with the class given, if any.

@@ -208,9 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WindowsSperre, KeineEingabeUndWartezeiger) {
     Hauptfenster fenster;
-    fenster.zeigeZentriert(SW_SHOWNORMAL);
-    SetForegroundWindow(fenster.hwnd());
-    test::verarbeiteNachrichten();
+    test::zeigeVorn(fenster);
     SetFocus(fenster.element(S::chkStrich));
 
     fenster.sperren();
@@ -238,9 +236,7 @@ TEST(WindowsSperre, EingabenWaehrendDerSperreVerfallen) {
         for (const bool gesperrt : {true, false}) {
             SCOPED_TRACE(testing::Message() << eingabe.fall << (gesperrt ? ", gesperrt" : ""));
             Hauptfenster fenster;
-            fenster.zeigeZentriert(SW_SHOWNORMAL);
-            SetForegroundWindow(fenster.hwnd());
-            test::verarbeiteNachrichten();
+            test::zeigeVorn(fenster);
             const HWND ende = fenster.element(S::cmdEnde);
             SetFocus(ende);
 

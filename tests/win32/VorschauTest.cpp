@@ -43,6 +43,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Dialogskript;
+using test::druecke;
 using win32::Hauptfenster;
 using win32::Vorschauelement;
 using S = Steuerelement;
@@ -591,24 +592,6 @@ TEST_F(WindowsVorschau, GesperrtMitDemHauptfensterUndMitIhmFort) {
     EXPECT_EQ(test::programmende(), std::optional<int>(0));
 }
 
-// A key as the program's message loop passes it to the preview.
-void druecke(HWND fenster, WPARAM taste, bool umschalt = false) {
-    BYTE tasten[256] = {};
-    GetKeyboardState(tasten);
-    tasten[VK_SHIFT] = umschalt ? 0x80 : 0;
-    SetKeyboardState(tasten);
-    for (const UINT art : {WM_KEYDOWN, WM_KEYUP}) {
-        MSG nachricht{GetFocus(), art, taste, 1, GetTickCount(), {}};
-        if (IsDialogMessageW(fenster, &nachricht) == FALSE) {
-            TranslateMessage(&nachricht);
-            DispatchMessageW(&nachricht);
-        }
-        test::verarbeiteNachrichten();
-    }
-    tasten[VK_SHIFT] = 0;
-    SetKeyboardState(tasten);
-}
-
 // The list has the focus first; Tab goes to the button and back; Enter
 // saves on the button only; Escape closes the preview.
 TEST_F(WindowsVorschau, TabUndEingabe) {
@@ -616,8 +599,7 @@ TEST_F(WindowsVorschau, TabUndEingabe) {
     klicke(S::cmdVorschau);
     ASSERT_NE(fenster->vorschau(), nullptr);
     const HWND fensterVorschau = vorschau().hwnd();
-    SetForegroundWindow(fensterVorschau);
-    test::verarbeiteNachrichten();
+    test::nachVorn(fensterVorschau);
     ASSERT_EQ(GetFocus(), tabelle());
 
     druecke(fensterVorschau, VK_RETURN);
