@@ -321,9 +321,16 @@ wine_vorbereiten() {
 }
 
 # wine_einstellen REG-DATEI...: the registry files into the prepared Wine, its
-# server then ended, so that the next program starts with the settings.
+# server then ended, so that the next program starts with the settings. A
+# server of their own stays up from before the first to after the last: the
+# one that wineboot leaves to end by itself may end just as regedit starts
+# (wine_starten tells how), and regedit once failed right after wineboot,
+# with "ShellExecuteEx failed: Internal error".
 wine_einstellen() {
     local reg
+    wine_neu_starten
+    "$wineserver" -p >"$ordner/wine-einstellen.log" 2>&1 ||
+        fehler "Wine's server did not start in $WINEPREFIX: $(cat "$ordner/wine-einstellen.log")"
     for reg in "$@"; do
         DISPLAY='' timeout 120 env "${wine_umgebung[@]}" "$wine" regedit /S "$reg" ||
             fehler "Wine did not take the registry settings of $reg"
