@@ -13,6 +13,8 @@ namespace spalten {
 struct Feld {
     std::size_t erste;
     std::size_t letzte;
+
+    constexpr std::size_t breite() const { return letzte - erste + 1; }
 };
 inline constexpr Feld kennung{1, 1};
 inline constexpr Feld endemarke{1, 2};
@@ -45,7 +47,7 @@ struct Layersatz {
 // instructions (callgrind).
 constexpr std::string_view feld(std::string_view zeile, spalten::Feld f) {
     if (zeile.size() < f.erste) return {};
-    return zeile.substr(f.erste - 1, f.letzte - f.erste + 1);
+    return zeile.substr(f.erste - 1, f.breite());
 }
 
 constexpr bool istEndemarke(std::string_view zeile) { return feld(zeile, spalten::endemarke) == "eF"; }

@@ -152,10 +152,13 @@ std::string namensschluessel(std::string_view name) {
 // as the layers came, each growth copied everything into new pages, and a run
 // of the program on 28,671 layers took about 600 more page faults, 7 ms on the
 // machine it was measured on.
+// The clean-up at most doubles each byte of a name's columns, so a name's
+// length fits the 16 bits a layer keeps of it.
+static_assert(2 * std::max(spalten::kurzname.breite(), spalten::langname.breite()) <= UINT16_MAX);
+
 Layernamenpruefung::Layernamenpruefung(const Namensbildung& bildung) : bildung_(bildung) {
     befund_.bildung = bildung;
-    constexpr std::size_t namensbytes = (spalten::kurzname.letzte - spalten::kurzname.erste + 1) +
-                                        (spalten::langname.letzte - spalten::langname.erste + 1);
+    constexpr std::size_t namensbytes = spalten::kurzname.breite() + spalten::langname.breite();
     layer_.reserve(dxf::Handlezaehler::hoechstzahl);
     namen_.reserve(dxf::Handlezaehler::hoechstzahl * namensbytes);
     streuwerte_.reserve(dxf::Handlezaehler::hoechstzahl + 1);

@@ -121,7 +121,7 @@ private:
         std::uint32_t ebene1;  // index into gruppennamen_
         std::uint32_t ebene2;
         // Its short name, then its long name, in namen_ from there on; a name
-        // has at most twice the bytes of its columns.
+        // has at most twice the bytes of its columns (Layernamenpruefung.cpp).
         std::uint32_t namen;
         std::uint16_t kurzlaenge;
         std::uint16_t langlaenge;
